@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite: core and UI tests, then the same
+# under AddressSanitizer/UndefinedBehaviorSanitizer, then the Windows layer under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export QSG_RENDER_LOOP=basic
+
+scripts/build.sh -DCORVEL_BUILD_TESTS=ON
+ctest --test-dir build --output-on-failure -j 2
+
+BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DCORVEL_BUILD_TESTS=ON -DCORVEL_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j 2
+
+if [ -x tests/host/wine/run.sh ]; then
+  tests/host/wine/run.sh
+fi
+echo "All tests passed."

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace corvel {
+
+// "$" and exactly two decimals, no thousands separator: $1120.00, $-100.00.
+std::string formatMoney(double value);
+
+// The value rounded to whole units, halves away from zero, without a point: "450".
+std::string formatWholeUnits(double value);
+
+// "$" and the whole-unit text: $450.
+std::string formatMoneyWhole(double value);
+
+// Plain number text of a real: shortest form that reads back to the same value,
+// always with a digit after the point (310.0, 243.35, 17330.0).
+std::string formatReal(double value);
+
+// Real with exactly `decimals` decimals ("120.0" for decimals = 1).
+std::string formatFixed(double value, int decimals);
+
+// A dashboard figure is either a whole number or a real.
+using MetricValue = std::variant<std::int64_t, double>;
+std::string formatMetric(const MetricValue& value);
+
+// Status words are shown in capitals with underscores kept: CHECKED_IN.
+std::string toUpperAscii(std::string_view text);
+std::string toLowerAscii(std::string_view text);
+
+// Leading and trailing white space removed.
+std::string trimmed(std::string_view text);
+
+}  // namespace corvel

@@ -1,0 +1,14 @@
+#include "core/models.h"
+
+#include <algorithm>
+
+namespace corvel {
+
+bool UserModel::hasPermission(const std::string& key) const
+{
+    if (role == "super_admin")
+        return true;
+    return std::find(permissions.begin(), permissions.end(), key) != permissions.end();
+}
+
+}  // namespace corvel

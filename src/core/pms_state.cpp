@@ -1,0 +1,346 @@
+#include "core/pms_state.h"
+
+#include "core/api_key.h"
+#include "core/seed_data.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace corvel {
+namespace {
+
+template <typename List, typename Pred>
+std::optional<std::size_t> indexOf(const List& list, Pred pred)
+{
+    const auto it = std::find_if(list.begin(), list.end(), pred);
+    if (it == list.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(it - list.begin());
+}
+
+auto byId(std::int64_t id)
+{
+    return [id](const auto& record) { return record.id == id; };
+}
+
+}  // namespace
+
+bool StoreChange::listReloaded(Area a) const
+{
+    if (!touches(a))
+        return false;
+    return std::none_of(rows.begin(), rows.end(), [a](const Row& r) { return r.list == a; });
+}
+
+PmsState::PmsState(DeploymentSettings settings, std::shared_ptr<const Clock> clock,
+                   std::shared_ptr<RandomSource> random)
+    : m_clock(std::move(clock)), m_random(std::move(random))
+{
+    m_isDarkMode = false;
+    m_tenantApiKey = std::move(settings.tenantApiKey);
+    m_backendOrigin = std::move(settings.backendOrigin);
+    m_apiBaseUrl = apiBaseUrlFor(m_backendOrigin);
+    m_properties = seed::properties();
+    m_dashboardMetrics = seed::dashboardMetrics();
+    m_currentProperty = m_properties.front();
+    initTenantStaffUsers();
+    m_currentUser = m_staffUsers.front();
+    loadInitialMockData();
+}
+
+PmsState::PmsState() : PmsState(ephemeralDeploymentSettings(*osRandomSource())) {}
+
+void PmsState::initTenantStaffUsers()
+{
+    m_staffUsers = seed::staffUsers();
+}
+
+void PmsState::loadInitialMockData()
+{
+    if (m_currentProperty.type == "mall_commercial") {
+        m_units = seed::mallUnits();
+        m_mallLeases = seed::mallLeases();
+    } else {
+        m_units = seed::hotelUnits(m_currentProperty.id);
+        m_reservations = seed::reservations(m_currentProperty.id);
+        m_housekeepingTasks = seed::housekeepingTasks();
+    }
+    m_accounts = seed::accounts();
+    m_activeFolio = seed::folio();
+}
+
+void PmsState::notify(StoreChange change)
+{
+    m_lastChange = std::move(change);
+    // A listener may add or remove listeners; call the ones present at the start.
+    const auto listeners = m_listeners;
+    for (const auto& [id, listener] : listeners)
+        listener();
+}
+
+PmsState::ListenerId PmsState::addListener(Listener listener)
+{
+    const ListenerId id = m_nextListenerId++;
+    m_listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void PmsState::removeListener(ListenerId id)
+{
+    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+// --- properties and theme ---
+
+void PmsState::switchProperty(const PropertyModel& property)
+{
+    m_currentProperty = property;
+    loadInitialMockData();
+    std::uint32_t areas = StoreChange::CurrentProperty | StoreChange::Units |
+                          StoreChange::Accounts | StoreChange::Folio;
+    areas |= property.type == "mall_commercial" ? StoreChange::Leases
+                                                : (StoreChange::Reservations | StoreChange::Tasks);
+    notify({areas, {}});
+}
+
+void PmsState::provisionProperty(const PropertyModel& property)
+{
+    m_properties.push_back(property);
+    m_currentProperty = property;
+    loadInitialMockData();
+    std::uint32_t areas = StoreChange::Properties | StoreChange::CurrentProperty |
+                          StoreChange::Units | StoreChange::Accounts | StoreChange::Folio;
+    areas |= property.type == "mall_commercial" ? StoreChange::Leases
+                                                : (StoreChange::Reservations | StoreChange::Tasks);
+    notify({areas, {{StoreChange::Properties, StoreChange::RowKind::Inserted,
+                     m_properties.size() - 1}}});
+}
+
+void PmsState::toggleTheme()
+{
+    m_isDarkMode = !m_isDarkMode;
+    notify({StoreChange::Theme, {}});
+}
+
+// --- logins ---
+
+void PmsState::setDemoRole(const std::string& roleKey)
+{
+    const auto it = std::find_if(m_staffUsers.begin(), m_staffUsers.end(),
+                                 [&](const UserModel& u) { return u.role == roleKey; });
+    m_currentUser = it != m_staffUsers.end() ? *it : m_staffUsers.front();
+    notify({StoreChange::CurrentUser, {}});
+}
+
+void PmsState::switchStaffUser(const UserModel& user)
+{
+    m_currentUser = user;
+    notify({StoreChange::CurrentUser, {}});
+}
+
+void PmsState::createStaffCredential(const std::string& email, const std::string& fullName,
+                                     const std::string& phone, const std::string& roleKey)
+{
+    const RoleEntry* role = findRole(roleKey);
+    if (!role)
+        role = findRole("front_desk");
+    UserModel user;
+    user.id = static_cast<std::int64_t>(m_staffUsers.size()) + 1;
+    user.fullName = fullName;
+    user.email = email;
+    user.role = roleKey;
+    user.roleName = role->displayName;
+    user.permissions = role->permissions;
+    user.phone = phone;
+    user.isActive = true;
+    user.tenantDataId = std::string(kTenantDataId);
+    m_staffUsers.push_back(std::move(user));
+    notify({StoreChange::StaffUsers,
+            {{StoreChange::StaffUsers, StoreChange::RowKind::Inserted, m_staffUsers.size() - 1}}});
+}
+
+// --- front office ---
+
+void PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
+{
+    StoreChange change;
+    if (const auto r = indexOf(m_reservations, byId(reservationId))) {
+        const auto u = indexOf(m_units, byId(unitId));
+        ReservationModel reservation = m_reservations[*r];
+        reservation.unitId = unitId;
+        if (u)
+            reservation.unitNumber = m_units[*u].unitNumber;
+        reservation.status = "checked_in";
+        m_reservations[*r] = reservation;
+        change.areas |= StoreChange::Reservations;
+        change.rows.push_back({StoreChange::Reservations, StoreChange::RowKind::Replaced, *r});
+
+        for (std::size_t i = 0; i < m_units.size(); ++i) {
+            UnitModel& unit = m_units[i];
+            if (u && i == *u) {
+                UnitModel occupied = unit;
+                occupied.status = "occupied";
+                occupied.occupantName = reservation.guestName;
+                occupied.reservationId = reservationId;
+                unit = occupied;
+            } else if (unit.id != unitId && unit.status == "reserved" &&
+                       unit.reservationId == reservationId) {
+                // The room held for this booking is free again once the guest is in
+                // another one; otherwise it stays blocked for nobody.
+                UnitModel released = unit;
+                released.status = "available";
+                released.occupantName.reset();
+                released.reservationId.reset();
+                unit = released;
+            } else {
+                continue;
+            }
+            change.areas |= StoreChange::Units;
+            change.rows.push_back({StoreChange::Units, StoreChange::RowKind::Replaced, i});
+        }
+    }
+    notify(std::move(change));
+}
+
+void PmsState::checkOut(std::int64_t reservationId)
+{
+    StoreChange change;
+    if (const auto r = indexOf(m_reservations, byId(reservationId))) {
+        ReservationModel reservation = m_reservations[*r];
+        reservation.status = "checked_out";
+        reservation.balanceDue = 0.0;
+        m_reservations[*r] = reservation;
+        change.areas |= StoreChange::Reservations;
+        change.rows.push_back({StoreChange::Reservations, StoreChange::RowKind::Replaced, *r});
+
+        if (reservation.unitId) {
+            if (const auto u = indexOf(m_units, byId(*reservation.unitId))) {
+                UnitModel unit = m_units[*u];
+                unit.status = "dirty";
+                unit.occupantName.reset();
+                unit.reservationId.reset();
+                m_units[*u] = unit;
+                change.areas |= StoreChange::Units | StoreChange::Tasks;
+                change.rows.push_back({StoreChange::Units, StoreChange::RowKind::Replaced, *u});
+
+                HousekeepingTaskModel task{static_cast<std::int64_t>(m_housekeepingTasks.size()) + 1,
+                                           unit.id,
+                                           unit.unitNumber,
+                                           "departure_clean",
+                                           "pending",
+                                           "rush",
+                                           "Checkout completed. Clean for incoming guest."};
+                m_housekeepingTasks.insert(m_housekeepingTasks.begin(), std::move(task));
+                change.rows.push_back({StoreChange::Tasks, StoreChange::RowKind::Inserted, 0});
+            }
+        }
+    }
+    notify(std::move(change));
+}
+
+void PmsState::addReservation(const ReservationModel& reservation)
+{
+    m_reservations.insert(m_reservations.begin(), reservation);
+    notify({StoreChange::Reservations,
+            {{StoreChange::Reservations, StoreChange::RowKind::Inserted, 0}}});
+}
+
+void PmsState::updateUnit(const UnitModel& unit)
+{
+    const auto u = indexOf(m_units, byId(unit.id));
+    if (!u)
+        return;
+    m_units[*u] = unit;
+    notify({StoreChange::Units, {{StoreChange::Units, StoreChange::RowKind::Replaced, *u}}});
+}
+
+void PmsState::updateHousekeepingStatus(std::int64_t taskId, const std::string& status)
+{
+    StoreChange change;
+    if (const auto t = indexOf(m_housekeepingTasks, byId(taskId))) {
+        HousekeepingTaskModel task = m_housekeepingTasks[*t];
+        task.status = status;
+        m_housekeepingTasks[*t] = task;
+        change.areas |= StoreChange::Tasks;
+        change.rows.push_back({StoreChange::Tasks, StoreChange::RowKind::Replaced, *t});
+
+        const auto u = indexOf(m_units, byId(task.unitId));
+        // A stayover clean must not release the room of a guest who is still in house.
+        if (u && m_units[*u].status != "occupied") {
+            UnitModel unit = m_units[*u];
+            unit.status = status == "inspected" ? "available" : "inspected";
+            unit.occupantName.reset();
+            unit.reservationId.reset();
+            m_units[*u] = unit;
+            change.areas |= StoreChange::Units;
+            change.rows.push_back({StoreChange::Units, StoreChange::RowKind::Replaced, *u});
+        }
+    }
+    notify(std::move(change));
+}
+
+// --- billing, audit, leasing, keys ---
+
+std::string PmsState::postingDigits() const
+{
+    const std::string digits = std::to_string(m_clock->epochMilliseconds());
+    return digits.size() > 8 ? digits.substr(8) : std::string();
+}
+
+void PmsState::addFolioCharge(const std::string& category, const std::string& description,
+                              double amount)
+{
+    if (!m_activeFolio)
+        return;
+    const double tax = (m_currentProperty.taxRate / 100.0) * amount;
+    FolioModel folio = *m_activeFolio;
+    folio.transactions.push_back({"charge", category, description, amount, tax,
+                                  "CHG-" + postingDigits(),
+                                  formatTimestamp(m_clock->localNow())});
+    folio.totalCharges = amount + tax + folio.totalCharges;
+    folio.balance = amount + tax + folio.balance;
+    // Money owed reopens a settled folio: it must never read settled with a balance.
+    if (folio.balance > 0.01)
+        folio.status = "open";
+    m_activeFolio = std::move(folio);
+    notify({StoreChange::Folio, {}});
+}
+
+void PmsState::addFolioPayment(const std::string& method, double amount)
+{
+    if (!m_activeFolio)
+        return;
+    FolioModel folio = *m_activeFolio;
+    folio.transactions.push_back({"payment", "payment", "Payment collected via " + method, amount,
+                                  0.0, "PAY-" + postingDigits(),
+                                  formatTimestamp(m_clock->localNow())});
+    folio.balance = std::clamp(folio.balance - amount, 0.0, 9999999.0);
+    folio.status = folio.balance > 0.01 ? "open" : "settled";
+    folio.totalPayments = folio.totalPayments + amount;
+    m_activeFolio = std::move(folio);
+    notify({StoreChange::Folio, {}});
+}
+
+void PmsState::executeNightAudit()
+{
+    const double revenue = m_dashboardMetrics.number("today_room_revenue").value_or(0.0);
+    m_dashboardMetrics.set("today_room_revenue", revenue + 2450.0);
+    notify({StoreChange::Metrics, {}});
+}
+
+void PmsState::addMallLease(const MallLeaseModel& lease)
+{
+    m_mallLeases.push_back(lease);
+    notify({StoreChange::Leases,
+            {{StoreChange::Leases, StoreChange::RowKind::Inserted, m_mallLeases.size() - 1}}});
+}
+
+void PmsState::regenerateTenantApiKey(const std::function<void()>& done)
+{
+    m_tenantApiKey = generateTenantApiKey(m_currentUser.tenantDataId, *m_random);
+    notify({StoreChange::ApiKey, {}});
+    if (done)
+        done();
+}
+
+}  // namespace corvel

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/dashboard_metrics.h"
+#include "core/deployment_settings.h"
+#include "core/models.h"
+#include "core/random_source.h"
+#include "core/role_catalog.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvel {
+
+// What the last operation changed, so a front end can update its views in small
+// steps instead of rebuilding everything. Read it from inside a listener.
+struct StoreChange {
+    enum Area : std::uint32_t {
+        None = 0,
+        Theme = 1u << 0,
+        CurrentUser = 1u << 1,
+        StaffUsers = 1u << 2,
+        Properties = 1u << 3,
+        CurrentProperty = 1u << 4,
+        Units = 1u << 5,
+        Reservations = 1u << 6,
+        Accounts = 1u << 7,
+        Tasks = 1u << 8,
+        Leases = 1u << 9,
+        Folio = 1u << 10,
+        Metrics = 1u << 11,
+        ApiKey = 1u << 12,
+    };
+    enum class RowKind { Inserted, Replaced };
+    struct Row {
+        Area list;
+        RowKind kind;
+        std::size_t index;
+    };
+
+    std::uint32_t areas = None;
+    // Lists in `areas` without an entry in `rows` were replaced as a whole.
+    std::vector<Row> rows;
+
+    [[nodiscard]] bool touches(Area a) const { return (areas & a) != 0; }
+    [[nodiscard]] bool listReloaded(Area a) const;
+};
+
+// The one application state store: every record of the selected property, the
+// tenant's logins and settings, and every operation that changes them. Each public
+// operation notifies the listeners exactly once, after all its changes.
+class PmsState {
+public:
+    using Listener = std::function<void()>;
+    using ListenerId = std::uint64_t;
+
+    // A store for a deployment; `clock` and `random` are injectable for tests.
+    explicit PmsState(DeploymentSettings settings,
+                      std::shared_ptr<const Clock> clock = systemClock(),
+                      std::shared_ptr<RandomSource> random = osRandomSource());
+    // A store without a deployment: a fresh random key and the default origin.
+    PmsState();
+
+    PmsState(const PmsState&) = delete;
+    PmsState& operator=(const PmsState&) = delete;
+
+    // --- fields, in the store's order ---
+    [[nodiscard]] const UserModel& currentUser() const { return m_currentUser; }
+    [[nodiscard]] bool isDarkMode() const { return m_isDarkMode; }
+    [[nodiscard]] const std::string& tenantApiKey() const { return m_tenantApiKey; }
+    [[nodiscard]] const std::string& apiBaseUrl() const { return m_apiBaseUrl; }
+    [[nodiscard]] const std::string& backendOrigin() const { return m_backendOrigin; }
+    [[nodiscard]] const std::vector<PropertyModel>& properties() const { return m_properties; }
+    [[nodiscard]] const PropertyModel& currentProperty() const { return m_currentProperty; }
+    [[nodiscard]] const std::vector<UnitModel>& units() const { return m_units; }
+    [[nodiscard]] const std::vector<ReservationModel>& reservations() const
+    {
+        return m_reservations;
+    }
+    [[nodiscard]] const std::vector<AccountModel>& accounts() const { return m_accounts; }
+    [[nodiscard]] const std::vector<HousekeepingTaskModel>& housekeepingTasks() const
+    {
+        return m_housekeepingTasks;
+    }
+    [[nodiscard]] const std::vector<MallLeaseModel>& mallLeases() const { return m_mallLeases; }
+    [[nodiscard]] const std::optional<FolioModel>& activeFolio() const { return m_activeFolio; }
+    [[nodiscard]] const DashboardMetrics& dashboardMetrics() const { return m_dashboardMetrics; }
+    [[nodiscard]] const std::vector<UserModel>& staffUsers() const { return m_staffUsers; }
+
+    [[nodiscard]] const Clock& clock() const { return *m_clock; }
+
+    // --- properties and theme ---
+    void switchProperty(const PropertyModel& property);
+    // Appends a property to the tenant's list and selects it, loading its seed:
+    // one operation, one notification.
+    void provisionProperty(const PropertyModel& property);
+    void toggleTheme();
+
+    // --- logins ---
+    void setDemoRole(const std::string& roleKey);
+    void switchStaffUser(const UserModel& user);
+    void createStaffCredential(const std::string& email, const std::string& fullName,
+                               const std::string& phone, const std::string& roleKey);
+
+    // --- front office ---
+    void checkIn(std::int64_t reservationId, std::int64_t unitId);
+    void checkOut(std::int64_t reservationId);
+    void addReservation(const ReservationModel& reservation);
+    void updateUnit(const UnitModel& unit);
+    void updateHousekeepingStatus(std::int64_t taskId, const std::string& status);
+
+    // --- billing, audit, leasing, keys ---
+    void addFolioCharge(const std::string& category, const std::string& description,
+                        double amount);
+    void addFolioPayment(const std::string& method, double amount);
+    void executeNightAudit();
+    void addMallLease(const MallLeaseModel& lease);
+    // Completes at once; `done` (if given) runs after the listeners have been told.
+    void regenerateTenantApiKey(const std::function<void()>& done = {});
+
+    // --- listeners ---
+    ListenerId addListener(Listener listener);
+    void removeListener(ListenerId id);
+    [[nodiscard]] const StoreChange& lastChange() const { return m_lastChange; }
+
+private:
+    void initTenantStaffUsers();
+    void loadInitialMockData();
+    void notify(StoreChange change);
+    [[nodiscard]] std::string postingDigits() const;
+
+    UserModel m_currentUser;
+    bool m_isDarkMode = false;
+    std::string m_tenantApiKey;
+    std::string m_apiBaseUrl;
+    std::vector<PropertyModel> m_properties;
+    PropertyModel m_currentProperty;
+    std::vector<UnitModel> m_units;
+    std::vector<ReservationModel> m_reservations;
+    std::vector<AccountModel> m_accounts;
+    std::vector<HousekeepingTaskModel> m_housekeepingTasks;
+    std::vector<MallLeaseModel> m_mallLeases;
+    std::optional<FolioModel> m_activeFolio;
+    DashboardMetrics m_dashboardMetrics;
+    std::vector<UserModel> m_staffUsers;
+
+    std::string m_backendOrigin;
+    std::shared_ptr<const Clock> m_clock;
+    std::shared_ptr<RandomSource> m_random;
+    std::vector<std::pair<ListenerId, Listener>> m_listeners;
+    ListenerId m_nextListenerId = 1;
+    StoreChange m_lastChange;
+};
+
+}  // namespace corvel

@@ -1,0 +1,183 @@
+#include "win32_platform.h"
+
+#include <objbase.h>
+#include <shellscalingapi.h>
+#include <dwmapi.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <ios>
+
+namespace corvel::host::win {
+
+// ---- Console ---------------------------------------------------------------
+
+void setUpConsole() {
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return;
+    }
+    if (IsDebuggerPresent()) {
+        attachOrCreateConsole();
+    }
+}
+
+void attachOrCreateConsole() {
+    if (!AllocConsole()) {
+        return;
+    }
+    FILE* reopened = nullptr;
+    if (freopen_s(&reopened, "CONOUT$", "w", stdout) != 0) {
+        _dup2(_fileno(stdout), 1);
+    }
+    if (freopen_s(&reopened, "CONOUT$", "w", stderr) != 0) {
+        _dup2(_fileno(stdout), 2);
+    }
+    // Let std::cout/cerr follow the reopened C streams. Qt logs through the C
+    // runtime's stderr, so nothing else needs telling.
+    std::ios::sync_with_stdio();
+}
+
+// ---- COM -------------------------------------------------------------------
+
+ComApartment::ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+
+ComApartment::~ComApartment() {
+    // Only a successful CoInitializeEx (S_OK or S_FALSE) is ours to balance;
+    // after RPC_E_CHANGED_MODE the apartment belongs to someone else.
+    if (SUCCEEDED(result_)) {
+        CoUninitialize();
+    }
+}
+
+// ---- Command line ----------------------------------------------------------
+
+std::string wideToUtf8(const wchar_t* text) {
+    if (text == nullptr) {
+        return {};
+    }
+    const int units = static_cast<int>(wcsnlen(text, 0x7fff));
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, nullptr, 0, nullptr, nullptr);
+    if (bytes == 0) {
+        return {};
+    }
+    std::string utf8(static_cast<size_t>(bytes), '\0');
+    if (WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, utf8.data(), bytes, nullptr,
+                            nullptr) == 0) {
+        return {};
+    }
+    return utf8;
+}
+
+std::vector<std::string> commandLineArgumentsUtf8() {
+    return commandLineArgumentsUtf8(GetCommandLineW());
+}
+
+std::vector<std::string> commandLineArgumentsUtf8(const wchar_t* commandLine, CommandLineSplitter split) {
+    int count = 0;
+    LPWSTR* argv = split(commandLine, &count);
+    if (argv == nullptr) {
+        return {};
+    }
+    std::vector<std::string> arguments;
+    arguments.reserve(count > 1 ? static_cast<size_t>(count - 1) : 0);
+    // argv[0] is the program path, which the application never sees.
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(wideToUtf8(argv[i]));
+    }
+    LocalFree(argv);
+    return arguments;
+}
+
+// ---- Title bar -------------------------------------------------------------
+
+std::optional<DWORD> readAppsUseLightTheme() {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    const LSTATUS status =
+        RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+    if (status != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<BOOL> darkTitleBarFor(std::optional<DWORD> appsUseLightTheme) {
+    if (!appsUseLightTheme) {
+        return std::nullopt;
+    }
+    return *appsUseLightTheme == 0 ? TRUE : FALSE;
+}
+
+bool applyTitleBarTheme(HWND window, DwmSetWindowAttributeFn setAttribute) {
+    const std::optional<BOOL> dark = darkTitleBarFor(readAppsUseLightTheme());
+    if (!dark) {
+        return false;
+    }
+    if (setAttribute == nullptr) {
+        setAttribute = &DwmSetWindowAttribute;
+    }
+    const BOOL value = *dark;
+    // Windows builds before the attribute existed reject it; the title bar then
+    // simply stays light, so the result is not worth acting on.
+    setAttribute(window, kDwmUseImmersiveDarkMode, &value, sizeof(value));
+    return true;
+}
+
+bool handleThemeMessage(HWND window, const MSG& message, DwmSetWindowAttributeFn setAttribute) {
+    if (window == nullptr || message.hwnd != window || message.message != kMsgDwmColorizationColorChanged) {
+        return false;
+    }
+    return applyTitleBarTheme(window, setAttribute);
+}
+
+// ---- DPI and geometry ------------------------------------------------------
+
+bool tryNonClientDpiScaling(HWND window) {
+    // System32 only: never pick up a user32.dll planted next to the program.
+    HMODULE user32 = LoadLibraryExW(L"user32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (user32 == nullptr) {
+        return false;
+    }
+    using EnableFn = BOOL(WINAPI*)(HWND);
+    const auto enable =
+        reinterpret_cast<EnableFn>(reinterpret_cast<void*>(GetProcAddress(user32, "EnableNonClientDpiScaling")));
+    if (enable != nullptr) {
+        enable(window);
+    }
+    FreeLibrary(user32);
+    return enable != nullptr;
+}
+
+WindowRect scaleForDpi(WindowRect logical, UINT dpi) {
+    // Integer arithmetic, so dropping the fraction never depends on how a
+    // floating-point factor happens to round.
+    const auto scale = [dpi](int value) {
+        return static_cast<int>(static_cast<long long>(value) * dpi / static_cast<long long>(kBaseDpi));
+    };
+    return {scale(logical.x), scale(logical.y), scale(logical.width), scale(logical.height)};
+}
+
+UINT dpiOfMonitorNearest(POINT point) {
+    HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
+    UINT dpiX = 0;
+    UINT dpiY = 0;
+    if (monitor != nullptr && SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX != 0) {
+        return dpiX;
+    }
+    return kBaseDpi;
+}
+
+WindowRect initialWindowRect() {
+    const UINT dpi = dpiOfMonitorNearest(POINT{kLogicalX, kLogicalY});
+    return scaleForDpi({kLogicalX, kLogicalY, kLogicalWidth, kLogicalHeight}, dpi);
+}
+
+bool applyInitialGeometry(HWND window) {
+    const WindowRect r = initialWindowRect();
+    return SetWindowPos(window, nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
+}
+
+}  // namespace corvel::host::win

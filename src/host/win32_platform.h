@@ -1,0 +1,122 @@
+// Win32 process and window helpers for the corvel_pms host. Qt-free on purpose:
+// everything here takes and returns plain Win32 values, so it can be built and
+// exercised with a bare cross compiler.
+#pragma once
+
+#ifndef _WIN32
+#error "win32_platform.h is only for Windows builds"
+#endif
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvel::host::win {
+
+// Messages and attributes we rely on, spelled out because older SDK and
+// MinGW headers lack some of them.
+inline constexpr UINT kMsgDwmColorizationColorChanged = 0x0320;
+inline constexpr DWORD kDwmUseImmersiveDarkMode = 20;
+
+// The window's logical placement before DPI scaling.
+inline constexpr int kLogicalX = 10;
+inline constexpr int kLogicalY = 10;
+inline constexpr int kLogicalWidth = 1280;
+inline constexpr int kLogicalHeight = 720;
+inline constexpr UINT kBaseDpi = 96;
+
+// ---- Console ---------------------------------------------------------------
+
+// Attaches to the parent's console; without one, opens a console only when a
+// debugger is present, so a normal start from Explorer never flashes a window.
+void setUpConsole();
+
+// Allocates a console and reopens stdout/stderr on it.
+void attachOrCreateConsole();
+
+// ---- COM -------------------------------------------------------------------
+
+// Enters a single-threaded apartment on the calling thread for the lifetime
+// of the object.
+class ComApartment {
+public:
+    ComApartment();
+    ~ComApartment();
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+    // What CoInitializeEx returned.
+    HRESULT result() const { return result_; }
+
+private:
+    HRESULT result_;
+};
+
+// ---- Command line ----------------------------------------------------------
+
+// Converts UTF-16 to UTF-8, reading at most 32 767 code units. Null, empty
+// and invalid input (e.g. an unpaired surrogate) all give an empty string.
+std::string wideToUtf8(const wchar_t* text);
+
+// The same signature as CommandLineToArgvW, so tests can inject a failure.
+using CommandLineSplitter = LPWSTR* (WINAPI*)(LPCWSTR, int*);
+
+// The process arguments after the program path, as UTF-8. An argument that is
+// not valid UTF-16 stays in its place as an empty string; a failed split gives
+// no arguments.
+std::vector<std::string> commandLineArgumentsUtf8();
+std::vector<std::string> commandLineArgumentsUtf8(const wchar_t* commandLine,
+                                                  CommandLineSplitter split = &CommandLineToArgvW);
+
+// ---- Title bar -------------------------------------------------------------
+
+using DwmSetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+
+// The user's "AppsUseLightTheme" choice; nullopt when it cannot be read as a
+// REG_DWORD (missing value or key, wrong type).
+std::optional<DWORD> readAppsUseLightTheme();
+
+// The value for the immersive dark mode attribute, or nullopt to leave the
+// title bar as the system draws it.
+std::optional<BOOL> darkTitleBarFor(std::optional<DWORD> appsUseLightTheme);
+
+// Makes the title bar follow the user's app theme. `setAttribute` defaults to
+// DwmSetWindowAttribute. Returns true when the attribute was set.
+bool applyTitleBarTheme(HWND window, DwmSetWindowAttributeFn setAttribute = nullptr);
+
+// Re-applies the title bar theme when `message` tells `window` that the system
+// colours changed. Returns true when it did.
+bool handleThemeMessage(HWND window, const MSG& message,
+                        DwmSetWindowAttributeFn setAttribute = nullptr);
+
+// ---- DPI and geometry ------------------------------------------------------
+
+// Calls EnableNonClientDpiScaling when user32 has it. Only meaningful while
+// handling WM_NCCREATE. Returns true when the function was found and called.
+bool tryNonClientDpiScaling(HWND window);
+
+struct WindowRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const WindowRect&, const WindowRect&) = default;
+};
+
+// Scales a logical rectangle to `dpi`, dropping fractions.
+WindowRect scaleForDpi(WindowRect logical, UINT dpi);
+
+// DPI of the monitor nearest to `point` (virtual-screen coordinates).
+UINT dpiOfMonitorNearest(POINT point);
+
+// The main window's outer rectangle in physical pixels: the logical origin and
+// size scaled by the DPI of the monitor nearest to the unscaled origin.
+WindowRect initialWindowRect();
+
+// Moves and sizes `window` to initialWindowRect() without activating it.
+bool applyInitialGeometry(HWND window);
+
+}  // namespace corvel::host::win
