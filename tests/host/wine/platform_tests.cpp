@@ -1,0 +1,768 @@
+// Tests of the Win32 platform layer and the program resources. Built with the
+// MinGW cross compiler and run under Wine by run.sh; also runs on Windows.
+//
+// The same executable doubles as the child process for the tests that need a
+// fresh process (real command line, console decisions): see childMain().
+//
+// Usage: platform_tests.exe [--expect-dpi N]
+
+#include "win32_platform.h"
+#include "resource.h"
+
+#include <io.h>
+#include <objbase.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace win = corvel::host::win;
+
+// ---- A small harness --------------------------------------------------------
+
+namespace {
+
+int g_checkFailures = 0;
+
+void fail(const char* file, int line, const std::string& what) {
+    ++g_checkFailures;
+    std::printf("    %s:%d: %s\n", file, line, what.c_str());
+}
+
+#define CHECK(cond)                                                                 \
+    do {                                                                            \
+        if (!(cond)) fail(__FILE__, __LINE__, std::string("CHECK(") + #cond + ")"); \
+    } while (0)
+
+// `row` names the table row in the failure message.
+#define CHECK_ROW(cond, row)                                                                   \
+    do {                                                                                       \
+        if (!(cond)) fail(__FILE__, __LINE__, std::string("[") + (row) + "] CHECK(" #cond ")"); \
+    } while (0)
+
+std::string hex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+std::string unhex(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i + 1 < text.size(); i += 2) {
+        out += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
+    }
+    return out;
+}
+
+std::string describe(const std::vector<std::string>& list) {
+    std::string out = "{";
+    for (const auto& s : list) out += " " + hex(s);
+    return out + " }";
+}
+
+// ---- Child processes --------------------------------------------------------
+
+std::wstring selfPath() {
+    std::wstring path(32768, L'\0');
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    path.resize(n);
+    return path;
+}
+
+struct ChildResult {
+    bool started = false;
+    DWORD exitCode = 0;
+    std::string output;  // the child's stdout, when captured
+};
+
+// Drives a child under the debugger API so that IsDebuggerPresent is true in it.
+void debugUntilExit(const PROCESS_INFORMATION& pi) {
+    for (;;) {
+        DEBUG_EVENT event{};
+        if (!WaitForDebugEvent(&event, 60000)) {
+            TerminateProcess(pi.hProcess, 99);
+            return;
+        }
+        DWORD status = DBG_CONTINUE;
+        switch (event.dwDebugEventCode) {
+        case CREATE_PROCESS_DEBUG_EVENT:
+            if (event.u.CreateProcessInfo.hFile) CloseHandle(event.u.CreateProcessInfo.hFile);
+            break;
+        case LOAD_DLL_DEBUG_EVENT:
+            if (event.u.LoadDll.hFile) CloseHandle(event.u.LoadDll.hFile);
+            break;
+        case EXCEPTION_DEBUG_EVENT:
+            if (event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT) {
+                status = DBG_EXCEPTION_NOT_HANDLED;
+            }
+            break;
+        default:
+            break;
+        }
+        ContinueDebugEvent(event.dwProcessId, event.dwThreadId, status);
+        if (event.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT) return;
+    }
+}
+
+// Starts this executable with `arguments` after the program path.
+ChildResult runSelf(const std::wstring& arguments, DWORD creationFlags, bool captureStdout, bool underDebugger) {
+    ChildResult result;
+    std::wstring commandLine = L"\"" + selfPath() + L"\" " + arguments;
+
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    if (captureStdout) {
+        SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
+        if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) return result;
+        SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdOutput = writeEnd;
+        si.hStdError = writeEnd;
+        si.hStdInput = nullptr;
+    }
+    if (underDebugger) creationFlags |= DEBUG_ONLY_THIS_PROCESS;
+
+    PROCESS_INFORMATION pi{};
+    result.started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, captureStdout, creationFlags,
+                                    nullptr, nullptr, &si, &pi) != FALSE;
+    if (writeEnd) CloseHandle(writeEnd);
+    if (!result.started) {
+        if (readEnd) CloseHandle(readEnd);
+        return result;
+    }
+    if (underDebugger) debugUntilExit(pi);
+    if (readEnd) {
+        char buffer[4096];
+        DWORD got = 0;
+        while (ReadFile(readEnd, buffer, sizeof(buffer), &got, nullptr) && got > 0) {
+            result.output.append(buffer, got);
+        }
+        CloseHandle(readEnd);
+    }
+    if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
+        TerminateProcess(pi.hProcess, 98);
+        WaitForSingleObject(pi.hProcess, 5000);
+    }
+    GetExitCodeProcess(pi.hProcess, &result.exitCode);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return result;
+}
+
+// Console probe bits reported by a child in its exit code.
+constexpr DWORD kHasConsole = 1;          // the process has some console
+constexpr DWORD kSharesParentConsole = 2; // ... and the given parent pid is on it
+constexpr DWORD kStdoutOnConsole = 4;     // the C runtime's stdout writes to a console
+constexpr DWORD kProbeBase = 100;
+
+DWORD probeConsole(DWORD parentPid) {
+    DWORD bits = 0;
+    DWORD pids[64];
+    const DWORD count = GetConsoleProcessList(pids, 64);
+    if (count > 0) bits |= kHasConsole;
+    for (DWORD i = 0; i < count && i < 64; ++i) {
+        if (pids[i] == parentPid) bits |= kSharesParentConsole;
+    }
+    const int fd = _fileno(stdout);
+    if (fd >= 0) {
+        const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+        DWORD mode = 0;
+        if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) bits |= kStdoutOnConsole;
+    }
+    return kProbeBase + bits;
+}
+
+// Child modes; returns nullopt when this process is the test runner.
+std::optional<int> childMain() {
+    const std::vector<std::string> args = win::commandLineArgumentsUtf8();
+    if (args.empty()) return std::nullopt;
+    const std::string& mode = args[0];
+    if (mode == "--print-args") {
+        std::string text;
+        for (const auto& a : args) text += hex(a) + "\n";
+        DWORD written = 0;
+        WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return 0;
+    }
+    if (mode == "--console-probe" && args.size() == 2) {
+        // What the program does first thing at start.
+        win::setUpConsole();
+        return static_cast<int>(probeConsole(static_cast<DWORD>(std::strtoul(args[1].c_str(), nullptr, 10))));
+    }
+    if (mode == "--via-parent" && args.size() == 2) {
+        // This process runs detached, so it has no console of its own; it
+        // becomes the parent whose console the probe may or may not find.
+        const std::string& kind = args[1];
+        if (kind == "console" && !AllocConsole()) return 96;
+        const std::wstring probe = L"--console-probe " + std::to_wstring(GetCurrentProcessId());
+        const ChildResult r = runSelf(probe, DETACHED_PROCESS, false, kind == "debugger");
+        return r.started ? static_cast<int>(r.exitCode) : 97;
+    }
+    return std::nullopt;
+}
+
+// ---- Registry helpers (the test runs in a throw-away Wine prefix, but puts
+// the user's value back anyway) --------------------------------------------------
+
+const wchar_t* const kPersonalizeKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+
+struct SavedThemeValue {
+    bool existed = false;
+    DWORD type = 0;
+    std::vector<BYTE> data;
+};
+
+SavedThemeValue saveThemeValue() {
+    SavedThemeValue saved;
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", RRF_RT_ANY, &saved.type, nullptr,
+                     &size) == ERROR_SUCCESS) {
+        saved.data.resize(size);
+        saved.existed = RegGetValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", RRF_RT_ANY,
+                                     &saved.type, saved.data.data(), &size) == ERROR_SUCCESS;
+    }
+    return saved;
+}
+
+void restoreThemeValue(const SavedThemeValue& saved) {
+    if (saved.existed) {
+        RegSetKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", saved.type, saved.data.data(),
+                        static_cast<DWORD>(saved.data.size()));
+    } else {
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme");
+    }
+}
+
+bool setThemeDword(DWORD value) {
+    return RegSetKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", REG_DWORD, &value,
+                           sizeof(value)) == ERROR_SUCCESS;
+}
+
+bool deleteThemeValue() {
+    const LSTATUS s = RegDeleteKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme");
+    return s == ERROR_SUCCESS || s == ERROR_FILE_NOT_FOUND;
+}
+
+// Records what would have gone to DwmSetWindowAttribute.
+struct AttributeCall {
+    HWND window;
+    DWORD attribute;
+    DWORD size;
+    BOOL value;
+};
+std::vector<AttributeCall> g_attributeCalls;
+
+HRESULT WINAPI recordAttribute(HWND window, DWORD attribute, LPCVOID data, DWORD size) {
+    BOOL value = -1;
+    if (data != nullptr && size == sizeof(BOOL)) std::memcpy(&value, data, sizeof(BOOL));
+    g_attributeCalls.push_back({window, attribute, size, value});
+    return S_OK;
+}
+
+HWND fakeWindow(uintptr_t id) { return reinterpret_cast<HWND>(id); }
+
+// ---- Cases --------------------------------------------------------------------
+
+void wideToUtf8Table() {
+    const std::wstring longText(40000, L'a');
+    const std::wstring atLimit(32767, L'b');
+    struct Row {
+        const char* name;
+        const wchar_t* input;
+        std::string expected;
+    } rows[] = {
+        {"null", nullptr, ""},
+        {"empty", L"", ""},
+        {"ascii", L"corvel", "corvel"},
+        {"latin", L"Z\u00fcrich", "Z\xc3\xbcrich"},
+        {"cjk", L"\u6771\u4eac", "\xe6\x9d\xb1\xe4\xba\xac"},
+        {"surrogate pair", L"\xd83d\xde00", "\xf0\x9f\x98\x80"},
+        {"unpaired high surrogate", L"a\xd800" L"b", ""},
+        {"unpaired low surrogate", L"\xdc00", ""},
+        {"pair in the wrong order", L"\xde00\xd83d", ""},
+        {"longer than 32767 units", longText.c_str(), std::string(32767, 'a')},
+        {"exactly 32767 units", atLimit.c_str(), std::string(32767, 'b')},
+    };
+    for (const auto& row : rows) {
+        const std::string got = win::wideToUtf8(row.input);
+        CHECK_ROW(got == row.expected, std::string(row.name) + ": got " + hex(got.substr(0, 16)));
+    }
+}
+
+void argumentsFromCommandLineTable() {
+    struct Row {
+        const char* name;
+        const wchar_t* commandLine;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {"program path only", L"\"C:\\Program Files\\Corvel\\corvel_pms.exe\"", {}},
+        {"plain argument", L"corvel_pms.exe a", {"a"}},
+        {"quoted argument with a space", L"corvel_pms.exe a \"b c\"", {"a", "b c"}},
+        {"program path with spaces dropped", L"\"C:\\Program Files\\corvel_pms.exe\" --x", {"--x"}},
+        {"non-ASCII", L"corvel_pms.exe Z\u00fcrich \u6771\u4eac", {"Z\xc3\xbcrich", "\xe6\x9d\xb1\xe4\xba\xac"}},
+        {"unpaired surrogate keeps its place", L"corvel_pms.exe a \xd800 b", {"a", "", "b"}},
+        {"empty quoted argument", L"corvel_pms.exe \"\" b", {"", "b"}},
+    };
+    for (const auto& row : rows) {
+        const auto got = win::commandLineArgumentsUtf8(row.commandLine);
+        CHECK_ROW(got == row.expected, std::string(row.name) + ": got " + describe(got));
+    }
+}
+
+const wchar_t* g_splitterSaw = nullptr;
+LPWSTR* WINAPI failingSplitter(LPCWSTR commandLine, int* count) {
+    g_splitterSaw = commandLine;
+    *count = 3;
+    return nullptr;
+}
+
+void failedSplitGivesNoArguments() {
+    const wchar_t* line = L"corvel_pms.exe a b";
+    const auto got = win::commandLineArgumentsUtf8(line, &failingSplitter);
+    CHECK(got.empty());
+    CHECK(g_splitterSaw == line);
+}
+
+void argumentsFromRealProcessCommandLine() {
+    // The child reads its own GetCommandLineW through the public function.
+    const ChildResult r = runSelf(L"--print-args a \"b c\" \"Z\u00fcrich \u6771\u4eac\" \xd800 \xd83d\xde00 \"\" end",
+                                  0, true, false);
+    CHECK(r.started);
+    CHECK(r.exitCode == 0);
+    std::vector<std::string> got;
+    size_t start = 0;
+    while (start < r.output.size()) {
+        size_t end = r.output.find('\n', start);
+        if (end == std::string::npos) end = r.output.size();
+        got.push_back(unhex(r.output.substr(start, end - start)));
+        start = end + 1;
+    }
+    const std::vector<std::string> expected = {
+        "--print-args", "a", "b c", "Z\xc3\xbcrich \xe6\x9d\xb1\xe4\xba\xac", "", "\xf0\x9f\x98\x80", "", "end"};
+    CHECK_ROW(got == expected, "got " + describe(got));
+}
+
+void titleBarDecisionTable() {
+    struct Row {
+        const char* name;
+        std::optional<DWORD> registry;
+        std::optional<BOOL> expected;
+    } rows[] = {
+        {"unreadable", std::nullopt, std::nullopt},
+        {"0 is dark", 0u, TRUE},
+        {"1 is light", 1u, FALSE},
+        {"any other value is light", 2u, FALSE},
+        {"all bits set is light", 0xffffffffu, FALSE},
+    };
+    for (const auto& row : rows) {
+        CHECK_ROW(win::darkTitleBarFor(row.registry) == row.expected, row.name);
+    }
+}
+
+void titleBarFollowsRegistry() {
+    const SavedThemeValue saved = saveThemeValue();
+    const DWORD qword[2] = {0, 0};
+    struct Row {
+        const char* name;
+        std::function<bool()> arrange;
+        std::optional<DWORD> read;
+        std::optional<BOOL> attribute;  // nullopt: the attribute must not be touched
+    } rows[] = {
+        {"value 0", [] { return setThemeDword(0); }, 0u, TRUE},
+        {"value 1", [] { return setThemeDword(1); }, 1u, FALSE},
+        {"value missing", [] { return deleteThemeValue(); }, std::nullopt, std::nullopt},
+        {"string \"0\" is not a DWORD",
+         [] {
+             const wchar_t text[] = L"0";
+             return RegSetKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", REG_SZ, text,
+                                    sizeof(text)) == ERROR_SUCCESS;
+         },
+         std::nullopt, std::nullopt},
+        {"QWORD 0 is not a DWORD",
+         [&qword] {
+             return RegSetKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", REG_QWORD, qword,
+                                    sizeof(qword)) == ERROR_SUCCESS;
+         },
+         std::nullopt, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        CHECK_ROW(row.arrange(), std::string(row.name) + ": registry set-up");
+        CHECK_ROW(win::readAppsUseLightTheme() == row.read, row.name);
+
+        g_attributeCalls.clear();
+        const HWND window = fakeWindow(0x4242);
+        const bool applied = win::applyTitleBarTheme(window, &recordAttribute);
+        CHECK_ROW(applied == row.attribute.has_value(), row.name);
+        if (!row.attribute) {
+            CHECK_ROW(g_attributeCalls.empty(), row.name);
+            continue;
+        }
+        CHECK_ROW(g_attributeCalls.size() == 1, row.name);
+        if (g_attributeCalls.size() != 1) continue;
+        const AttributeCall& call = g_attributeCalls[0];
+        CHECK_ROW(call.window == window, row.name);
+        CHECK_ROW(call.attribute == 20, row.name);  // DWMWA_USE_IMMERSIVE_DARK_MODE
+        CHECK_ROW(call.size == sizeof(BOOL), row.name);
+        CHECK_ROW(call.value == *row.attribute, row.name);
+    }
+    restoreThemeValue(saved);
+}
+
+void themeMessageReappliesOnlyForOurWindow() {
+    const SavedThemeValue saved = saveThemeValue();
+    CHECK(setThemeDword(0));
+    const HWND ours = fakeWindow(0x1000);
+    struct Row {
+        const char* name;
+        HWND target;
+        UINT message;
+        bool expected;
+    } rows[] = {
+        {"colour change for our window", ours, 0x0320, true},
+        {"colour change for another window", fakeWindow(0x2000), 0x0320, false},
+        {"other message for our window", ours, WM_SETTINGCHANGE, false},
+    };
+    for (const auto& row : rows) {
+        g_attributeCalls.clear();
+        MSG msg{};
+        msg.hwnd = row.target;
+        msg.message = row.message;
+        const bool handled = win::handleThemeMessage(ours, msg, &recordAttribute);
+        CHECK_ROW(handled == row.expected, row.name);
+        CHECK_ROW(g_attributeCalls.size() == (row.expected ? 1u : 0u), row.name);
+        if (row.expected && !g_attributeCalls.empty()) {
+            CHECK_ROW(g_attributeCalls[0].window == ours && g_attributeCalls[0].value == TRUE, row.name);
+        }
+    }
+    // A theme change that makes the value unreadable leaves the title bar alone.
+    CHECK(deleteThemeValue());
+    g_attributeCalls.clear();
+    MSG msg{};
+    msg.hwnd = ours;
+    msg.message = 0x0320;
+    CHECK(!win::handleThemeMessage(ours, msg, &recordAttribute));
+    CHECK(g_attributeCalls.empty());
+    restoreThemeValue(saved);
+}
+
+void geometryTable() {
+    using R = win::WindowRect;
+    const R logical{10, 10, 1280, 720};
+    struct Row {
+        const char* name;
+        R input;
+        UINT dpi;
+        R expected;
+    } rows[] = {
+        {"96 dpi", logical, 96, {10, 10, 1280, 720}},
+        {"120 dpi drops the half pixel", logical, 120, {12, 12, 1600, 900}},
+        {"144 dpi", logical, 144, {15, 15, 1920, 1080}},
+        {"168 dpi", logical, 168, {17, 17, 2240, 1260}},
+        {"192 dpi", logical, 192, {20, 20, 2560, 1440}},
+        {"below 96 dpi", logical, 72, {7, 7, 960, 540}},
+        {"negative origin truncates toward zero", {-10, -10, 1280, 720}, 120, {-12, -12, 1600, 900}},
+    };
+    for (const auto& row : rows) {
+        const R got = win::scaleForDpi(row.input, row.dpi);
+        CHECK_ROW(got == row.expected, std::string(row.name) + ": got " + std::to_string(got.x) + "," +
+                                           std::to_string(got.y) + "," + std::to_string(got.width) + "," +
+                                           std::to_string(got.height));
+    }
+}
+
+// ---- Real window ---------------------------------------------------------------
+
+bool g_nonClientScalingFound = false;
+
+LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) g_nonClientScalingFound = win::tryNonClientDpiScaling(window);
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void windowPlacedAtScaledGeometry(UINT expectedDpi) {
+    // The embedded manifest must have made the process per-monitor aware;
+    // otherwise Windows reports 96 dpi everywhere and scaling never happens.
+    const DPI_AWARENESS awareness = GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext());
+    CHECK(awareness == DPI_AWARENESS_PER_MONITOR_AWARE);
+
+    const UINT dpi = win::dpiOfMonitorNearest(POINT{10, 10});
+    CHECK_ROW(dpi == expectedDpi, "monitor dpi " + std::to_string(dpi));
+    const win::WindowRect expected = win::scaleForDpi({10, 10, 1280, 720}, expectedDpi);
+    CHECK(win::initialWindowRect() == expected);
+
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = testWindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"CorvelPlatformTestWindow";
+    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(IDI_APP_ICON));
+    CHECK(wc.hIcon != nullptr);
+    CHECK(RegisterClassExW(&wc) != 0);
+    HWND window = CreateWindowExW(0, wc.lpszClassName, L"corvel_pms", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, 300, 200, nullptr, nullptr, wc.hInstance, nullptr);
+    CHECK(window != nullptr);
+    if (window == nullptr) return;
+    CHECK(g_nonClientScalingFound);
+
+    CHECK(win::applyInitialGeometry(window));
+    RECT r{};
+    GetWindowRect(window, &r);
+    const win::WindowRect placed{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    CHECK_ROW(placed == expected, "window at " + std::to_string(placed.x) + "," + std::to_string(placed.y) + "," +
+                                      std::to_string(placed.width) + "," + std::to_string(placed.height));
+    CHECK(!IsWindowVisible(window));  // placing must not show it
+    DestroyWindow(window);
+    UnregisterClassW(wc.lpszClassName, wc.hInstance);
+}
+
+// ---- Resources ------------------------------------------------------------------
+
+#pragma pack(push, 2)
+struct GroupIconEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colorCount;
+    BYTE reserved;
+    WORD planes;
+    WORD bitCount;
+    DWORD bytesInRes;
+    WORD id;
+};
+#pragma pack(pop)
+
+std::optional<std::pair<int, int>> iconImageSize(WORD id) {
+    HRSRC res = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3) /* RT_ICON */);
+    if (!res) return std::nullopt;
+    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, res)));
+    const DWORD size = SizeofResource(nullptr, res);
+    if (size >= 24 && std::memcmp(data, "\x89PNG", 4) == 0) {
+        auto be32 = [data](int at) { return (data[at] << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3]; };
+        return std::make_pair(be32(16), be32(20));
+    }
+    if (size >= sizeof(BITMAPINFOHEADER)) {
+        BITMAPINFOHEADER h;
+        std::memcpy(&h, data, sizeof(h));
+        return std::make_pair(static_cast<int>(h.biWidth), static_cast<int>(h.biHeight / 2));
+    }
+    return std::nullopt;
+}
+
+void iconGroupHasTheFourSizes() {
+    HRSRC group = FindResourceW(nullptr, MAKEINTRESOURCEW(IDI_APP_ICON), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+    CHECK(group != nullptr);
+    if (!group) return;
+    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, group)));
+    WORD header[3];
+    std::memcpy(header, data, sizeof(header));
+    CHECK(header[1] == 1);  // icon, not cursor
+    std::vector<int> sizes;
+    for (WORD i = 0; i < header[2]; ++i) {
+        GroupIconEntry e;
+        std::memcpy(&e, data + 6 + i * sizeof(GroupIconEntry), sizeof(e));
+        const int declared = e.width == 0 ? 256 : e.width;
+        sizes.push_back(declared);
+        CHECK_ROW(e.bitCount == 32, "icon " + std::to_string(declared));
+        const auto actual = iconImageSize(e.id);
+        CHECK_ROW(actual && actual->first == declared && actual->second == declared,
+                  "image size of icon " + std::to_string(declared));
+    }
+    CHECK_ROW((sizes == std::vector<int>{256, 48, 32, 16}), "sizes " + std::to_string(sizes.size()));
+    // Each size loads as a real icon of that size.
+    for (int s : {16, 32, 48, 256}) {
+        HICON icon = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, s, s, 0));
+        CHECK_ROW(icon != nullptr, "LoadImage " + std::to_string(s));
+        if (!icon) continue;
+        ICONINFO info{};
+        CHECK(GetIconInfo(icon, &info));
+        BITMAP bm{};
+        GetObjectW(info.hbmColor, sizeof(bm), &bm);
+        CHECK_ROW(bm.bmWidth == s && bm.bmHeight == s, "loaded size " + std::to_string(s));
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+}
+
+void versionResource() {
+    const std::wstring path = selfPath();
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    CHECK(size > 0);
+    if (size == 0) return;
+    std::vector<BYTE> block(size);
+    CHECK(GetFileVersionInfoW(path.c_str(), 0, size, block.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT len = 0;
+    CHECK(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &len) && fixed);
+    if (fixed) {
+        CHECK(fixed->dwFileVersionMS == MAKELONG(0, 1) && fixed->dwFileVersionLS == MAKELONG(1, 0));
+        CHECK(fixed->dwProductVersionMS == MAKELONG(0, 1) && fixed->dwProductVersionLS == MAKELONG(1, 0));
+        CHECK(fixed->dwFileType == VFT_APP);
+    }
+
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    }* translation = nullptr;
+    CHECK(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &len) &&
+          len >= sizeof(Translation));
+    if (!translation) return;
+    wchar_t prefix[64];
+    swprintf(prefix, 64, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
+
+    struct Row {
+        const wchar_t* name;
+        const wchar_t* expected;
+    } rows[] = {
+        {L"FileVersion", L"1.0.0+1"},          {L"ProductVersion", L"1.0.0+1"},
+        {L"FileDescription", L"corvel_pms"},   {L"InternalName", L"corvel_pms"},
+        {L"ProductName", L"corvel_pms"},       {L"OriginalFilename", L"corvel_pms.exe"},
+    };
+    for (const auto& row : rows) {
+        wchar_t* value = nullptr;
+        const std::wstring query = std::wstring(prefix) + row.name;
+        const bool found = VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &len);
+        CHECK_ROW(found && value && std::wstring(value) == row.expected, win::wideToUtf8(row.name));
+    }
+}
+
+void manifestResource() {
+    HRSRC res = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24) /* RT_MANIFEST */);
+    CHECK(res != nullptr);
+    if (!res) return;
+    const auto* data = static_cast<const char*>(LockResource(LoadResource(nullptr, res)));
+    const std::string text(data, SizeofResource(nullptr, res));
+    for (const char* needle : {"level=\"asInvoker\"", "uiAccess=\"false\"", ">PerMonitorV2<",
+                               "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"}) {
+        CHECK_ROW(text.find(needle) != std::string::npos, needle);
+    }
+    // Exactly one supported OS.
+    CHECK(text.find("supportedOS") == text.rfind("supportedOS"));
+}
+
+// ---- COM ---------------------------------------------------------------------------
+
+void comApartmentIsSingleThreadedAndBalanced() {
+    std::thread([] {
+        {
+            win::ComApartment apartment;
+            CHECK(apartment.result() == S_OK);
+            // Inside, the thread is an STA: asking for the MTA must be refused.
+            CHECK(CoInitializeEx(nullptr, COINIT_MULTITHREADED) == RPC_E_CHANGED_MODE);
+        }
+        // Afterwards COM is fully released: a fresh MTA is allowed.
+        const HRESULT after = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        CHECK(after == S_OK);
+        if (SUCCEEDED(after)) CoUninitialize();
+    }).join();
+
+    std::thread([] {
+        // A thread that is already in the MTA: the guard must not uninitialise
+        // an apartment it did not enter.
+        CHECK(CoInitializeEx(nullptr, COINIT_MULTITHREADED) == S_OK);
+        {
+            win::ComApartment apartment;
+            CHECK(apartment.result() == RPC_E_CHANGED_MODE);
+        }
+        CHECK(CoInitializeEx(nullptr, COINIT_MULTITHREADED) == S_FALSE);  // still ours, once
+        CoUninitialize();
+        CoUninitialize();
+    }).join();
+}
+
+// ---- Console ---------------------------------------------------------------------
+
+bool runningUnderWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+void consoleDecisions() {
+    // Wine's C runtime cannot reopen a standard stream that started without a
+    // descriptor (freopen gives NULL), so there a new console is checked but
+    // stdout on it is not.
+    const DWORD stdoutBit = runningUnderWine() ? 0 : kStdoutOnConsole;
+    const DWORD all = kHasConsole | kSharesParentConsole | kStdoutOnConsole;
+    struct Row {
+        const char* name;
+        const wchar_t* parent;
+        DWORD expected;
+        DWORD mask;
+    } rows[] = {
+        // Started from a console: attach to it, open no new one.
+        {"parent has a console", L"console", kHasConsole | kSharesParentConsole, kHasConsole | kSharesParentConsole},
+        // No parent console, no debugger: no console at all.
+        {"no console, no debugger", L"none", 0, all},
+        // No parent console, under a debugger: a new console of its own.
+        {"no console, debugger", L"debugger", kHasConsole | stdoutBit, all & ~(kStdoutOnConsole & ~stdoutBit)},
+    };
+    for (const auto& row : rows) {
+        const ChildResult r = runSelf(std::wstring(L"--via-parent ") + row.parent, DETACHED_PROCESS, false, false);
+        CHECK_ROW(r.started, row.name);
+        const bool isProbeResult = r.exitCode >= kProbeBase && r.exitCode < kProbeBase + 8;
+        CHECK_ROW(isProbeResult, std::string(row.name) + ": exit " + std::to_string(r.exitCode));
+        if (isProbeResult) {
+            const DWORD bits = r.exitCode - kProbeBase;
+            CHECK_ROW((bits & row.mask) == row.expected, std::string(row.name) + ": bits " + std::to_string(bits));
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    if (const auto childResult = childMain()) return *childResult;
+
+    UINT expectedDpi = 96;
+    {
+        const auto args = win::commandLineArgumentsUtf8();
+        for (size_t i = 0; i + 1 < args.size(); ++i) {
+            if (args[i] == "--expect-dpi") expectedDpi = static_cast<UINT>(std::stoul(args[i + 1]));
+        }
+    }
+
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"wideToUtf8 table", wideToUtf8Table},
+        {"arguments from a command line", argumentsFromCommandLineTable},
+        {"failed split gives no arguments", failedSplitGivesNoArguments},
+        {"arguments from the real process command line", argumentsFromRealProcessCommandLine},
+        {"title bar decision", titleBarDecisionTable},
+        {"title bar follows the registry", titleBarFollowsRegistry},
+        {"theme message re-applies only for our window", themeMessageReappliesOnlyForOurWindow},
+        {"geometry table", geometryTable},
+        {"window placed at the scaled geometry", [expectedDpi] { windowPlacedAtScaledGeometry(expectedDpi); }},
+        {"icon group 101", iconGroupHasTheFourSizes},
+        {"version resource", versionResource},
+        {"manifest resource", manifestResource},
+        {"COM apartment", comApartmentIsSingleThreadedAndBalanced},
+        {"console decisions", consoleDecisions},
+    };
+    int passed = 0;
+    int failed = 0;
+    for (const auto& c : cases) {
+        const int before = g_checkFailures;
+        c.run();
+        const bool ok = g_checkFailures == before;
+        std::printf("%s %s\n", ok ? "ok  " : "FAIL", c.name);
+        std::fflush(stdout);
+        (ok ? passed : failed)++;
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
