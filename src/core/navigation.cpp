@@ -1,0 +1,49 @@
+#include "core/navigation.h"
+
+namespace corvel {
+
+const std::vector<NavModule>& moduleTable()
+{
+    static const std::vector<NavModule> table = {
+        {"dashboard", "Dashboard", "dashboard", "dashboard", "properties.view"},
+        {"tape_chart", "Tape Chart", "calendar_view_month", "calendar_month", "reservations.view"},
+        {"reservations", "Reservations", "bookmark_border", "bookmark", "reservations.view"},
+        {"folio", "Folio & Billing", "receipt_long", "receipt_long", "folio.view"},
+        {"accounting", "Accounting (GL)", "account_balance", "account_balance", "accounting.view"},
+        {"housekeeping", "Housekeeping", "cleaning_services", "cleaning_services", "housekeeping.view"},
+        {"mall", "Mall & Retail Leases", "storefront", "storefront", "mall.manage_leases"},
+        {"staff_rbac", "Staff & Roles", "badge", "badge", "users.manage"},
+        {"booking_site", "Booking Website", "public", "public", "properties.manage"},
+        {"settings", "Settings", "settings", "settings", "properties.manage"},
+    };
+    return table;
+}
+
+std::vector<std::size_t> visibleModules(const UserModel* user)
+{
+    std::vector<std::size_t> visible;
+    const auto& table = moduleTable();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (!user || user->hasPermission(table[i].permission))
+            visible.push_back(i);
+    return visible;
+}
+
+std::string shownModule(const std::string& requested, const UserModel* user)
+{
+    const auto visible = visibleModules(user);
+    for (std::size_t i : visible)
+        if (moduleTable()[i].key == requested)
+            return requested;
+    // Every role holds "properties.view", so the dashboard is always there.
+    return visible.empty() ? moduleTable().front().key : moduleTable()[visible.front()].key;
+}
+
+std::optional<std::string> moduleKeyAt(long long index)
+{
+    if (index < 0 || index >= static_cast<long long>(moduleTable().size()))
+        return std::nullopt;
+    return moduleTable()[static_cast<std::size_t>(index)].key;
+}
+
+}  // namespace corvel

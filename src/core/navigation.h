@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/models.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvel {
+
+// One destination of the navigation rail.
+struct NavModule {
+    std::string key;
+    std::string label;
+    std::string icon;          // shown when not selected
+    std::string selectedIcon;  // shown when selected
+    std::string permission;    // needed to see the module
+};
+
+// The ten modules in rail order; the position is the module's index.
+const std::vector<NavModule>& moduleTable();
+
+// Indexes (into moduleTable) of the modules the login may see, in table order.
+// With no login every module is visible.
+std::vector<std::size_t> visibleModules(const UserModel* user);
+
+// The module shown for a requested key: the key itself when it is visible,
+// otherwise the first visible module.
+std::string shownModule(const std::string& requested, const UserModel* user);
+
+// The key at a module index, or nothing for an index outside 0..9.
+std::optional<std::string> moduleKeyAt(long long index);
+
+}  // namespace corvel

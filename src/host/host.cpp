@@ -1,0 +1,81 @@
+#include "host.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include "windows_integration.h"
+#endif
+
+namespace corvel::host {
+namespace {
+
+void reportFailure()
+{
+    std::fputs("Failed to create view controller.\n", stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+int runHost(int argc, char** argv, const HostOptions& options)
+{
+#ifdef Q_OS_WIN
+    // Console and COM for the life of the process.
+    ProcessScope processScope;
+#endif
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("corvel_pms"));
+    QGuiApplication::setApplicationDisplayName(
+        QStringLiteral("Corvel PMS - Luxury Hotel & Property Management"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvel_pms"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    // The arguments reach the application as UTF-8 through QCoreApplication and are
+    // not used.
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+
+    bool failed = false;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [&failed] { failed = true; }, Qt::DirectConnection);
+    engine.load(options.mainUrl);
+
+    QQuickWindow* window = engine.rootObjects().isEmpty()
+                               ? nullptr
+                               : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (failed || !window) {
+        reportFailure();
+        return 1;
+    }
+
+    window->setTitle(QStringLiteral("corvel_pms"));
+    // Logical pixels; the toolkit scales them by the monitor's DPI.
+    window->setGeometry(10, 10, 1280, 720);
+
+    // The window stays transparent until its first frame has been drawn, so it never
+    // flashes empty or white.
+    window->setOpacity(0.0);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window, &options] {
+            window->setOpacity(1.0);
+            if (options.closeAfterFirstFrame)
+                QTimer::singleShot(0, window, &QWindow::close);
+        },
+        Qt::SingleShotConnection);
+
+#ifdef Q_OS_WIN
+    installWindowsIntegration(app, *window);
+#endif
+    window->show();
+    return QGuiApplication::exec();
+}
+
+}  // namespace corvel::host

@@ -1,0 +1,11 @@
+import QtQuick
+import CorvelPms
+
+// Text that assistive technology can read, in the theme's font.
+Text {
+    color: Theme.textPrimary
+    font.family: Theme.fontFamily
+    font.pixelSize: 14
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

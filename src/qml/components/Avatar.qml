@@ -1,0 +1,24 @@
+import QtQuick
+import CorvelPms
+
+// Round avatar with one letter.
+Rectangle {
+    id: avatar
+    property string letter
+    property color textColor: "white"
+    property int fontSize: 14
+    property int weight: Font.Bold
+    implicitWidth: 36
+    implicitHeight: 36
+    radius: width / 2
+    color: Theme.blue
+    Accessible.ignored: true
+    Text {
+        anchors.centerIn: parent
+        text: avatar.letter
+        color: avatar.textColor
+        font.family: Theme.fontFamily
+        font.pixelSize: avatar.fontSize
+        font.weight: avatar.weight
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import CorvelPms
+
+// Drop-down over a list of {text, ...} entries with a floating label. `currentIndex`
+// may be -1 (nothing shown as chosen).
+ComboBox {
+    id: control
+    property string label
+    property color fillColor: Theme.fieldFill
+    property color textColor: Theme.textPrimary
+
+    textRole: "text"
+    implicitHeight: 50
+    font.family: Theme.fontFamily
+    font.pixelSize: 14
+    Accessible.name: label.length > 0 ? label : displayText
+
+    contentItem: Text {
+        leftPadding: 14
+        rightPadding: control.indicator.width + 4
+        text: control.currentIndex >= 0 ? control.displayText : ""
+        font: control.font
+        color: control.textColor
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+    indicator: Icon {
+        x: control.width - width - 10
+        y: (control.height - height) / 2
+        name: "arrow_drop_down"
+        size: 22
+        color: control.textColor
+    }
+    background: Rectangle {
+        radius: 10
+        color: control.fillColor
+        border.color: control.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldBorder
+        border.width: control.activeFocus ? 1.5 : 1
+        Rectangle {
+            x: 10
+            y: -height / 2
+            visible: control.label.length > 0
+            width: floatLabel.implicitWidth + 8
+            height: floatLabel.implicitHeight
+            color: control.fillColor
+            Text {
+                id: floatLabel
+                anchors.centerIn: parent
+                text: control.label
+                color: Theme.fieldLabel
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                Accessible.ignored: true
+            }
+        }
+    }
+    delegate: ItemDelegate {
+        id: entry
+        required property var modelData
+        required property int index
+        width: control.width
+        text: modelData.text
+        highlighted: control.highlightedIndex === index
+        font.family: Theme.fontFamily
+        Accessible.name: text
+        contentItem: Text {
+            text: entry.text
+            color: Theme.textPrimary
+            font: entry.font
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: entry.highlighted ? Theme.alpha(Theme.primary, 0.12) : "transparent"
+        }
+    }
+    popup: Popup {
+        y: control.height + 2
+        width: control.width
+        padding: 4
+        implicitHeight: Math.min(contentItem.implicitHeight + 8, 360)
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: control.popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            Accessible.role: Accessible.List
+            Accessible.name: control.label
+        }
+        background: Rectangle {
+            radius: 10
+            color: Theme.surface
+            border.color: Theme.border
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import CorvelPms
+
+// Filled button: radius 10, no elevation, label 14 w600.
+Button {
+    id: control
+    property string iconName
+    property color fillColor: Theme.buttonFill
+    property color textColor: Theme.buttonText
+    property color borderColor: "transparent"
+
+    leftPadding: 20
+    rightPadding: 20
+    topPadding: 14
+    bottomPadding: 14
+    font.family: Theme.fontFamily
+    font.pixelSize: 14
+    font.weight: Font.DemiBold
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    contentItem: Row {
+        spacing: 8
+        Icon {
+            visible: control.iconName.length > 0
+            name: control.iconName
+            size: 18
+            color: control.textColor
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            text: control.text
+            font: control.font
+            color: control.textColor
+            elide: Text.ElideRight
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    background: Rectangle {
+        implicitHeight: 44
+        radius: 10
+        color: control.enabled ? control.fillColor : Theme.alpha(control.fillColor, 0.4)
+        border.color: control.borderColor
+        border.width: control.borderColor.a > 0 ? 1 : 0
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "white"
+            opacity: control.down ? 0.18 : control.hovered ? 0.08 : 0
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 13
+            color: "transparent"
+            border.color: Theme.primary
+            border.width: 2
+            visible: control.visualFocus
+        }
+    }
+}

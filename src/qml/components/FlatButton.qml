@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import CorvelPms
+
+// Text-only button (dialog actions, "View All").
+Button {
+    id: control
+    property color textColor: Theme.primary
+    flat: true
+    font.family: Theme.fontFamily
+    font.pixelSize: 14
+    font.weight: Font.DemiBold
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.textColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        implicitHeight: 40
+        radius: 10
+        color: control.down ? Theme.alpha(control.textColor, 0.14)
+                            : control.hovered ? Theme.alpha(control.textColor, 0.07) : "transparent"
+        border.color: Theme.primary
+        border.width: control.visualFocus ? 2 : 0
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import CorvelPms
+
+// Icon-only button; the tooltip is also its accessible name.
+ToolButton {
+    id: control
+    property string iconName
+    property color iconColor: Theme.textSecondary
+    property string tooltip
+    property int iconSize: 22
+
+    text: tooltip
+    display: AbstractButton.IconOnly
+    Accessible.name: tooltip
+    Accessible.onPressAction: clicked()
+    ToolTip.visible: hovered && tooltip.length > 0
+    ToolTip.text: tooltip
+    ToolTip.delay: 500
+    contentItem: Icon {
+        name: control.iconName
+        size: control.iconSize
+        color: control.iconColor
+    }
+    background: Rectangle {
+        implicitWidth: 40
+        implicitHeight: 40
+        radius: 20
+        color: control.down ? Theme.alpha(control.iconColor, 0.16)
+                            : control.hovered ? Theme.alpha(control.iconColor, 0.08) : "transparent"
+        border.color: Theme.primary
+        border.width: control.visualFocus ? 2 : 0
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import CorvelPms
+
+// Outlined button: radius 10, 1 px border.
+Button {
+    id: control
+    property string iconName
+    property color iconColor: textColor
+    property color textColor: Theme.outlinedText
+    property color borderColor: Theme.outlinedBorder
+    property int fontSize: 14
+
+    leftPadding: 18
+    rightPadding: 18
+    topPadding: 14
+    bottomPadding: 14
+    font.family: Theme.fontFamily
+    font.pixelSize: fontSize
+    font.weight: Font.DemiBold
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    contentItem: Row {
+        spacing: 8
+        Icon {
+            visible: control.iconName.length > 0
+            name: control.iconName
+            size: 18
+            color: control.iconColor
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            text: control.text
+            font: control.font
+            color: control.textColor
+            elide: Text.ElideRight
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    background: Rectangle {
+        implicitHeight: 44
+        radius: 10
+        color: control.down ? Theme.alpha(control.textColor, 0.12)
+                            : control.hovered ? Theme.alpha(control.textColor, 0.06) : "transparent"
+        border.color: control.visualFocus ? Theme.primary : control.borderColor
+        border.width: control.visualFocus ? 2 : 1
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import CorvelPms
+
+// The transient message at the bottom of the window. A new message replaces the
+// one on screen and restarts the timer.
+Rectangle {
+    id: bar
+    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.bottom: parent.bottom
+    anchors.bottomMargin: shown ? 24 : -height - 10
+    width: Math.min(label.implicitWidth + 48, parent.width - 48)
+    height: label.implicitHeight + 28
+    radius: 10
+    color: Messages.color
+    visible: shown || anchors.bottomMargin > -height
+    objectName: "snackbar"
+    property bool shown: false
+    Behavior on anchors.bottomMargin { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: label.text
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, bar.parent.width - 96)
+        text: Messages.text
+        color: "white"
+        wrapMode: Text.Wrap
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+    }
+    Timer {
+        id: hideTimer
+        interval: Messages.durationMs
+        onTriggered: bar.shown = false
+    }
+    Connections {
+        target: Messages
+        function onMessageChanged() {
+            bar.shown = true
+            hideTimer.restart()
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import CorvelPms
+
+// Small rounded badge: a status word (already in capitals) on its status colours,
+// or any text on given colours.
+Rectangle {
+    id: badge
+    property string text
+    property color textColor: Theme.statusText(text)
+    property color fillColor: Theme.statusBg(text)
+    property int fontSize: 10
+    implicitWidth: label.implicitWidth + 16
+    implicitHeight: label.implicitHeight + 6
+    radius: 6
+    color: fillColor
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: badge.text
+        color: badge.textColor
+        font.family: Theme.fontFamily
+        font.pixelSize: badge.fontSize
+        font.weight: Font.ExtraBold
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import CorvelPms
+
+// Outlined text field with a floating label: the label sits inside the field while it
+// is empty and unfocused, and floats onto the border otherwise.
+Item {
+    id: root
+    property alias text: field.text
+    property string label
+    property string hint
+    property bool password: false
+    property alias readOnly: field.readOnly
+    property alias field: field
+    property alias validator: field.validator
+    property alias inputMethodHints: field.inputMethodHints
+    readonly property bool floating: field.activeFocus || field.text.length > 0 || field.preeditText.length > 0
+    signal accepted()
+
+    implicitWidth: 240
+    implicitHeight: 56
+    activeFocusOnTab: false
+
+    function forceInputFocus() { field.forceActiveFocus() }
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        anchors.topMargin: 6
+        radius: 10
+        color: Theme.fieldFill
+        border.color: field.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldBorder
+        border.width: field.activeFocus ? 1.5 : 1
+    }
+
+    TextField {
+        id: field
+        anchors.fill: frame
+        leftPadding: 14
+        rightPadding: 14
+        topPadding: 8
+        bottomPadding: 8
+        verticalAlignment: TextInput.AlignVCenter
+        echoMode: root.password ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "\u2022"
+        color: Theme.textPrimary
+        selectionColor: Theme.alpha(Theme.primary, 0.35)
+        selectedTextColor: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        placeholderText: root.floating ? root.hint : ""
+        placeholderTextColor: Theme.fieldHint
+        background: null
+        Accessible.name: root.label
+        Accessible.description: root.hint
+        Accessible.passwordEdit: root.password
+        onAccepted: root.accepted()
+    }
+
+    Rectangle {
+        id: labelBox
+        x: 10
+        y: root.floating ? 0 : frame.y + (frame.height - height) / 2
+        width: labelText.implicitWidth + 8
+        height: labelText.implicitHeight
+        color: root.floating ? Theme.fieldFill : "transparent"
+        visible: root.label.length > 0
+        Behavior on y { NumberAnimation { duration: 120 } }
+        Text {
+            id: labelText
+            anchors.centerIn: parent
+            text: root.label
+            color: field.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldLabel
+            font.family: Theme.fontFamily
+            font.pixelSize: root.floating ? 11 : 13
+            Accessible.ignored: true
+        }
+    }
+}

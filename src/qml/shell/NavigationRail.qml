@@ -1,0 +1,139 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// The rail of visible modules; extended with labels above 1200 px, icons only otherwise.
+Rectangle {
+    id: rail
+    required property ShellModel shellModel
+    property bool extended: false
+    objectName: "navigationRail"
+    implicitWidth: extended ? 256 : 88
+    color: Theme.surface
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: 18
+        anchors.bottomMargin: 12
+        spacing: 6
+
+        RowLayout {
+            Layout.leftMargin: rail.extended ? 20 : (rail.width - 40) / 2
+            Layout.bottomMargin: 16
+            spacing: 12
+            Rectangle {
+                width: 40
+                height: 40
+                radius: 10
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#1A73E8" }
+                    GradientStop { position: 1; color: Theme.pick("#4285F4", "#00897B") }
+                }
+                Rectangle {
+                    // Soft blue glow under the mark in the light theme.
+                    z: -1
+                    anchors.fill: parent
+                    anchors.topMargin: 4
+                    anchors.bottomMargin: -4
+                    radius: 12
+                    color: Theme.alpha("#1A73E8", 0.25 * (1 - Theme.t))
+                }
+                Icon {
+                    anchors.centerIn: parent
+                    name: "hotel"
+                    color: "white"
+                    size: 22
+                }
+            }
+            Column {
+                visible: rail.extended
+                AppText {
+                    text: "Corvel"
+                    font.pixelSize: 18
+                    font.weight: Font.Black
+                    color: Theme.textPrimary
+                }
+                AppText {
+                    text: "Hospitality Cloud"
+                    font.pixelSize: 11
+                    font.weight: Font.Bold
+                    color: Theme.pick("#1A73E8", "#00897B")
+                }
+            }
+        }
+
+        ListView {
+            id: destinations
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 4
+            model: rail.shellModel.visibleModules
+            interactive: contentHeight > height
+            Accessible.role: Accessible.List
+            Accessible.name: "Modules"
+            delegate: ItemDelegate {
+                id: entry
+                required property var modelData
+                required property int index
+                readonly property bool selected: index === rail.shellModel.railIndex
+                width: destinations.width
+                height: rail.extended ? 48 : 64
+                text: modelData.label
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData.label
+                Accessible.selected: selected
+                Accessible.onPressAction: clicked()
+                onClicked: rail.shellModel.navigateToModule(modelData.key)
+                ToolTip.visible: !rail.extended && hovered
+                ToolTip.text: modelData.label
+                background: Rectangle {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    radius: 12
+                    color: entry.selected ? Theme.alpha("#1A73E8", 0.12)
+                                          : entry.hovered ? Theme.alpha(Theme.textSecondary, 0.08) : "transparent"
+                    border.color: Theme.primary
+                    border.width: entry.visualFocus ? 2 : 0
+                }
+                contentItem: Item {
+                    Icon {
+                        id: glyph
+                        x: rail.extended ? 16 : (parent.width - width) / 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: entry.selected ? entry.modelData.selectedIcon : entry.modelData.icon
+                        color: entry.selected ? "#1A73E8" : Theme.textSecondary
+                        size: 24
+                    }
+                    Text {
+                        visible: rail.extended
+                        anchors.left: glyph.right
+                        anchors.leftMargin: 14
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.modelData.label
+                        elide: Text.ElideRight
+                        color: entry.selected ? "#1A73E8" : Theme.textSecondary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        font.weight: entry.selected ? Font.ExtraBold : Font.DemiBold
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+
+        IconButton {
+            Layout.alignment: rail.extended ? Qt.AlignLeft : Qt.AlignHCenter
+            Layout.leftMargin: rail.extended ? 20 : 0
+            iconName: "settings"
+            iconColor: Theme.textSecondary
+            tooltip: "Tenant Settings & API Key"
+            onClicked: rail.shellModel.navigateToModule("settings")
+        }
+    }
+}

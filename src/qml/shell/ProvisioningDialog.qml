@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// Provisions a new property of the tenant, selects it and loads its demonstration data.
+AppDialog {
+    id: dialog
+    required property Store store
+    objectName: "provisioningDialog"
+    title: "Tenant Provisioning Desk"
+    titleIcon: "shield"
+    titleSize: 17
+    titleWeight: Font.ExtraBold
+    contentWidth: 500
+    backgroundColor: Theme.surface
+
+    property string classification: "hotel"
+
+    ProvisioningViewModel {
+        id: vm
+        store: dialog.store
+    }
+
+    // Each opening starts from the initial values.
+    onAboutToShow: {
+        nameField.text = vm.defaultName()
+        ownerField.text = vm.defaultOwner()
+        emailField.text = vm.defaultEmail()
+        passwordField.text = ""
+        dataIdField.text = vm.defaultDataId()
+        classification = "hotel"
+        classificationBox.currentIndex = 0
+        vm.reset()
+        nameField.forceInputFocus()
+    }
+    onClosed: {
+        closeTimer.stop()
+        passwordField.text = ""
+    }
+    onConfirmed: provision()
+
+    function provision() {
+        vm.provision(nameField.text, dataIdField.text, classification)
+        closeTimer.restart()
+    }
+
+    // Closes two seconds after a provisioning, unless closed by hand before.
+    Timer {
+        id: closeTimer
+        objectName: "provisioningCloseTimer"
+        interval: 2000
+        onTriggered: dialog.close()
+    }
+
+    AppText {
+        text: "Company & Admin Credentials"
+        font.pixelSize: 13
+        font.weight: Font.ExtraBold
+    }
+    TextInputField {
+        id: nameField
+        objectName: "provisionName"
+        Layout.fillWidth: true
+        label: "Property / Company Name"
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        TextInputField {
+            id: ownerField
+            Layout.fillWidth: true
+            label: "Owner / GM Name"
+        }
+        TextInputField {
+            id: dataIdField
+            objectName: "provisionDataId"
+            Layout.fillWidth: true
+            label: "DataID Prefix (e.g. d_mirage)"
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        TextInputField {
+            id: emailField
+            Layout.fillWidth: true
+            label: "Admin Login Email"
+        }
+        TextInputField {
+            id: passwordField
+            Layout.fillWidth: true
+            label: "Initial Password"
+            password: true
+        }
+    }
+    Dropdown {
+        id: classificationBox
+        objectName: "provisionClassification"
+        Layout.fillWidth: true
+        label: "Property Classification"
+        model: vm.classifications
+        onActivated: (index) => {
+            if (index >= 0)
+                dialog.classification = vm.classifications[index].value
+        }
+    }
+    Rectangle {
+        visible: vm.statusLine.length > 0
+        Layout.fillWidth: true
+        implicitHeight: statusText.implicitHeight + 20
+        radius: 6
+        color: Theme.alpha("#10B981", 0.12)
+        AppText {
+            id: statusText
+            objectName: "provisionStatus"
+            anchors.fill: parent
+            anchors.margins: 10
+            text: vm.statusLine
+            color: "#047857"
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            wrapMode: Text.Wrap
+        }
+    }
+
+    footerItems: [
+        FlatButton {
+            text: "Close"
+            onClicked: dialog.close()
+        },
+        FilledButton {
+            objectName: "provisionButton"
+            text: "Provision Tenant Tables"
+            iconName: "check"
+            fillColor: Theme.blue
+            onClicked: dialog.provision()
+        }
+    ]
+}

@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// Lists the tenant's logins; choosing one makes it current and closes the dialog.
+AppDialog {
+    id: dialog
+    required property Store store
+    required property ShellModel shellModel
+    objectName: "staffSwitcher"
+    title: "Select Tenant Login Credential"
+    titleWeight: Font.ExtraBold
+    contentWidth: 440
+    backgroundColor: Theme.surface
+    onConfirmed: close()
+
+    AppText {
+        Layout.fillWidth: true
+        text: dialog.shellModel.switcherSubtitle
+        font.pixelSize: 12.5
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+    }
+    ListView {
+        id: logins
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(contentHeight, 420)
+        clip: true
+        model: dialog.store.staffUsers
+        Accessible.role: Accessible.List
+        Accessible.name: "Staff logins"
+        delegate: ItemDelegate {
+            id: row
+            required property int userId
+            required property string fullName
+            required property string email
+            required property string roleName
+            required property string initial
+            required property bool isCurrent
+            width: logins.width
+            height: 60
+            text: fullName
+            Accessible.name: fullName + ", " + roleName
+            Accessible.onPressAction: clicked()
+            onClicked: {
+                dialog.store.switchStaffUserById(userId)
+                dialog.close()
+            }
+            contentItem: RowLayout {
+                spacing: 12
+                Avatar {
+                    letter: row.initial
+                    color: row.isCurrent ? Theme.blue : Theme.alpha("#9E9E9E", 0.3)
+                    textColor: row.isCurrent ? "white" : Theme.textPrimary
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    AppText {
+                        Layout.fillWidth: true
+                        text: row.fullName
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        text: row.email + " \u2022 " + row.roleName
+                        font.pixelSize: 12
+                        color: Theme.textSecondary
+                        elide: Text.ElideRight
+                    }
+                }
+                Icon {
+                    name: row.isCurrent ? "check_circle" : "chevron_right"
+                    color: row.isCurrent ? Theme.blue : Theme.textSecondary
+                }
+            }
+            background: Rectangle {
+                radius: 10
+                color: row.hovered ? Theme.alpha(Theme.textSecondary, 0.08) : "transparent"
+                border.color: Theme.primary
+                border.width: row.visualFocus ? 2 : 0
+            }
+        }
+    }
+    footerItems: [
+        FlatButton {
+            text: "Close"
+            textColor: Theme.blue
+            onClicked: dialog.close()
+        }
+    ]
+}

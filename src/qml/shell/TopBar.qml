@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// Property, tenant and login on the left; theme, login switcher, shortcuts and
+// tenant provisioning on the right.
+Rectangle {
+    id: bar
+    required property Store store
+    required property ShellModel shellModel
+    implicitHeight: 64
+    color: Theme.surface
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.border
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 16
+        spacing: 10
+
+        AppText {
+            objectName: "topBarPropertyName"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            text: bar.shellModel.propertyName
+            font.pixelSize: 15
+            font.weight: Font.ExtraBold
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            implicitWidth: badgeText.implicitWidth + 14
+            implicitHeight: badgeText.implicitHeight + 6
+            radius: 6
+            color: Theme.pick("#DEF7EC", Theme.alpha("#10B981", 0.15))
+            border.color: Theme.alpha("#10B981", 0.3 * (1 - Theme.t))
+            AppText {
+                id: badgeText
+                objectName: "tenantBadge"
+                anchors.centerIn: parent
+                text: bar.shellModel.tenantBadgeText
+                font.pixelSize: 10
+                font.weight: Font.Bold
+                color: Theme.pick("#047857", "#10B981")
+            }
+        }
+        Item { Layout.fillWidth: true }
+
+        Rectangle {
+            implicitWidth: 42
+            implicitHeight: 42
+            radius: 10
+            color: Theme.tintFill
+            border.color: Theme.tintBorder
+            IconButton {
+                objectName: "themeButton"
+                anchors.centerIn: parent
+                iconName: bar.store.isDarkMode ? "wb_sunny" : "dark_mode"
+                iconColor: bar.store.isDarkMode ? Theme.amber : Theme.blue
+                tooltip: bar.shellModel.themeTooltip
+                onClicked: bar.store.toggleTheme()
+            }
+        }
+
+        Rectangle {
+            id: loginChip
+            objectName: "loginChip"
+            implicitWidth: chipRow.implicitWidth + 24
+            implicitHeight: 40
+            Layout.maximumWidth: 380
+            radius: 20
+            color: Theme.tintFill
+            border.color: Theme.pick("#D2E3FC", Theme.alpha("#4285F4", 0.4))
+            border.width: activeFocus ? 2 : 1
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: bar.shellModel.loginChipText
+            Accessible.focusable: true
+            Accessible.onPressAction: switcher.open()
+            Keys.onReturnPressed: switcher.open()
+            Keys.onSpacePressed: switcher.open()
+            RowLayout {
+                id: chipRow
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 8
+                spacing: 6
+                Icon {
+                    name: "person"
+                    size: 18
+                    color: Theme.pick("#1557B0", "#FFFFFF")
+                }
+                AppText {
+                    objectName: "loginChipText"
+                    Layout.fillWidth: true
+                    text: bar.shellModel.loginChipText
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                    elide: Text.ElideRight
+                    color: Theme.pick("#1557B0", "#FFFFFF")
+                }
+                Icon {
+                    name: "arrow_drop_down"
+                    size: 20
+                    color: Theme.pick("#1557B0", "#FFFFFF")
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: switcher.open()
+            }
+        }
+
+        IconButton {
+            objectName: "bookingSiteButton"
+            iconName: "public"
+            iconColor: Theme.blue
+            tooltip: "Tenant Public Booking Website"
+            onClicked: bar.shellModel.navigateToModule("booking_site")
+        }
+        IconButton {
+            objectName: "settingsButton"
+            iconName: "settings"
+            iconColor: Theme.blue
+            tooltip: "Tenant Settings & API Key"
+            onClicked: bar.shellModel.navigateToModule("settings")
+        }
+        IconButton {
+            objectName: "provisioningButton"
+            iconName: "shield"
+            iconColor: Theme.blue
+            tooltip: "Tenant Provisioning Desk"
+            onClicked: provisioning.open()
+        }
+    }
+
+    StaffSwitcherDialog {
+        id: switcher
+        store: bar.store
+        shellModel: bar.shellModel
+    }
+    ProvisioningDialog {
+        id: provisioning
+        store: bar.store
+    }
+}

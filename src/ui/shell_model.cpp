@@ -1,0 +1,133 @@
+#include "shell_model.h"
+
+#include "core/navigation.h"
+#include "qt_convert.h"
+
+#include <QFile>
+#include <QVariantMap>
+
+namespace corvel::ui {
+
+ShellModel::ShellModel(QObject* parent) : QObject(parent)
+{
+    refresh();
+}
+
+void ShellModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &Store::currentUserChanged, this, &ShellModel::refresh);
+        connect(m_store, &Store::currentPropertyChanged, this, &ShellModel::topBarChanged);
+        connect(m_store, &Store::themeChanged, this, &ShellModel::topBarChanged);
+    }
+    emit storeChanged();
+    refresh();
+}
+
+QString ShellModel::viewSourceFor(const QString& key)
+{
+    static const QHash<QString, QString> files = {
+        {"dashboard", "DashboardView"},       {"tape_chart", "TapeChartView"},
+        {"reservations", "ReservationsView"}, {"folio", "FolioView"},
+        {"accounting", "AccountingView"},     {"housekeeping", "HousekeepingView"},
+        {"mall", "MallView"},                 {"staff_rbac", "StaffManagementView"},
+        {"booking_site", "BookingSiteView"},  {"settings", "SettingsView"},
+    };
+    const QString name = files.value(key, QStringLiteral("DashboardView"));
+    const QString path = QStringLiteral(":/CorvelPms/views/%1.qml").arg(name);
+    // Until a module's screen exists it shows an empty page.
+    if (!QFile::exists(path))
+        return QStringLiteral("qrc:/CorvelPms/views/PlaceholderView.qml");
+    return QStringLiteral("qrc") + path;
+}
+
+void ShellModel::refresh()
+{
+    const UserModel* user = m_store ? &m_store->state().currentUser() : nullptr;
+
+    QVariantList visible;
+    const auto& table = moduleTable();
+    const auto indexes = visibleModules(user);
+    for (std::size_t i : indexes) {
+        const NavModule& m = table[i];
+        visible.append(QVariantMap{{"index", int(i)},
+                                   {"key", q(m.key)},
+                                   {"label", q(m.label)},
+                                   {"icon", q(m.icon)},
+                                   {"selectedIcon", q(m.selectedIcon)}});
+    }
+    const QString shown = q(corvel::shownModule(s(m_activeModule), user));
+    int rail = 0;
+    for (std::size_t r = 0; r < indexes.size(); ++r)
+        if (q(table[indexes[r]].key) == shown)
+            rail = int(r);
+
+    if (visible != m_visible) {
+        m_visible = visible;
+        emit visibleModulesChanged();
+    }
+    if (shown != m_shownModule || rail != m_railIndex) {
+        m_shownModule = shown;
+        m_railIndex = rail;
+        emit shownModuleChanged();
+    }
+    const QString source = viewSourceFor(shown);
+    if (source != m_viewSource) {
+        m_viewSource = source;
+        emit viewSourceChanged();
+    }
+    emit topBarChanged();
+}
+
+void ShellModel::navigateToModule(const QString& key)
+{
+    if (m_activeModule != key) {
+        m_activeModule = key;
+        emit activeModuleChanged();
+    }
+    refresh();
+}
+
+void ShellModel::navigateByIndex(int index)
+{
+    if (const auto key = moduleKeyAt(index))
+        navigateToModule(q(*key));
+}
+
+QString ShellModel::propertyName() const
+{
+    return m_store ? m_store->propertyName() : QString();
+}
+
+QString ShellModel::tenantBadgeText() const
+{
+    return m_store ? QStringLiteral("TENANT ") + m_store->tenantDataId().toUpper() : QString();
+}
+
+QString ShellModel::loginChipText() const
+{
+    if (!m_store)
+        return {};
+    return QStringLiteral("%1 (%2)").arg(m_store->currentUserName(), m_store->currentUserRoleName());
+}
+
+QString ShellModel::switcherSubtitle() const
+{
+    if (!m_store)
+        return {};
+    return QStringLiteral("Tenant DataID: ") + m_store->tenantDataId().toUpper() +
+           QStringLiteral(" \u2022 Each tenant can have multiple staff logins with role-gated permissions:");
+}
+
+QString ShellModel::themeTooltip() const
+{
+    return m_store && m_store->isDarkMode() ? QStringLiteral("Switch to Google Blue & White Theme")
+                                            : QStringLiteral("Switch to Dark Theme");
+}
+
+}  // namespace corvel::ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvel::ui {
+
+// The navigation shell's rules: which modules the login may see, which one is
+// shown, which screen file shows it, and the texts of the top bar.
+class ShellModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString activeModule READ activeModule NOTIFY activeModuleChanged)
+    Q_PROPERTY(QString shownModule READ shownModule NOTIFY shownModuleChanged)
+    Q_PROPERTY(QVariantList visibleModules READ visibleModules NOTIFY visibleModulesChanged)
+    Q_PROPERTY(int railIndex READ railIndex NOTIFY shownModuleChanged)
+    Q_PROPERTY(QString viewSource READ viewSource NOTIFY viewSourceChanged)
+    Q_PROPERTY(QString propertyName READ propertyName NOTIFY topBarChanged)
+    Q_PROPERTY(QString tenantBadgeText READ tenantBadgeText NOTIFY topBarChanged)
+    Q_PROPERTY(QString loginChipText READ loginChipText NOTIFY topBarChanged)
+    Q_PROPERTY(QString switcherSubtitle READ switcherSubtitle NOTIFY topBarChanged)
+    Q_PROPERTY(QString themeTooltip READ themeTooltip NOTIFY topBarChanged)
+
+public:
+    explicit ShellModel(QObject* parent = nullptr);
+
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+
+    QString activeModule() const { return m_activeModule; }
+    QString shownModule() const { return m_shownModule; }
+    QVariantList visibleModules() const { return m_visible; }
+    int railIndex() const { return m_railIndex; }
+    QString viewSource() const { return m_viewSource; }
+    QString propertyName() const;
+    QString tenantBadgeText() const;
+    QString loginChipText() const;
+    QString switcherSubtitle() const;
+    QString themeTooltip() const;
+
+    // Any text is accepted; a module the login cannot see leaves the first visible one shown.
+    Q_INVOKABLE void navigateToModule(const QString& key);
+    // Indexes 0..9 of the module table; anything else is ignored.
+    Q_INVOKABLE void navigateByIndex(int index);
+
+    // The screen file (qrc URL) for a module key; unknown keys build the dashboard.
+    static QString viewSourceFor(const QString& key);
+
+signals:
+    void storeChanged();
+    void activeModuleChanged();
+    void shownModuleChanged();
+    void visibleModulesChanged();
+    void viewSourceChanged();
+    void topBarChanged();
+
+private:
+    void refresh();
+
+    QPointer<Store> m_store;
+    QString m_activeModule = QStringLiteral("dashboard");
+    QString m_shownModule;
+    QVariantList m_visible;
+    int m_railIndex = 0;
+    QString m_viewSource;
+};
+
+}  // namespace corvel::ui

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvel::ui {
+
+// The staff management screen and its credential dialog.
+class StaffViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    // {text, roleKey, highlighted} for the six quick role chips.
+    Q_PROPERTY(QVariantList quickRoles READ quickRoles NOTIFY changed)
+    // {text, roleKey} for the credential dialog's role drop-down.
+    Q_PROPERTY(QVariantList roleOptions READ roleOptions CONSTANT)
+    Q_PROPERTY(int defaultRoleIndex READ defaultRoleIndex CONSTANT)
+
+public:
+    explicit StaffViewModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+
+    QString subtitle() const;
+    QVariantList quickRoles() const;
+    QVariantList roleOptions() const;
+    int defaultRoleIndex() const;
+
+    Q_INVOKABLE void logInAs(int userId);
+    Q_INVOKABLE void chooseQuickRole(const QString& roleKey);
+    // False (and nothing happens) when the name or the e-mail is empty; the dialog
+    // stays open. The password is never handed over: logins carry none.
+    Q_INVOKABLE bool createCredential(const QString& fullName, const QString& email,
+                                      const QString& phone, const QString& roleKey);
+
+signals:
+    void storeChanged();
+    void changed();
+
+private:
+    QPointer<Store> m_store;
+};
+
+// The tenant provisioning dialog.
+class ProvisioningViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QVariantList classifications READ classifications CONSTANT)
+    Q_PROPERTY(QString statusLine READ statusLine NOTIFY statusLineChanged)
+
+public:
+    explicit ProvisioningViewModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    static constexpr const char* kDefaultName = "Grand Mirage Resort";
+    static constexpr const char* kDefaultOwner = "Lena Farrow";
+    static constexpr const char* kDefaultEmail = "admin@grandmirage-resort.com";
+    static constexpr const char* kDefaultDataId = "d_mirage";
+
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+    QVariantList classifications() const;
+    QString statusLine() const { return m_statusLine; }
+
+    Q_INVOKABLE QString defaultName() const { return QString::fromUtf8(kDefaultName); }
+    Q_INVOKABLE QString defaultOwner() const { return QString::fromUtf8(kDefaultOwner); }
+    Q_INVOKABLE QString defaultEmail() const { return QString::fromUtf8(kDefaultEmail); }
+    Q_INVOKABLE QString defaultDataId() const { return QString::fromUtf8(kDefaultDataId); }
+
+    // Appends and selects a new property of the chosen kind; sets the status line.
+    Q_INVOKABLE void provision(const QString& name, const QString& dataId,
+                               const QString& classification);
+    Q_INVOKABLE void reset();
+
+signals:
+    void storeChanged();
+    void statusLineChanged();
+
+private:
+    QPointer<Store> m_store;
+    QString m_statusLine;
+};
+
+}  // namespace corvel::ui

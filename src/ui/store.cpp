@@ -1,0 +1,289 @@
+#include "store.h"
+
+#include "qt_convert.h"
+
+#include <QCoreApplication>
+#include <QVariant>
+
+#include <iostream>
+
+namespace corvel::ui {
+namespace {
+
+QVariant optionalId(const std::optional<std::int64_t>& id)
+{
+    return id ? QVariant::fromValue(static_cast<int>(*id)) : QVariant::fromValue(-1);
+}
+
+std::unique_ptr<PmsState> deploymentState()
+{
+    // Settings sit beside the program; a bad key is reported without echoing it.
+    const QString folder = QCoreApplication::instance()
+                               ? QCoreApplication::applicationDirPath()
+                               : QStringLiteral(".");
+    auto settings = loadDeploymentSettings(s(folder), *osRandomSource(), std::cerr);
+    return std::make_unique<PmsState>(std::move(settings));
+}
+
+}  // namespace
+
+Store::Store(QObject* parent) : Store(deploymentState(), parent) {}
+
+Store::Store(std::unique_ptr<PmsState> state, QObject* parent)
+    : QObject(parent), m_state(std::move(state))
+{
+    buildModels();
+    m_listener = m_state->addListener([this] { onStoreNotified(); });
+}
+
+Store::~Store()
+{
+    m_state->removeListener(m_listener);
+}
+
+void Store::buildModels()
+{
+    PmsState* st = m_state.get();
+    using Role = RecordListModel::Role;
+
+    m_staffUsers = new RecordListModel(
+        [st] { return st->staffUsers().size(); },
+        {
+            {"userId", [st](std::size_t i) { return QVariant::fromValue(int(st->staffUsers()[i].id)); }},
+            {"fullName", [st](std::size_t i) { return QVariant(q(st->staffUsers()[i].fullName)); }},
+            {"email", [st](std::size_t i) { return QVariant(q(st->staffUsers()[i].email)); }},
+            {"role", [st](std::size_t i) { return QVariant(q(st->staffUsers()[i].role)); }},
+            {"roleName", [st](std::size_t i) { return QVariant(q(st->staffUsers()[i].roleName)); }},
+            {"phone", [st](std::size_t i) { return QVariant(q(st->staffUsers()[i].phone)); }},
+            {"initial", [st](std::size_t i) { return QVariant(initialOf(q(st->staffUsers()[i].fullName))); }},
+            {"isCurrent", [st](std::size_t i) { return QVariant(st->staffUsers()[i].id == st->currentUser().id); }},
+        },
+        this);
+
+    m_properties = new RecordListModel(
+        [st] { return st->properties().size(); },
+        {
+            {"propertyId", [st](std::size_t i) { return QVariant::fromValue(int(st->properties()[i].id)); }},
+            {"name", [st](std::size_t i) { return QVariant(q(st->properties()[i].name)); }},
+            {"code", [st](std::size_t i) { return QVariant(q(st->properties()[i].code)); }},
+            {"type", [st](std::size_t i) { return QVariant(q(st->properties()[i].type)); }},
+            {"currency", [st](std::size_t i) { return QVariant(q(st->properties()[i].currency)); }},
+            {"taxRate", [st](std::size_t i) { return QVariant(st->properties()[i].taxRate); }},
+        },
+        this);
+
+    m_units = new RecordListModel(
+        [st] { return st->units().size(); },
+        {
+            {"unitId", [st](std::size_t i) { return QVariant::fromValue(int(st->units()[i].id)); }},
+            {"unitNumber", [st](std::size_t i) { return QVariant(q(st->units()[i].unitNumber)); }},
+            {"floor", [st](std::size_t i) { return QVariant(q(st->units()[i].floor)); }},
+            {"zone", [st](std::size_t i) { return QVariant(q(st->units()[i].zone)); }},
+            {"status", [st](std::size_t i) { return QVariant(q(st->units()[i].status)); }},
+            {"categoryName", [st](std::size_t i) { return QVariant(q(st->units()[i].categoryName)); }},
+            {"unitType", [st](std::size_t i) { return QVariant(q(st->units()[i].unitType)); }},
+            {"baseRate", [st](std::size_t i) { return QVariant(st->units()[i].baseRate); }},
+            {"occupantName", [st](std::size_t i) { return QVariant(q(st->units()[i].occupantName)); }},
+            {"hasOccupant", [st](std::size_t i) { return QVariant(st->units()[i].occupantName.has_value()); }},
+            {"reservationId", [st](std::size_t i) { return optionalId(st->units()[i].reservationId); }},
+        },
+        this);
+
+    m_reservations = new RecordListModel(
+        [st] { return st->reservations().size(); },
+        {
+            {"reservationId", [st](std::size_t i) { return QVariant::fromValue(int(st->reservations()[i].id)); }},
+            {"bookingRef", [st](std::size_t i) { return QVariant(q(st->reservations()[i].bookingRef)); }},
+            {"guestName", [st](std::size_t i) { return QVariant(q(st->reservations()[i].guestName)); }},
+            {"guestEmail", [st](std::size_t i) { return QVariant(q(st->reservations()[i].guestEmail)); }},
+            {"guestPhone", [st](std::size_t i) { return QVariant(q(st->reservations()[i].guestPhone)); }},
+            {"roomType", [st](std::size_t i) { return QVariant(q(st->reservations()[i].roomType)); }},
+            {"unitId", [st](std::size_t i) { return optionalId(st->reservations()[i].unitId); }},
+            {"unitNumber", [st](std::size_t i) { return QVariant(q(st->reservations()[i].unitNumber)); }},
+            {"hasUnit", [st](std::size_t i) { return QVariant(st->reservations()[i].unitNumber.has_value()); }},
+            {"loyaltyTier", [st](std::size_t i) { return QVariant(q(st->reservations()[i].loyaltyTier)); }},
+            {"checkInDate", [st](std::size_t i) { return QVariant(q(st->reservations()[i].checkInDate)); }},
+            {"checkOutDate", [st](std::size_t i) { return QVariant(q(st->reservations()[i].checkOutDate)); }},
+            {"nightlyRate", [st](std::size_t i) { return QVariant(st->reservations()[i].nightlyRate); }},
+            {"totalAmount", [st](std::size_t i) { return QVariant(st->reservations()[i].totalAmount); }},
+            {"status", [st](std::size_t i) { return QVariant(q(st->reservations()[i].status)); }},
+            {"folioId", [st](std::size_t i) { return QVariant::fromValue(int(st->reservations()[i].folioId)); }},
+            {"balanceDue", [st](std::size_t i) { return QVariant(st->reservations()[i].balanceDue); }},
+        },
+        this);
+
+    m_tasks = new RecordListModel(
+        [st] { return st->housekeepingTasks().size(); },
+        {
+            {"taskId", [st](std::size_t i) { return QVariant::fromValue(int(st->housekeepingTasks()[i].id)); }},
+            {"unitId", [st](std::size_t i) { return QVariant::fromValue(int(st->housekeepingTasks()[i].unitId)); }},
+            {"unitNumber", [st](std::size_t i) { return QVariant(q(st->housekeepingTasks()[i].unitNumber)); }},
+            {"taskType", [st](std::size_t i) { return QVariant(q(st->housekeepingTasks()[i].taskType)); }},
+            {"status", [st](std::size_t i) { return QVariant(q(st->housekeepingTasks()[i].status)); }},
+            {"priority", [st](std::size_t i) { return QVariant(q(st->housekeepingTasks()[i].priority)); }},
+            {"notes", [st](std::size_t i) { return QVariant(q(st->housekeepingTasks()[i].notes)); }},
+        },
+        this);
+
+    m_accounts = new RecordListModel(
+        [st] { return st->accounts().size(); },
+        {
+            {"code", [st](std::size_t i) { return QVariant(q(st->accounts()[i].code)); }},
+            {"name", [st](std::size_t i) { return QVariant(q(st->accounts()[i].name)); }},
+            {"type", [st](std::size_t i) { return QVariant(q(st->accounts()[i].type)); }},
+            {"group", [st](std::size_t i) { return QVariant(q(st->accounts()[i].group)); }},
+            {"balance", [st](std::size_t i) { return QVariant(st->accounts()[i].balance); }},
+        },
+        this);
+
+    m_leases = new RecordListModel(
+        [st] { return st->mallLeases().size(); },
+        {
+            {"unitNumber", [st](std::size_t i) { return QVariant(q(st->mallLeases()[i].unitNumber)); }},
+            {"tenantName", [st](std::size_t i) { return QVariant(q(st->mallLeases()[i].tenantName)); }},
+            {"contactPerson", [st](std::size_t i) { return QVariant(q(st->mallLeases()[i].contactPerson)); }},
+            {"areaSqm", [st](std::size_t i) { return QVariant(st->mallLeases()[i].areaSqm); }},
+            {"monthlyRent", [st](std::size_t i) { return QVariant(st->mallLeases()[i].monthlyRent); }},
+            {"camFee", [st](std::size_t i) { return QVariant(st->mallLeases()[i].camFee); }},
+            {"expiryDate", [st](std::size_t i) { return QVariant(q(st->mallLeases()[i].expiryDate)); }},
+            {"status", [st](std::size_t i) { return QVariant(q(st->mallLeases()[i].status)); }},
+        },
+        this);
+
+    auto folioLines = [st]() -> const std::vector<FolioTransactionModel>* {
+        return st->activeFolio() ? &st->activeFolio()->transactions : nullptr;
+    };
+    m_folioTransactions = new RecordListModel(
+        [folioLines] { const auto* l = folioLines(); return l ? l->size() : std::size_t{0}; },
+        {
+            {"type", [folioLines](std::size_t i) { return QVariant(q((*folioLines())[i].type)); }},
+            {"category", [folioLines](std::size_t i) { return QVariant(q((*folioLines())[i].category)); }},
+            {"description", [folioLines](std::size_t i) { return QVariant(q((*folioLines())[i].description)); }},
+            {"amount", [folioLines](std::size_t i) { return QVariant((*folioLines())[i].amount); }},
+            {"taxAmount", [folioLines](std::size_t i) { return QVariant((*folioLines())[i].taxAmount); }},
+            {"reference", [folioLines](std::size_t i) { return QVariant(q((*folioLines())[i].reference)); }},
+            {"timestamp", [folioLines](std::size_t i) { return QVariant(q((*folioLines())[i].timestamp)); }},
+        },
+        this);
+}
+
+void Store::onStoreNotified()
+{
+    const StoreChange& change = m_state->lastChange();
+
+    const auto apply = [&change](StoreChange::Area area, RecordListModel* model) {
+        if (!change.touches(area))
+            return;
+        if (change.listReloaded(area)) {
+            model->reload();
+            return;
+        }
+        for (const auto& row : change.rows) {
+            if (row.list != area)
+                continue;
+            if (row.kind == StoreChange::RowKind::Inserted)
+                model->rowInserted(row.index);
+            else
+                model->rowReplaced(row.index);
+        }
+    };
+
+    apply(StoreChange::StaffUsers, m_staffUsers);
+    apply(StoreChange::Properties, m_properties);
+    apply(StoreChange::Units, m_units);
+    apply(StoreChange::Reservations, m_reservations);
+    apply(StoreChange::Tasks, m_tasks);
+    apply(StoreChange::Accounts, m_accounts);
+    apply(StoreChange::Leases, m_leases);
+
+    if (change.touches(StoreChange::Folio)) {
+        // A posting appends one line; anything else (a reload) resets the lines.
+        const auto& folio = m_state->activeFolio();
+        const int lines = folio ? static_cast<int>(folio->transactions.size()) : 0;
+        if (!change.touches(StoreChange::CurrentProperty) && lines == m_folioTransactions->count() + 1)
+            m_folioTransactions->rowInserted(static_cast<std::size_t>(lines - 1));
+        else
+            m_folioTransactions->reload();
+    }
+    if (change.touches(StoreChange::CurrentUser)) {
+        for (std::size_t i = 0; i < m_state->staffUsers().size(); ++i)
+            m_staffUsers->rowReplaced(i);
+    }
+
+    ++m_revision;
+    if (change.touches(StoreChange::Theme))
+        emit themeChanged();
+    if (change.touches(StoreChange::CurrentUser))
+        emit currentUserChanged();
+    if (change.touches(StoreChange::CurrentProperty))
+        emit currentPropertyChanged();
+    if (change.touches(StoreChange::StaffUsers))
+        emit staffUsersChanged();
+    if (change.touches(StoreChange::Units))
+        emit unitsChanged();
+    if (change.touches(StoreChange::Reservations))
+        emit reservationsChanged();
+    if (change.touches(StoreChange::Tasks))
+        emit tasksChanged();
+    if (change.touches(StoreChange::Accounts))
+        emit accountsChanged();
+    if (change.touches(StoreChange::Leases))
+        emit leasesChanged();
+    if (change.touches(StoreChange::Folio))
+        emit folioChanged();
+    if (change.touches(StoreChange::Metrics))
+        emit metricsChanged();
+    if (change.touches(StoreChange::ApiKey))
+        emit apiKeyChanged();
+    emit changed();
+}
+
+QString Store::currentUserName() const { return q(m_state->currentUser().fullName); }
+QString Store::currentUserRole() const { return q(m_state->currentUser().role); }
+QString Store::currentUserRoleName() const { return q(m_state->currentUser().roleName); }
+QString Store::tenantDataId() const { return q(m_state->currentUser().tenantDataId); }
+QString Store::propertyName() const { return q(m_state->currentProperty().name); }
+QString Store::propertyType() const { return q(m_state->currentProperty().type); }
+QString Store::apiBaseUrl() const { return q(m_state->apiBaseUrl()); }
+
+int Store::currentPropertyIndex() const
+{
+    const auto& props = m_state->properties();
+    for (std::size_t i = 0; i < props.size(); ++i)
+        if (props[i].id == m_state->currentProperty().id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool Store::hasPermission(const QString& key) const
+{
+    return m_state->currentUser().hasPermission(s(key));
+}
+
+void Store::toggleTheme() { m_state->toggleTheme(); }
+
+void Store::switchPropertyAt(int index)
+{
+    const auto& props = m_state->properties();
+    if (index < 0 || static_cast<std::size_t>(index) >= props.size())
+        return;
+    const PropertyModel chosen = props[static_cast<std::size_t>(index)];
+    m_state->switchProperty(chosen);
+}
+
+void Store::setDemoRole(const QString& roleKey) { m_state->setDemoRole(s(roleKey)); }
+
+void Store::switchStaffUserById(int userId)
+{
+    for (const auto& user : m_state->staffUsers()) {
+        if (user.id == userId) {
+            const UserModel chosen = user;
+            m_state->switchStaffUser(chosen);
+            return;
+        }
+    }
+}
+
+void Store::executeNightAudit() { m_state->executeNightAudit(); }
+
+}  // namespace corvel::ui

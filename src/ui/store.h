@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/pms_state.h"
+#include "record_list_model.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace corvel::ui {
+
+// The Qt face of the one application store. It owns the core PmsState, turns each
+// core notification into Qt signals and small list-model updates, and offers the
+// store's operations to QML. The root component creates exactly one.
+class Store : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY themeChanged)
+    Q_PROPERTY(int currentUserId READ currentUserId NOTIFY currentUserChanged)
+    Q_PROPERTY(QString currentUserName READ currentUserName NOTIFY currentUserChanged)
+    Q_PROPERTY(QString currentUserRole READ currentUserRole NOTIFY currentUserChanged)
+    Q_PROPERTY(QString currentUserRoleName READ currentUserRoleName NOTIFY currentUserChanged)
+    Q_PROPERTY(QString tenantDataId READ tenantDataId NOTIFY currentUserChanged)
+    Q_PROPERTY(int currentPropertyIndex READ currentPropertyIndex NOTIFY currentPropertyChanged)
+    Q_PROPERTY(QString propertyName READ propertyName NOTIFY currentPropertyChanged)
+    Q_PROPERTY(QString propertyType READ propertyType NOTIFY currentPropertyChanged)
+    Q_PROPERTY(QString apiBaseUrl READ apiBaseUrl CONSTANT)
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+
+    Q_PROPERTY(corvel::ui::RecordListModel* staffUsers READ staffUsers CONSTANT)
+    Q_PROPERTY(corvel::ui::RecordListModel* properties READ properties CONSTANT)
+    Q_PROPERTY(corvel::ui::RecordListModel* units READ units CONSTANT)
+    Q_PROPERTY(corvel::ui::RecordListModel* reservations READ reservations CONSTANT)
+    Q_PROPERTY(corvel::ui::RecordListModel* tasks READ tasks CONSTANT)
+    Q_PROPERTY(corvel::ui::RecordListModel* accounts READ accounts CONSTANT)
+    Q_PROPERTY(corvel::ui::RecordListModel* leases READ leases CONSTANT)
+    Q_PROPERTY(corvel::ui::RecordListModel* folioTransactions READ folioTransactions CONSTANT)
+
+public:
+    // A store for this deployment: settings from the program's folder and environment.
+    explicit Store(QObject* parent = nullptr);
+    // A store over a given core state (tests, tools).
+    explicit Store(std::unique_ptr<PmsState> state, QObject* parent = nullptr);
+    ~Store() override;
+
+    PmsState& state() { return *m_state; }
+    const PmsState& state() const { return *m_state; }
+
+    bool isDarkMode() const { return m_state->isDarkMode(); }
+    int currentUserId() const { return static_cast<int>(m_state->currentUser().id); }
+    QString currentUserName() const;
+    QString currentUserRole() const;
+    QString currentUserRoleName() const;
+    QString tenantDataId() const;
+    int currentPropertyIndex() const;
+    QString propertyName() const;
+    QString propertyType() const;
+    QString apiBaseUrl() const;
+    int revision() const { return m_revision; }
+
+    RecordListModel* staffUsers() const { return m_staffUsers; }
+    RecordListModel* properties() const { return m_properties; }
+    RecordListModel* units() const { return m_units; }
+    RecordListModel* reservations() const { return m_reservations; }
+    RecordListModel* tasks() const { return m_tasks; }
+    RecordListModel* accounts() const { return m_accounts; }
+    RecordListModel* leases() const { return m_leases; }
+    RecordListModel* folioTransactions() const { return m_folioTransactions; }
+
+    // Permission test on the login in use.
+    Q_INVOKABLE bool hasPermission(const QString& key) const;
+
+    Q_INVOKABLE void toggleTheme();
+    Q_INVOKABLE void switchPropertyAt(int index);
+    Q_INVOKABLE void setDemoRole(const QString& roleKey);
+    Q_INVOKABLE void switchStaffUserById(int userId);
+    Q_INVOKABLE void executeNightAudit();
+
+signals:
+    // After every store notification, once.
+    void changed();
+    void themeChanged();
+    void currentUserChanged();
+    void currentPropertyChanged();
+    void staffUsersChanged();
+    void unitsChanged();
+    void reservationsChanged();
+    void tasksChanged();
+    void accountsChanged();
+    void leasesChanged();
+    void folioChanged();
+    void metricsChanged();
+    void apiKeyChanged();
+
+private:
+    void buildModels();
+    void onStoreNotified();
+
+    std::unique_ptr<PmsState> m_state;
+    PmsState::ListenerId m_listener = 0;
+    int m_revision = 0;
+
+    RecordListModel* m_staffUsers = nullptr;
+    RecordListModel* m_properties = nullptr;
+    RecordListModel* m_units = nullptr;
+    RecordListModel* m_reservations = nullptr;
+    RecordListModel* m_tasks = nullptr;
+    RecordListModel* m_accounts = nullptr;
+    RecordListModel* m_leases = nullptr;
+    RecordListModel* m_folioTransactions = nullptr;
+};
+
+}  // namespace corvel::ui

@@ -1,0 +1,215 @@
+#include "core/api_key.h"
+#include "core/clock.h"
+#include "core/dashboard_metrics.h"
+#include "core/format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace corvel {
+namespace {
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+// --- money ---
+
+class FormatMoney : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(FormatMoney, DollarAndTwoDecimals)
+{
+    EXPECT_EQ(formatMoney(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatMoney,
+    ::testing::Values(NumberCase{0.0, "$0.00"}, NumberCase{1120.0, "$1120.00"},
+                      NumberCase{-100.0, "$-100.00"}, NumberCase{243.35, "$243.35"},
+                      // Rounded from the stored binary value: 0.005 and 119.995 are both
+                      // stored a hair above the half cent, 1.005 a hair below it.
+                      NumberCase{0.005, "$0.01"}, NumberCase{119.995, "$120.00"},
+                      NumberCase{1.005, "$1.00"},
+                      NumberCase{1e15, "$1000000000000000.00"},
+                      NumberCase{14880.0 + 2450.0, "$17330.00"},
+                      NumberCase{1234567.891, "$1234567.89"},
+                      // Rounded to zero, a tiny negative amount carries no sign.
+                      NumberCase{-0.001, "$0.00"}, NumberCase{-0.0, "$0.00"},
+                      NumberCase{-0.006, "$-0.01"}));
+
+// --- whole units ---
+
+class FormatWholeUnits : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(FormatWholeUnits, HalvesAwayFromZero)
+{
+    EXPECT_EQ(formatWholeUnits(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatWholeUnits,
+                         ::testing::Values(NumberCase{449.5, "450"}, NumberCase{450.0, "450"},
+                                           NumberCase{0.5, "1"}, NumberCase{2.5, "3"},
+                                           NumberCase{-2.5, "-3"}, NumberCase{4800.0, "4800"},
+                                           NumberCase{-0.4, "0"}, NumberCase{1250.49, "1250"},
+                                           NumberCase{0.0, "0"}));
+
+TEST(FormatMoneyWhole, PrefixesTheWholeUnits)
+{
+    EXPECT_EQ(formatMoneyWhole(449.5), "$450");
+    EXPECT_EQ(formatMoneyWhole(4800.0), "$4800");
+}
+
+// --- plain number text ---
+
+class FormatReal : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(FormatReal, ShortestTextWithADecimalThatReadsBack)
+{
+    const std::string text = formatReal(GetParam().value);
+    EXPECT_EQ(text, GetParam().text);
+    EXPECT_EQ(std::stod(text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatReal,
+    ::testing::Values(NumberCase{310.0, "310.0"}, NumberCase{243.35, "243.35"},
+                      NumberCase{14880.0, "14880.0"}, NumberCase{14880.0 + 2450.0, "17330.0"},
+                      NumberCase{78.5, "78.5"}, NumberCase{0.0, "0.0"}, NumberCase{-12.0, "-12.0"},
+                      NumberCase{0.1 + 0.2, "0.30000000000000004"},
+                      // Round figures must not turn into exponent notation.
+                      NumberCase{100000.0, "100000.0"}, NumberCase{200000.0, "200000.0"},
+                      NumberCase{1e15, "1000000000000000.0"}, NumberCase{0.0001, "0.0001"}));
+
+TEST(FormatMetric, WholeNumbersHaveNoPointAndRealsKeepOne)
+{
+    EXPECT_EQ(formatMetric(std::int64_t{14}), "14");
+    EXPECT_EQ(formatMetric(std::int64_t{-3}), "-3");
+    EXPECT_EQ(formatMetric(78.5), "78.5");
+    EXPECT_EQ(formatMetric(310.0), "310.0");
+    EXPECT_EQ(formatMetric(14.0), "14.0");
+}
+
+TEST(DashboardMetricsMap, KeepsInsertionOrderAndReplacesInPlace)
+{
+    DashboardMetrics m;
+    m.set("b", std::int64_t{2});
+    m.set("a", 1.5);
+    m.set("b", 7.0);  // replaced where it was, now a real
+    ASSERT_EQ(m.entries().size(), 2u);
+    EXPECT_EQ(m.entries()[0].first, "b");
+    EXPECT_EQ(m.text("b"), "7.0");
+    EXPECT_EQ(m.number("b"), 7.0);
+    EXPECT_FALSE(m.get("zzz").has_value());
+    EXPECT_FALSE(m.text("zzz").has_value());
+    EXPECT_TRUE(m.remove("b"));
+    EXPECT_FALSE(m.remove("b"));
+    EXPECT_EQ(m.entries().size(), 1u);
+}
+
+TEST(FormatText, CaseAndTrim)
+{
+    EXPECT_EQ(toUpperAscii("checked_in"), "CHECKED_IN");
+    EXPECT_EQ(toLowerAscii("Out_Of_Order"), "out_of_order");
+    EXPECT_EQ(trimmed("  Ann Archer \t\n"), "Ann Archer");
+    EXPECT_EQ(trimmed(" \t "), "");
+}
+
+// --- API key text ---
+
+TEST(MaskApiKey, ShowsTwelveThenTwentyBulletsThenFour)
+{
+    const std::string key = "crv_key_d101_7f3a9c2e5b8d41f6a0c7e9b2d4f8a1c3e6b9d2f5a8c1e4b7";
+    std::string bullets;
+    for (int i = 0; i < 20; ++i)
+        bullets += "\u2022";
+    EXPECT_EQ(maskApiKey(key), "crv_key_d101" + bullets + "e4b7");
+    EXPECT_EQ(maskApiKey("0123456789abcdef"), "0123456789ab" + bullets + "cdef");
+    // Too short to show both ends without overlap: nothing of it shows.
+    EXPECT_EQ(maskApiKey("0123456789abcde"), bullets);
+    EXPECT_EQ(maskApiKey(""), bullets);
+}
+
+struct KeyCase {
+    const char* name;
+    std::string key;
+    bool wellFormed;
+};
+
+class WellFormedApiKey : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(WellFormedApiKey, PrefixDataIdUnderscoreAndHex)
+{
+    EXPECT_EQ(isWellFormedApiKey(GetParam().key, "d101"), GetParam().wellFormed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WellFormedApiKey,
+    ::testing::Values(
+        KeyCase{"SeedForm", "crv_key_d101_7f3a9c2e5b8d41f6a0c7e9b2d4f8a1c3e6b9d2f5a8c1e4b7", true},
+        KeyCase{"ShortHexTail", "crv_key_d101_18f2a3b4c5d", true},
+        KeyCase{"NoHexTail", "crv_key_d101_", false},
+        KeyCase{"UpperCaseHex", "crv_key_d101_7F3A", false},
+        KeyCase{"NonHexLetter", "crv_key_d101_7g3a", false},
+        KeyCase{"OtherDataId", "crv_key_d102_7f3a", false},
+        KeyCase{"MissingUnderscore", "crv_key_d1017f3a", false},
+        KeyCase{"OtherPrefix", "crv_tst_d101_7f3a", false},
+        KeyCase{"TrailingSpace", "crv_key_d101_7f3a ", false},
+        KeyCase{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- dates and times ---
+
+struct InstantCase {
+    const char* name;
+    std::int64_t epochMs;
+    int offsetMinutes;
+    const char* timestamp;
+};
+
+class FixedClockLocal : public ::testing::TestWithParam<InstantCase> {};
+
+TEST_P(FixedClockLocal, ShiftsByItsOffset)
+{
+    const FixedClock clock(GetParam().epochMs, GetParam().offsetMinutes);
+    EXPECT_EQ(formatTimestamp(clock.localNow()), GetParam().timestamp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedClockLocal,
+    ::testing::Values(InstantCase{"Utc", 1792014451234, 0, "2026-10-14 21:47"},
+                      InstantCase{"EastAcrossMidnight", 1792014451234, 150, "2026-10-15 00:17"},
+                      InstantCase{"WestBackADay", 1792014451234, -22 * 60, "2026-10-13 23:47"},
+                      InstantCase{"Epoch", 0, 0, "1970-01-01 00:00"},
+                      InstantCase{"LastMillisecondBeforeEpoch", -1, 0, "1969-12-31 23:59"},
+                      InstantCase{"LeapDay", 951782400000, 0, "2000-02-29 00:00"},
+                      InstantCase{"NewYearsEve", 1798761599999, 0, "2026-12-31 23:59"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClockText, DateAndTimestampArePadded)
+{
+    const LocalDateTime t{2026, 3, 7, 9, 5};
+    EXPECT_EQ(formatDate(t), "2026-03-07");
+    EXPECT_EQ(formatTimestamp(t), "2026-03-07 09:05");
+}
+
+TEST(ClockText, FixedClockMovesByHand)
+{
+    FixedClock clock(0);
+    clock.advance(61'000);
+    EXPECT_EQ(clock.epochMilliseconds(), 61'000);
+    EXPECT_EQ(formatTimestamp(clock.localNow()), "1970-01-01 00:01");
+    clock.set(1792014451234);
+    EXPECT_EQ(utcDateTime(clock.epochMilliseconds()).day, 14);
+}
+
+}  // namespace
+}  // namespace corvel

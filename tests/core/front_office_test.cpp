@@ -1,0 +1,344 @@
+#include "store_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corvel::testing {
+namespace {
+
+ReservationModel walkIn(std::int64_t id)
+{
+    return {id, "BK-2026-00" + std::to_string(id), 1, {}, {}, "Presidential Penthouse", "Hal Brisk",
+            "hal@example.com", "+1 555 0160", {}, "2026-10-20", "2026-10-22", 1250.0, 2500.0,
+            "confirmed", id, 0.0};
+}
+
+// --- checkIn ---
+
+TEST_F(StoreTest, CheckInMovesTheGuestIntoTheUnitAndReleasesTheHeldRoom)
+{
+    store.checkIn(3, 1);
+
+    EXPECT_EQ(notifications, 1);
+    const ReservationModel& r = reservation(3);
+    EXPECT_EQ(r.status, "checked_in");
+    EXPECT_EQ(r.unitId, 1);
+    EXPECT_EQ(r.unitNumber, "101");
+    EXPECT_EQ(r.loyaltyTier, "silver");
+    EXPECT_EQ(r.guestEmail, "ines.calloway@example.com");
+    EXPECT_EQ(r.folioId, 3);
+
+    const UnitModel& u = unit(1);
+    EXPECT_EQ(u.status, "occupied");
+    EXPECT_EQ(u.occupantName, "Ines Calloway");
+    EXPECT_EQ(u.reservationId, 3);
+    EXPECT_EQ(u.categoryName, "Deluxe Ocean King");
+
+    // 202 was held for reservation 3: it must not stay blocked.
+    const UnitModel& held = unit(5);
+    EXPECT_EQ(held.status, "available");
+    EXPECT_FALSE(held.occupantName.has_value());
+    EXPECT_FALSE(held.reservationId.has_value());
+    EXPECT_EQ(held.unitNumber, "202");
+}
+
+TEST_F(StoreTest, CheckInIntoTheHeldRoomOccupiesIt)
+{
+    store.checkIn(3, 5);
+    EXPECT_EQ(unit(5).status, "occupied");
+    EXPECT_EQ(unit(5).reservationId, 3);
+    EXPECT_EQ(reservation(3).unitNumber, "202");
+}
+
+TEST_F(StoreTest, CheckInLeavesRoomsHeldForOtherReservations)
+{
+    // Reservation 2 is in 201; a held room of reservation 3 is not its business.
+    store.checkIn(2, 6);
+    EXPECT_EQ(unit(5).status, "reserved");
+    EXPECT_EQ(unit(5).reservationId, 3);
+}
+
+TEST_F(StoreTest, CheckInOfANewReservationTakesTheUnitNumber)
+{
+    store.addReservation(walkIn(4));
+    store.checkIn(4, 6);
+    EXPECT_EQ(reservation(4).unitId, 6);
+    EXPECT_EQ(reservation(4).unitNumber, "PH-01");
+    EXPECT_FALSE(reservation(4).loyaltyTier.has_value());
+    EXPECT_EQ(unit(6).occupantName, "Hal Brisk");
+}
+
+TEST_F(StoreTest, CheckInWithAnUnknownUnitKeepsTheOldUnitNumber)
+{
+    store.checkIn(3, 99);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(reservation(3).status, "checked_in");
+    EXPECT_EQ(reservation(3).unitId, 99);
+    EXPECT_EQ(reservation(3).unitNumber, "202");
+}
+
+TEST_F(StoreTest, CheckInOfAnUnknownReservationChangesNothingButNotifies)
+{
+    const auto unitsBefore = store.units().size();
+    store.checkIn(42, 1);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(unit(1).status, "available");
+    EXPECT_EQ(unit(5).status, "reserved");
+    EXPECT_EQ(store.units().size(), unitsBefore);
+    EXPECT_EQ(store.lastChange().areas, StoreChange::None);
+}
+
+TEST_F(StoreTest, CheckInReportsTheReplacedRows)
+{
+    store.checkIn(3, 1);
+    const StoreChange& change = store.lastChange();
+    ASSERT_EQ(change.rows.size(), 3u);
+    EXPECT_EQ(change.rows[0].list, StoreChange::Reservations);
+    EXPECT_EQ(change.rows[0].index, 2u);
+    EXPECT_EQ(change.rows[1].list, StoreChange::Units);
+    EXPECT_EQ(change.rows[1].index, 0u);
+    EXPECT_EQ(change.rows[2].list, StoreChange::Units);
+    EXPECT_EQ(change.rows[2].index, 4u);
+    for (const auto& row : change.rows)
+        EXPECT_EQ(row.kind, StoreChange::RowKind::Replaced);
+    EXPECT_FALSE(change.listReloaded(StoreChange::Units));
+}
+
+// --- checkOut ---
+
+TEST_F(StoreTest, CheckOutFreesTheRoomAndQueuesARushClean)
+{
+    store.checkOut(1);
+
+    EXPECT_EQ(notifications, 1);
+    const ReservationModel& r = reservation(1);
+    EXPECT_EQ(r.status, "checked_out");
+    EXPECT_DOUBLE_EQ(r.balanceDue, 0.0);
+    EXPECT_EQ(r.loyaltyTier, "platinum");
+    EXPECT_EQ(r.unitId, 2);
+    EXPECT_EQ(r.unitNumber, "102");
+
+    const UnitModel& u = unit(2);
+    EXPECT_EQ(u.status, "dirty");
+    EXPECT_FALSE(u.occupantName.has_value());
+    EXPECT_FALSE(u.reservationId.has_value());
+
+    ASSERT_EQ(store.housekeepingTasks().size(), 4u);
+    const HousekeepingTaskModel& t = store.housekeepingTasks().front();
+    EXPECT_EQ(t.id, 4);
+    EXPECT_EQ(t.unitId, 2);
+    EXPECT_EQ(t.unitNumber, "102");
+    EXPECT_EQ(t.taskType, "departure_clean");
+    EXPECT_EQ(t.status, "pending");
+    EXPECT_EQ(t.priority, "rush");
+    EXPECT_EQ(t.notes, "Checkout completed. Clean for incoming guest.");
+
+    // The folio is not part of a check-out.
+    EXPECT_DOUBLE_EQ(store.activeFolio()->balance, 120.0);
+
+    bool taskInsertedAtTop = false;
+    for (const auto& row : store.lastChange().rows)
+        if (row.list == StoreChange::Tasks)
+            taskInsertedAtTop = row.kind == StoreChange::RowKind::Inserted && row.index == 0;
+    EXPECT_TRUE(taskInsertedAtTop);
+}
+
+TEST_F(StoreTest, SecondCheckOutTaskIsNumberedFromTheGrownList)
+{
+    store.checkOut(1);
+    store.checkOut(2);
+    ASSERT_EQ(store.housekeepingTasks().size(), 5u);
+    EXPECT_EQ(store.housekeepingTasks()[0].id, 5);
+    EXPECT_EQ(store.housekeepingTasks()[0].unitNumber, "201");
+    EXPECT_EQ(store.housekeepingTasks()[1].id, 4);
+}
+
+TEST_F(StoreTest, CheckOutWithoutAUnitChangesOnlyTheReservation)
+{
+    store.addReservation(walkIn(4));
+    notifications = 0;
+    store.checkOut(4);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(reservation(4).status, "checked_out");
+    EXPECT_EQ(store.housekeepingTasks().size(), 3u);
+    EXPECT_FALSE(store.lastChange().touches(StoreChange::Units));
+}
+
+TEST_F(StoreTest, CheckOutOfAnUnknownReservationNotifiesWithoutChange)
+{
+    store.checkOut(77);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(store.housekeepingTasks().size(), 3u);
+    EXPECT_EQ(unit(2).status, "occupied");
+}
+
+// --- addReservation ---
+
+TEST_F(StoreTest, NewReservationGoesOnTopAsGiven)
+{
+    store.addReservation(walkIn(4));
+    EXPECT_EQ(notifications, 1);
+    ASSERT_EQ(store.reservations().size(), 4u);
+    EXPECT_EQ(store.reservations()[0].id, 4);
+    EXPECT_FALSE(store.reservations()[0].unitNumber.has_value());
+    EXPECT_EQ(store.reservations()[1].id, 1);
+
+    const StoreChange& change = store.lastChange();
+    ASSERT_EQ(change.rows.size(), 1u);
+    EXPECT_EQ(change.rows[0].list, StoreChange::Reservations);
+    EXPECT_EQ(change.rows[0].kind, StoreChange::RowKind::Inserted);
+    EXPECT_EQ(change.rows[0].index, 0u);
+}
+
+TEST_F(StoreTest, DuplicateReservationIdIsAcceptedAndTheTopOneIsFound)
+{
+    ReservationModel dup = walkIn(3);
+    dup.guestName = "Duplicate Guest";
+    store.addReservation(dup);
+    EXPECT_EQ(store.reservations().size(), 4u);
+    store.checkIn(3, 6);
+    EXPECT_EQ(store.reservations()[0].status, "checked_in");
+    EXPECT_EQ(store.reservations()[3].status, "confirmed");
+    EXPECT_EQ(unit(6).occupantName, "Duplicate Guest");
+}
+
+// --- updateUnit ---
+
+TEST_F(StoreTest, UpdateUnitReplacesTheWholeRecordInPlace)
+{
+    UnitModel cleaned = unit(3);
+    cleaned.status = "available";
+    cleaned.zone = "East Wing Annex";
+    store.updateUnit(cleaned);
+
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(store.units()[2].status, "available");
+    EXPECT_EQ(store.units()[2].zone, "East Wing Annex");
+    const StoreChange& change = store.lastChange();
+    ASSERT_EQ(change.rows.size(), 1u);
+    EXPECT_EQ(change.rows[0].list, StoreChange::Units);
+    EXPECT_EQ(change.rows[0].kind, StoreChange::RowKind::Replaced);
+    EXPECT_EQ(change.rows[0].index, 2u);
+}
+
+TEST_F(StoreTest, UpdateUnitWithAnUnknownIdIsSilent)
+{
+    store.toggleTheme();
+    notifications = 0;
+    UnitModel stranger = unit(1);
+    stranger.id = 500;
+    stranger.status = "dirty";
+
+    store.updateUnit(stranger);
+
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(unit(1).status, "available");
+    EXPECT_EQ(store.units().size(), 6u);
+    EXPECT_TRUE(store.lastChange().touches(StoreChange::Theme));  // still the previous change
+}
+
+// --- updateHousekeepingStatus ---
+
+struct HousekeepingCase {
+    const char* name;
+    std::int64_t taskId;
+    std::string newStatus;
+    std::int64_t unitId;
+    std::string unitStatusAfter;
+};
+
+class HousekeepingStep : public StoreTest, public ::testing::WithParamInterface<HousekeepingCase> {};
+
+TEST_P(HousekeepingStep, SetsTheTaskAndMovesAFreeUnit)
+{
+    const HousekeepingCase& c = GetParam();
+    store.updateHousekeepingStatus(c.taskId, c.newStatus);
+
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(task(c.taskId).status, c.newStatus);
+    const UnitModel& u = unit(c.unitId);
+    EXPECT_EQ(u.status, c.unitStatusAfter);
+    EXPECT_FALSE(u.occupantName.has_value());
+    EXPECT_FALSE(u.reservationId.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HousekeepingStep,
+    ::testing::Values(
+        // Task 1 cleans the dirty 103; task 3 inspects the available PH-01.
+        HousekeepingCase{"InProgress", 1, "in_progress", 3, "inspected"},
+        HousekeepingCase{"Completed", 1, "completed", 3, "inspected"},
+        HousekeepingCase{"Inspected", 1, "inspected", 3, "available"},
+        HousekeepingCase{"BackToPending", 1, "pending", 3, "inspected"},
+        HousekeepingCase{"AnyOtherText", 1, "Inspected", 3, "inspected"},
+        HousekeepingCase{"AvailableUnitInspectedAgain", 3, "inspected", 6, "available"},
+        HousekeepingCase{"AvailableUnitReopened", 3, "in_progress", 6, "inspected"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, HousekeepingStepsWalkAUnitThroughToAvailable)
+{
+    store.updateHousekeepingStatus(1, "in_progress");
+    EXPECT_EQ(unit(3).status, "inspected");
+    store.updateHousekeepingStatus(1, "inspected");
+    EXPECT_EQ(unit(3).status, "available");
+    EXPECT_EQ(notifications, 2);
+}
+
+TEST_F(StoreTest, StayoverCleanKeepsTheGuestInTheirRoom)
+{
+    for (const char* status : {"in_progress", "completed", "inspected", "pending"}) {
+        SCOPED_TRACE(status);
+        store.updateHousekeepingStatus(2, status);
+        EXPECT_EQ(task(2).status, status);
+        const UnitModel& u = unit(2);
+        EXPECT_EQ(u.status, "occupied");
+        EXPECT_EQ(u.occupantName, "Lena Farrow");
+        EXPECT_EQ(u.reservationId, 1);
+        EXPECT_EQ(reservation(1).status, "checked_in");
+    }
+    EXPECT_EQ(notifications, 4);
+    EXPECT_FALSE(store.lastChange().touches(StoreChange::Units));
+}
+
+TEST_F(StoreTest, DepartureCleanAfterCheckOutFreesTheRoom)
+{
+    store.checkOut(1);
+    store.updateHousekeepingStatus(4, "inspected");
+    EXPECT_EQ(unit(2).status, "available");
+}
+
+TEST_F(StoreTest, OnlyAnOccupiedRoomIsProtectedFromTheTable)
+{
+    // A room held for an arrival follows the table like any free room.
+    UnitModel held = unit(3);
+    held.status = "reserved";
+    held.occupantName = "Ines Calloway";
+    held.reservationId = 3;
+    store.updateUnit(held);
+
+    store.updateHousekeepingStatus(1, "completed");
+
+    EXPECT_EQ(unit(3).status, "inspected");
+    EXPECT_FALSE(unit(3).occupantName.has_value());
+    EXPECT_FALSE(unit(3).reservationId.has_value());
+}
+
+TEST_F(StoreTest, UnknownTaskChangesNothingButNotifies)
+{
+    store.updateHousekeepingStatus(99, "inspected");
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(unit(3).status, "dirty");
+    EXPECT_EQ(store.lastChange().areas, StoreChange::None);
+}
+
+TEST_F(StoreTest, TaskOfAUnitThatIsGoneStillChanges)
+{
+    store.switchProperty(property(3));  // mall units, hotel tasks stay
+    store.updateHousekeepingStatus(1, "completed");
+    EXPECT_EQ(task(1).status, "completed");
+    EXPECT_FALSE(store.lastChange().touches(StoreChange::Units));
+}
+
+}  // namespace
+}  // namespace corvel::testing

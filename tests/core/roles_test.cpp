@@ -1,0 +1,223 @@
+#include "store_fixture.h"
+
+#include "core/models.h"
+#include "core/role_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corvel::testing {
+namespace {
+
+// --- hasPermission ---
+
+struct PermissionCase {
+    const char* name;
+    std::string role;
+    std::vector<std::string> permissions;
+    std::string key;
+    bool expected;
+};
+
+class HasPermission : public ::testing::TestWithParam<PermissionCase> {};
+
+TEST_P(HasPermission, FollowsRoleAndOwnList)
+{
+    const PermissionCase& c = GetParam();
+    UserModel user;
+    user.role = c.role;
+    user.permissions = c.permissions;
+    EXPECT_EQ(user.hasPermission(c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HasPermission,
+    ::testing::Values(
+        PermissionCase{"SuperAdminWithEmptyListPassesUsersManage", "super_admin", {}, "users.manage", true},
+        PermissionCase{"SuperAdminPassesAKeyNoRoleHolds", "super_admin", {}, "reactor.launch", true},
+        PermissionCase{"SuperAdminPassesTheEmptyKey", "super_admin", {}, "", true},
+        PermissionCase{"CapitalisedSuperAdminIsNotSuperAdmin", "Super_Admin", {}, "users.manage", false},
+        PermissionCase{"CapitalisedSuperAdminUsesItsOwnList", "SUPER_ADMIN", {"folio.view"}, "folio.view", true},
+        PermissionCase{"ListedKeyPasses", "front_desk", {"folio.view", "folio.charge"}, "folio.charge", true},
+        PermissionCase{"UnlistedKeyFails", "front_desk", {"folio.view"}, "folio.payment", false},
+        PermissionCase{"ComparisonIsCaseSensitive", "front_desk", {"folio.view"}, "Folio.View", false},
+        PermissionCase{"NoPrefixMatch", "front_desk", {"folio.view"}, "folio", false},
+        PermissionCase{"EmptyKeyFailsForOtherRoles", "general_manager", {"users.manage"}, "", false},
+        PermissionCase{"EmptyRoleUsesItsList", "", {"units.view"}, "units.view", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- the catalogue ---
+
+TEST(RoleCatalog, HasSevenRolesInOrderWithTheirPermissionCounts)
+{
+    struct Expected {
+        const char* key;
+        std::int64_t id;
+        const char* name;
+        std::size_t count;
+    };
+    const Expected expected[] = {
+        {"super_admin", 1, "Super Administrator", 20}, {"general_manager", 2, "General Manager", 15},
+        {"front_desk", 3, "Front Desk Agent", 10},     {"accountant", 4, "Chief Accountant", 6},
+        {"night_auditor", 5, "Night Auditor", 6},      {"housekeeper", 6, "Housekeeping Supervisor", 4},
+        {"mall_manager", 7, "Mall / Commercial Manager", 7},
+    };
+    const auto& catalog = roleCatalog();
+    ASSERT_EQ(catalog.size(), std::size(expected));
+    for (std::size_t i = 0; i < catalog.size(); ++i) {
+        SCOPED_TRACE(expected[i].key);
+        EXPECT_EQ(catalog[i].key, expected[i].key);
+        EXPECT_EQ(catalog[i].roleId, expected[i].id);
+        EXPECT_EQ(catalog[i].displayName, expected[i].name);
+        EXPECT_EQ(catalog[i].permissions.size(), expected[i].count);
+        // Every login sees the dashboard.
+        EXPECT_NE(std::find(catalog[i].permissions.begin(), catalog[i].permissions.end(),
+                            "properties.view"),
+                  catalog[i].permissions.end());
+    }
+    EXPECT_EQ(&roleCatalog(), &catalog);  // built once, shared
+}
+
+TEST(RoleCatalog, FindRoleIsExact)
+{
+    ASSERT_NE(findRole("night_auditor"), nullptr);
+    EXPECT_EQ(findRole("night_auditor")->roleId, 5);
+    EXPECT_EQ(findRole("Night_Auditor"), nullptr);
+    EXPECT_EQ(findRole(""), nullptr);
+}
+
+// --- setDemoRole ---
+
+struct DemoRoleCase {
+    const char* roleKey;
+    std::int64_t expectedId;
+};
+
+class SetDemoRole : public StoreTest, public ::testing::WithParamInterface<DemoRoleCase> {};
+
+TEST_P(SetDemoRole, PicksTheFirstLoginWithTheRoleOrTheFirstLogin)
+{
+    store.setDemoRole("housekeeper");  // start away from the fallback
+    notifications = 0;
+    store.setDemoRole(GetParam().roleKey);
+    EXPECT_EQ(store.currentUser().id, GetParam().expectedId);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_TRUE(store.lastChange().touches(StoreChange::CurrentUser));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetDemoRole,
+                         ::testing::Values(DemoRoleCase{"night_auditor", 5},
+                                           DemoRoleCase{"mall_manager", 7},
+                                           DemoRoleCase{"super_admin", 1},
+                                           DemoRoleCase{"concierge", 1},
+                                           DemoRoleCase{"Front_Desk", 1},
+                                           DemoRoleCase{"", 1}));
+
+TEST_F(StoreTest, SetDemoRoleKeepsTheSeedLoginWhenASecondOneHasTheRole)
+{
+    store.createStaffCredential("second.desk@example.com", "Second Desk", "+1 555 0199", "front_desk");
+    store.setDemoRole("front_desk");
+    EXPECT_EQ(store.currentUser().id, 3);
+    EXPECT_EQ(store.currentUser().fullName, "Paula Renwick");
+}
+
+TEST_F(StoreTest, SetDemoRoleFindsALoginCreatedForARoleNoSeedLoginHas)
+{
+    store.createStaffCredential("c@example.com", "Cora Vane", "+1 555 0142", "concierge");
+    store.setDemoRole("concierge");
+    EXPECT_EQ(store.currentUser().id, 8);
+}
+
+// --- createStaffCredential ---
+
+TEST_F(StoreTest, CreatedLoginsAreNumberedOnAndAppended)
+{
+    store.createStaffCredential("a@example.com", "Ann Archer", "+1 555 0001", "accountant");
+    store.createStaffCredential("b@example.com", "Ben Boyle", "+1 555 0002", "housekeeper");
+
+    EXPECT_EQ(notifications, 2);
+    ASSERT_EQ(store.staffUsers().size(), 9u);
+    const UserModel& ann = store.staffUsers()[7];
+    const UserModel& ben = store.staffUsers()[8];
+    EXPECT_EQ(ann.id, 8);
+    EXPECT_EQ(ben.id, 9);
+    EXPECT_EQ(ann.email, "a@example.com");
+    EXPECT_EQ(ann.fullName, "Ann Archer");
+    EXPECT_EQ(ann.phone, "+1 555 0001");
+    EXPECT_EQ(ann.roleName, "Chief Accountant");
+    EXPECT_EQ(ann.permissions, findRole("accountant")->permissions);
+    EXPECT_TRUE(ann.isActive);
+    EXPECT_EQ(ann.tenantDataId, "d101");
+    EXPECT_EQ(store.currentUser().id, 1);  // creating a login does not switch to it
+
+    const StoreChange& change = store.lastChange();
+    ASSERT_EQ(change.rows.size(), 1u);
+    EXPECT_EQ(change.rows[0].list, StoreChange::StaffUsers);
+    EXPECT_EQ(change.rows[0].kind, StoreChange::RowKind::Inserted);
+    EXPECT_EQ(change.rows[0].index, 8u);
+}
+
+TEST_F(StoreTest, UnknownRoleKeyKeepsTheKeyButGetsFrontDeskNameAndPermissions)
+{
+    store.createStaffCredential("v@example.com", "Val Ode", "+1 555 0003", "valet");
+    const UserModel& valet = store.staffUsers().back();
+    EXPECT_EQ(valet.role, "valet");
+    EXPECT_EQ(valet.roleName, "Front Desk Agent");
+    EXPECT_EQ(valet.permissions.size(), 10u);
+    EXPECT_EQ(valet.permissions, findRole("front_desk")->permissions);
+    EXPECT_TRUE(valet.hasPermission("reservations.checkin"));
+    EXPECT_FALSE(valet.hasPermission("users.manage"));
+}
+
+TEST_F(StoreTest, EmptyTextsAndDuplicateEmailsAreStoredAsGiven)
+{
+    const std::string taken = store.staffUsers()[0].email;
+    store.createStaffCredential(taken, "", "", "housekeeper");
+    const UserModel& twin = store.staffUsers().back();
+    EXPECT_EQ(twin.email, taken);
+    EXPECT_EQ(twin.fullName, "");
+    EXPECT_EQ(twin.phone, "");
+}
+
+TEST_F(StoreTest, PermissionListsAreCopiesNotShared)
+{
+    store.createStaffCredential("a@example.com", "Ann Archer", "+1 555 0001", "front_desk");
+    const std::vector<std::string> catalogBefore = findRole("front_desk")->permissions;
+
+    // Changing one login's list (the only way from outside is to switch to an
+    // edited copy) touches neither the catalogue nor the other logins.
+    UserModel edited = store.staffUsers().back();
+    edited.permissions.push_back("users.manage");
+    store.switchStaffUser(edited);
+
+    EXPECT_EQ(findRole("front_desk")->permissions, catalogBefore);
+    EXPECT_EQ(store.staffUsers()[2].permissions, catalogBefore);
+    EXPECT_EQ(store.staffUsers().back().permissions, catalogBefore);
+    EXPECT_TRUE(store.currentUser().hasPermission("users.manage"));
+    EXPECT_NE(store.staffUsers()[2].permissions.data(), store.staffUsers().back().permissions.data());
+    EXPECT_NE(store.staffUsers()[2].permissions.data(), findRole("front_desk")->permissions.data());
+}
+
+// --- switchStaffUser ---
+
+TEST_F(StoreTest, SwitchingTheLoginChangesOnlyTheCurrentUser)
+{
+    store.switchProperty(property(2));
+    store.toggleTheme();
+    notifications = 0;
+
+    store.switchStaffUser(store.staffUsers()[5]);
+
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(store.currentUser().fullName, "Rosa Delmar");
+    EXPECT_EQ(store.currentProperty().id, 2);
+    EXPECT_TRUE(store.isDarkMode());
+    EXPECT_EQ(store.units().size(), 6u);
+    EXPECT_EQ(store.lastChange().areas, StoreChange::CurrentUser);
+}
+
+}  // namespace
+}  // namespace corvel::testing
