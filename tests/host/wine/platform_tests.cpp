@@ -726,12 +726,15 @@ void consoleDecisions() {
 int main() {
     if (const auto childResult = childMain()) return *childResult;
 
+    // The runner takes nothing but an optional "--expect-dpi N"; refusing
+    // anything else also keeps a broken argument split from spawning runners.
     UINT expectedDpi = 96;
-    {
-        const auto args = win::commandLineArgumentsUtf8();
-        for (size_t i = 0; i + 1 < args.size(); ++i) {
-            if (args[i] == "--expect-dpi") expectedDpi = static_cast<UINT>(std::stoul(args[i + 1]));
-        }
+    const auto args = win::commandLineArgumentsUtf8();
+    if (args.size() == 2 && args[0] == "--expect-dpi") {
+        expectedDpi = static_cast<UINT>(std::strtoul(args[1].c_str(), nullptr, 10));
+    } else if (!args.empty()) {
+        std::printf("unexpected arguments %s\n0 passed, 1 failed\n", describe(args).c_str());
+        return 2;
     }
 
     struct Case {
