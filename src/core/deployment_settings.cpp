@@ -21,7 +21,9 @@ std::string trim(std::string_view s)
 
 std::optional<std::string> lookupInFile(const std::string& text, std::string_view wanted)
 {
-    std::istringstream in(text);
+    // Windows editors may start the file with a UTF-8 byte order mark.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(bom) ? text.substr(bom.size()) : text);
     std::string line;
     std::optional<std::string> found;
     while (std::getline(in, line)) {

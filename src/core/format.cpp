@@ -15,7 +15,11 @@ std::string formatFixed(double value, int decimals)
 
 std::string formatMoney(double value)
 {
-    return "$" + formatFixed(value, 2);
+    std::string text = formatFixed(value, 2);
+    // A tiny negative amount rounds to zero; show it as $0.00, not $-0.00.
+    if (text == "-0.00")
+        text.erase(0, 1);
+    return "$" + text;
 }
 
 std::string formatWholeUnits(double value)
@@ -32,10 +36,12 @@ std::string formatMoneyWhole(double value)
 
 std::string formatReal(double value)
 {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    // Fixed notation: the plain shortest form would write 100000.0 as "1e+05".
+    // The longest fixed text of a double (a subnormal) is under 330 characters.
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     std::string text(buf, res.ptr);
-    if (text.find_first_of(".eEn") == std::string::npos)  // "n": inf / nan
+    if (std::isfinite(value) && text.find('.') == std::string::npos)
         text += ".0";
     return text;
 }

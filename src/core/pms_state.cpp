@@ -72,10 +72,21 @@ void PmsState::loadInitialMockData()
 void PmsState::notify(StoreChange change)
 {
     m_lastChange = std::move(change);
-    // A listener may add or remove listeners; call the ones present at the start.
-    const auto listeners = m_listeners;
-    for (const auto& [id, listener] : listeners)
+    // A listener may add or remove listeners. Call the ones present at the start,
+    // skipping any that an earlier listener removed (its owner may be gone), and
+    // call a copy so a listener can remove itself while it runs.
+    std::vector<ListenerId> ids;
+    ids.reserve(m_listeners.size());
+    for (const auto& entry : m_listeners)
+        ids.push_back(entry.first);
+    for (const ListenerId id : ids) {
+        const auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
+                                     [id](const auto& entry) { return entry.first == id; });
+        if (it == m_listeners.end())
+            continue;
+        const Listener listener = it->second;
         listener();
+    }
 }
 
 PmsState::ListenerId PmsState::addListener(Listener listener)

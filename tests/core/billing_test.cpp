@@ -144,7 +144,9 @@ TEST_P(Payment, BalanceStopsAtZeroAndStatusFollowsIt)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Payment,
     ::testing::Values(PaymentCase{"Partial", 20.0, 100.0, "open"},
-                      PaymentCase{"JustAboveTheThreshold", 119.98, 0.02, "open"},
+                      PaymentCase{"TwoCentsShort", 119.98, 0.02, "open"},
+                      // Leaves 0.010000000000005 in binary: still owed.
+                      PaymentCase{"OneCentShort", 119.99, 0.01, "open"},
                       PaymentCase{"Exact", 120.0, 0.0, "settled"},
                       PaymentCase{"HalfACentOver", 120.005, 0.0, "settled"},
                       PaymentCase{"HalfACentShort", 119.995, 0.005, "settled"},

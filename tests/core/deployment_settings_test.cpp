@@ -73,6 +73,14 @@ TEST_F(DeploymentSettingsTest, ToleratesCrLfCommentsSpacesAndAByteOrderMark)
     EXPECT_EQ(diagnostics.str(), "");
 }
 
+TEST_F(DeploymentSettingsTest, ALaterLineOverridesAnEarlierOne)
+{
+    const auto s = resolve(settingsFile(kEnvKey, "https://old.example.test") +
+                           settingsFile(kFileKey, "https://pms.example.test"));
+    EXPECT_EQ(s.tenantApiKey, kFileKey);
+    EXPECT_EQ(s.backendOrigin, "https://pms.example.test");
+}
+
 TEST_F(DeploymentSettingsTest, EnvironmentOverridesTheFile)
 {
     env["CORVEL_TENANT_API_KEY"] = kEnvKey;

@@ -182,23 +182,22 @@ TEST_F(StoreTest, EmptyTextsAndDuplicateEmailsAreStoredAsGiven)
     EXPECT_EQ(twin.phone, "");
 }
 
-TEST_F(StoreTest, PermissionListsAreCopiesNotShared)
+TEST_F(StoreTest, SwitchingToAnEditedLoginLeavesTheStoredLoginsAlone)
 {
+    // Each login owns its permission list (a value copied from the catalogue), so
+    // a login handed to switchStaffUser is taken as given and not written back.
     store.createStaffCredential("a@example.com", "Ann Archer", "+1 555 0001", "front_desk");
-    const std::vector<std::string> catalogBefore = findRole("front_desk")->permissions;
+    const std::vector<std::string> frontDesk = findRole("front_desk")->permissions;
 
-    // Changing one login's list (the only way from outside is to switch to an
-    // edited copy) touches neither the catalogue nor the other logins.
     UserModel edited = store.staffUsers().back();
     edited.permissions.push_back("users.manage");
     store.switchStaffUser(edited);
 
-    EXPECT_EQ(findRole("front_desk")->permissions, catalogBefore);
-    EXPECT_EQ(store.staffUsers()[2].permissions, catalogBefore);
-    EXPECT_EQ(store.staffUsers().back().permissions, catalogBefore);
     EXPECT_TRUE(store.currentUser().hasPermission("users.manage"));
-    EXPECT_NE(store.staffUsers()[2].permissions.data(), store.staffUsers().back().permissions.data());
-    EXPECT_NE(store.staffUsers()[2].permissions.data(), findRole("front_desk")->permissions.data());
+    EXPECT_EQ(store.currentUser().id, 8);
+    EXPECT_EQ(store.staffUsers().back().permissions, frontDesk);
+    EXPECT_FALSE(store.staffUsers().back().hasPermission("users.manage"));
+    EXPECT_EQ(store.staffUsers()[2].permissions, frontDesk);
 }
 
 // --- switchStaffUser ---
