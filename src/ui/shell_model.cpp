@@ -52,7 +52,7 @@ void ShellModel::refresh()
 
     QVariantList visible;
     const auto& table = moduleTable();
-    const auto indexes = visibleModules(user);
+    const auto indexes = corvel::visibleModules(user);
     for (std::size_t i : indexes) {
         const NavModule& m = table[i];
         visible.append(QVariantMap{{"index", int(i)},

@@ -7,7 +7,7 @@ import CorvelPms
 // action (`confirmed`), Escape cancels.
 Dialog {
     id: dialog
-    property int contentWidth: 420
+    property int bodyWidth: 420
     property string titleIcon
     property color titleIconColor: Theme.blue
     property int titleWeight: Font.Bold
@@ -23,8 +23,6 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     padding: 24
     topPadding: 20
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
 
     background: Rectangle {
         radius: 16
@@ -57,9 +55,10 @@ Dialog {
     }
     contentItem: ScrollView {
         id: scroller
-        implicitWidth: dialog.contentWidth
-        implicitHeight: Math.min(bodyColumn.implicitHeight, (dialog.parent ? dialog.parent.height : 800) * 0.7)
+        implicitWidth: dialog.bodyWidth
+        implicitHeight: Math.min(bodyColumn.implicitHeight, (dialog.parent ? dialog.parent.Window.height : 800) * 0.7)
         contentWidth: availableWidth
+        contentHeight: bodyColumn.implicitHeight
         clip: true
         ColumnLayout {
             id: bodyColumn

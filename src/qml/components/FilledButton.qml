@@ -15,6 +15,7 @@ Button {
     topPadding: 14
     bottomPadding: 14
     font.family: Theme.fontFamily
+    font.capitalization: Font.MixedCase
     font.pixelSize: 14
     font.weight: Font.DemiBold
     Accessible.name: text

@@ -8,6 +8,7 @@ Button {
     property color textColor: Theme.primary
     flat: true
     font.family: Theme.fontFamily
+    font.capitalization: Font.MixedCase
     font.pixelSize: 14
     font.weight: Font.DemiBold
     Accessible.name: text

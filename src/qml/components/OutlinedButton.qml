@@ -16,6 +16,7 @@ Button {
     topPadding: 14
     bottomPadding: 14
     font.family: Theme.fontFamily
+    font.capitalization: Font.MixedCase
     font.pixelSize: fontSize
     font.weight: Font.DemiBold
     Accessible.name: text

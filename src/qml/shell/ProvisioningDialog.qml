@@ -12,7 +12,7 @@ AppDialog {
     titleIcon: "shield"
     titleSize: 17
     titleWeight: Font.ExtraBold
-    contentWidth: 500
+    bodyWidth: 500
     backgroundColor: Theme.surface
 
     property string classification: "hotel"

@@ -12,27 +12,29 @@ AppDialog {
     objectName: "staffSwitcher"
     title: "Select Tenant Login Credential"
     titleWeight: Font.ExtraBold
-    contentWidth: 440
+    bodyWidth: 440
     backgroundColor: Theme.surface
     onConfirmed: close()
 
     AppText {
         Layout.fillWidth: true
         text: dialog.shellModel.switcherSubtitle
-        font.pixelSize: 12.5
+        font.pixelSize: 13
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
     ListView {
         id: logins
+        objectName: "switcherList"
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(contentHeight, 420)
+        Layout.preferredHeight: Math.min(count * 60, 360)
         clip: true
         model: dialog.store.staffUsers
         Accessible.role: Accessible.List
         Accessible.name: "Staff logins"
         delegate: ItemDelegate {
             id: row
+            required property int index
             required property int userId
             required property string fullName
             required property string email

@@ -11,7 +11,7 @@ AppDialog {
     objectName: "credentialDialog"
     title: "Create Tenant Staff Credential"
     titleWeight: Font.ExtraBold
-    contentWidth: 420
+    bodyWidth: 420
     backgroundColor: Theme.surface
 
     property string roleKey: "front_desk"

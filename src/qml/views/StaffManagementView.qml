@@ -100,17 +100,10 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 1
                 contentWidth: Math.max(availableWidth, 900)
+                contentHeight: availableHeight
 
-                ListView {
-                    id: staffList
-                    objectName: "staffList"
-                    width: tableScroll.contentWidth
-                    model: view.store ? view.store.staffUsers : null
-                    boundsBehavior: Flickable.StopAtBounds
-                    Accessible.role: Accessible.List
-                    Accessible.name: "Staff logins"
-                    readonly property real flexWidth: width - 140 - 48
-                    header: Rectangle {
+                Rectangle {
+                    id: tableHeader
                         width: staffList.width
                         height: 44
                         color: Theme.tableHeader
@@ -118,19 +111,10 @@ Rectangle {
                             anchors.fill: parent
                             anchors.leftMargin: 24
                             anchors.rightMargin: 24
-                            Repeater {
-                                model: [["STAFF NAME & EMAIL", 3], ["ROLE & ACCESS SCOPE", 2], ["PHONE / CONTACT", 2], ["STATUS", 2]]
-                                delegate: AppText {
-                                    required property var modelData
-                                    width: staffList.flexWidth * modelData[1] / 9
-                                    height: 44
-                                    verticalAlignment: Text.AlignVCenter
-                                    text: modelData[0]
-                                    font.pixelSize: 12
-                                    font.weight: Font.ExtraBold
-                                    color: Theme.textMuted
-                                }
-                            }
+                            TableHeaderText { width: staffList.flexWidth * 3 / 9; text: "STAFF NAME & EMAIL" }
+                            TableHeaderText { width: staffList.flexWidth * 2 / 9; text: "ROLE & ACCESS SCOPE" }
+                            TableHeaderText { width: staffList.flexWidth * 2 / 9; text: "PHONE / CONTACT" }
+                            TableHeaderText { width: staffList.flexWidth * 2 / 9; text: "STATUS" }
                             AppText {
                                 width: 140
                                 height: 44
@@ -143,6 +127,19 @@ Rectangle {
                             }
                         }
                     }
+
+                ListView {
+                    id: staffList
+                    objectName: "staffList"
+                    y: 44
+                    width: tableScroll.contentWidth
+                    height: tableScroll.availableHeight - 44
+                    clip: true
+                    model: view.store ? view.store.staffUsers : null
+                    boundsBehavior: Flickable.StopAtBounds
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Staff logins"
+                    readonly property real flexWidth: width - 140 - 48
                     delegate: Rectangle {
                         id: row
                         required property int index

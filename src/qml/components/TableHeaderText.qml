@@ -1,0 +1,12 @@
+import QtQuick
+import CorvelPms
+
+// Caption of a data table column: 12, w800, muted.
+AppText {
+    height: 44
+    verticalAlignment: Text.AlignVCenter
+    font.pixelSize: 12
+    font.weight: Font.ExtraBold
+    color: Theme.textMuted
+    elide: Text.ElideRight
+}

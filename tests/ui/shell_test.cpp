@@ -1,0 +1,188 @@
+// The frame: navigation shell, top bar, login switcher, staff screen, provisioning.
+
+#include "ui_test_support.h"
+
+#include "core/navigation.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+using namespace corvel;
+using namespace corvel::test;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::Store> m_store;
+    LoadedView m_view;
+    WarningGuard* m_guard = nullptr;
+
+    ui::ShellModel* shellModel() const
+    {
+        return m_view.item ? m_view.item->property("model").value<ui::ShellModel*>() : nullptr;
+    }
+    QQuickItem* screen() const
+    {
+        return m_view.item ? m_view.item->property("screen").value<QQuickItem*>() : nullptr;
+    }
+    QStringList railLabels() const
+    {
+        QStringList labels;
+        for (const QVariant& v : shellModel()->visibleModules())
+            labels << v.toMap().value("label").toString();
+        return labels;
+    }
+    QString screenFile() const
+    {
+        return screen() ? screen()->metaObject()->className() : QString();
+    }
+
+private slots:
+    void init()
+    {
+        m_guard = new WarningGuard();
+        m_store = makeStore();
+        m_view = loadView("shell/NavigationShell.qml",
+                          {{"store", QVariant::fromValue(m_store.get())}}, 1280, 720);
+        QVERIFY(m_view.item);
+        QVERIFY(shellModel());
+    }
+    void cleanup()
+    {
+        m_view = {};
+        m_store.reset();
+        const QStringList warnings = m_guard->take();
+        delete m_guard;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    void startsWithEveryModuleAndTheDashboard()
+    {
+        QCOMPARE(railLabels().size(), 10);
+        QCOMPARE(shellModel()->shownModule(), QString("dashboard"));
+        QCOMPARE(shellModel()->railIndex(), 0);
+        const QStringList texts = visibleTexts(m_view.item);
+        QVERIFY(texts.contains("The Grand Azure Luxury Hotel"));
+        QVERIFY(texts.contains("TENANT D101"));
+        QVERIFY(texts.contains("Gregor Ashdown (Super Administrator)"));
+    }
+
+    void hiddenModuleFallsBackAndReturnsWithItsLogin()
+    {
+        shellModel()->navigateToModule("staff_rbac");
+        QCOMPARE(shellModel()->shownModule(), QString("staff_rbac"));
+        m_store->setDemoRole("housekeeper");
+        settle();
+        QCOMPARE(railLabels(), (QStringList{"Dashboard", "Housekeeping"}));
+        QCOMPARE(shellModel()->shownModule(), QString("dashboard"));
+        QCOMPARE(shellModel()->activeModule(), QString("staff_rbac"));
+        QCOMPARE(shellModel()->railIndex(), 0);
+        m_store->setDemoRole("super_admin");
+        settle();
+        QCOMPARE(shellModel()->shownModule(), QString("staff_rbac"));
+        QCOMPARE(shellModel()->railIndex(), 7);
+    }
+
+    void topBarButtonsOnlyRequestModules()
+    {
+        m_store->setDemoRole("front_desk");
+        auto* settingsButton = findItem(m_view.item, "settingsButton");
+        QVERIFY(settingsButton);
+        click(settingsButton);
+        QCOMPARE(shellModel()->activeModule(), QString("settings"));
+        QCOMPARE(shellModel()->shownModule(), QString("dashboard"));
+        click(findItem(m_view.item, "bookingSiteButton"));
+        QCOMPARE(shellModel()->activeModule(), QString("booking_site"));
+        QCOMPARE(shellModel()->shownModule(), QString("dashboard"));
+    }
+
+    void navigateByIndexIgnoresIndexesOutsideTheTable_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first") << 0 << "dashboard";
+        QTest::newRow("folio") << 3 << "folio";
+        QTest::newRow("last") << 9 << "settings";
+        QTest::newRow("ten") << 10 << "reservations";
+        QTest::newRow("minus one") << -1 << "reservations";
+    }
+    void navigateByIndexIgnoresIndexesOutsideTheTable()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, expected);
+        shellModel()->navigateByIndex(2);
+        shellModel()->navigateByIndex(index);
+        QCOMPARE(shellModel()->activeModule(), expected);
+    }
+
+    void railExtendsOnlyAbove1200_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("extended");
+        QTest::newRow("1200") << 1200 << false;
+        QTest::newRow("1201") << 1201 << true;
+        QTest::newRow("900") << 900 << false;
+    }
+    void railExtendsOnlyAbove1200()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, extended);
+        m_view.window->resize(width, 720);
+        settle();
+        auto* rail = findItem(m_view.item, "navigationRail");
+        QVERIFY(rail);
+        QCOMPARE(rail->property("extended").toBool(), extended);
+        QCOMPARE(visibleTexts(rail).contains("Corvel"), extended);
+        QCOMPARE(visibleTexts(rail).contains("Tape Chart"), extended);
+        QVERIFY(rail->width() >= (extended ? 240 : 72));
+    }
+
+    void themeToggleKeepsTheScreenAndItsState()
+    {
+        shellModel()->navigateToModule("staff_rbac");
+        settle();
+        QQuickItem* before = screen();
+        QVERIFY(before);
+        before->setProperty("objectName", "kept");
+        auto* themeButton = findItem(m_view.item, "themeButton");
+        QVERIFY(themeButton);
+        QCOMPARE(themeButton->property("tooltip").toString(), QString("Switch to Dark Theme"));
+        click(themeButton);
+        settle(260);
+        QVERIFY(m_store->isDarkMode());
+        QCOMPARE(screen(), before);
+        QCOMPARE(screen()->objectName(), QString("kept"));
+        QCOMPARE(themeButton->property("tooltip").toString(),
+                 QString("Switch to Google Blue & White Theme"));
+        // Another module discards the screen.
+        shellModel()->navigateToModule("dashboard");
+        settle();
+        QVERIFY(screen() != nullptr);
+        QVERIFY(screen()->objectName() != QString("kept"));
+    }
+
+    void loginSwitcherMakesTheChosenLoginCurrent()
+    {
+        auto* chip = findItem(m_view.item, "loginChip");
+        QVERIFY(chip);
+        click(chip);
+        settle(300);
+        QObject* dialog = findByName(m_view.item, "staffSwitcher");
+        QVERIFY(dialog);
+        QVERIFY(dialog->property("visible").toBool());
+        auto* content = dialog->property("contentItem").value<QQuickItem*>();
+        QQuickItem* rosa = findByAccessibleName(content, "Rosa Delmar, Housekeeping Supervisor");
+        QVERIFY(rosa);
+        scrollIntoView(rosa);
+        click(rosa);
+        settle(300);
+        QVERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(m_store->currentUserName(), QString("Rosa Delmar"));
+        QVERIFY(visibleTexts(m_view.item).contains("Rosa Delmar (Housekeeping Supervisor)"));
+        QCOMPARE(railLabels(), (QStringList{"Dashboard", "Housekeeping"}));
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"

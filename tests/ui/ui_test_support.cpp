@@ -1,0 +1,194 @@
+#include "ui_test_support.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQmlProperty>
+
+namespace corvel::test {
+namespace {
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        // Environment noise of headless runs, not the program's.
+        if (message.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
+            message.contains(QLatin1String("propagateSizeHints")))
+            return;
+        WarningGuard::messages().append(
+            QStringLiteral("%1:%2 %3").arg(QString::fromUtf8(context.file ? context.file : "?"))
+                .arg(context.line)
+                .arg(message));
+    }
+}
+
+}  // namespace
+
+QStringList& WarningGuard::messages()
+{
+    static QStringList list;
+    return list;
+}
+
+WarningGuard::WarningGuard() : m_previous(qInstallMessageHandler(collect)) {}
+
+WarningGuard::~WarningGuard()
+{
+    qInstallMessageHandler(m_previous);
+}
+
+QStringList WarningGuard::take()
+{
+    QStringList out = messages();
+    messages().clear();
+    return out;
+}
+
+std::unique_ptr<ui::Store> makeStore(std::int64_t epochMs)
+{
+    DeploymentSettings settings{
+        "crv_key_d101_0123456789abcdef0123456789abcdef0123456789abcdef",
+        "https://cloud.example.test"};
+    auto state = std::make_unique<PmsState>(settings, std::make_shared<FixedClock>(epochMs));
+    return std::make_unique<ui::Store>(std::move(state));
+}
+
+QQmlEngine& sharedEngine()
+{
+    static QQmlEngine* engine = [] {
+        auto* e = new QQmlEngine();
+        e->addImportPath(QStringLiteral("qrc:/"));
+        return e;
+    }();
+    return *engine;
+}
+
+LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width,
+                    int height)
+{
+    LoadedView view;
+    QQmlComponent component(&sharedEngine(),
+                            QUrl(QStringLiteral("qrc:/CorvelPms/") + relativePath));
+    if (component.isError()) {
+        qWarning().noquote() << component.errorString();
+        return view;
+    }
+    view.window = std::make_unique<QQuickWindow>();
+    view.window->resize(width, height);
+    QObject* object = component.createWithInitialProperties(properties);
+    if (!object) {
+        qWarning().noquote() << component.errorString();
+        return view;
+    }
+    view.item = qobject_cast<QQuickItem*>(object);
+    if (!view.item) {
+        delete object;
+        return view;
+    }
+    QQmlEngine::setObjectOwnership(view.item, QQmlEngine::CppOwnership);
+    view.item->setParentItem(view.window->contentItem());
+    view.item->setParent(view.window.get());
+    view.item->setSize(QSizeF(width, height));
+    QObject::connect(view.window.get(), &QQuickWindow::widthChanged, view.item,
+                     [item = view.item, w = view.window.get()] { item->setWidth(w->width()); });
+    QObject::connect(view.window.get(), &QQuickWindow::heightChanged, view.item,
+                     [item = view.item, w = view.window.get()] { item->setHeight(w->height()); });
+    view.window->show();
+    settle(30);
+    return view;
+}
+
+QObject* findByName(QObject* root, const QString& objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems())
+            if (QObject* found = findByName(child, objectName))
+                return found;
+    }
+    for (QObject* child : root->children())
+        if (QObject* found = findByName(child, objectName))
+            return found;
+    return nullptr;
+}
+
+QQuickItem* findItem(QObject* root, const QString& objectName)
+{
+    QObject* found = findByName(root, objectName);
+    if (auto* item = qobject_cast<QQuickItem*>(found))
+        return item;
+    // A popup: its visual item is what tests interact with.
+    if (found) {
+        if (auto* content = found->property("contentItem").value<QQuickItem*>())
+            return content;
+    }
+    return nullptr;
+}
+
+QQuickItem* findByAccessibleName(QQuickItem* root, const QString& name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (QQmlContext* context = qmlContext(root)) {
+        if (QQmlProperty(root, QStringLiteral("Accessible.name"), context).read().toString() == name)
+            return root;
+    }
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findByAccessibleName(child, name))
+            return found;
+    return nullptr;
+}
+
+QStringList visibleTexts(QQuickItem* root)
+{
+    QStringList texts;
+    if (!root || !root->isVisible())
+        return texts;
+    if (root->inherits("QQuickText")) {
+        const QString t = root->property("text").toString();
+        if (!t.isEmpty())
+            texts << t;
+    }
+    for (QQuickItem* child : root->childItems())
+        texts << visibleTexts(child);
+    return texts;
+}
+
+void scrollIntoView(QQuickItem* delegate)
+{
+    QVERIFY(delegate);
+    for (QQuickItem* p = delegate->parentItem(); p; p = p->parentItem()) {
+        if (p->inherits("QQuickListView")) {
+            const int index = delegate->property("index").toInt();
+            // ListView.Contain
+            QMetaObject::invokeMethod(p, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 3));
+            settle(20);
+            return;
+        }
+    }
+}
+
+void click(QQuickItem* item)
+{
+    QVERIFY(item);
+    QQuickWindow* window = item->window();
+    QVERIFY(window);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    settle(10);
+}
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    } while (timer.elapsed() < ms);
+}
+
+}  // namespace corvel::test

@@ -1,0 +1,73 @@
+#pragma once
+
+// Shared helpers of the UI tests: a store over a fixed clock, real QML loaded from
+// the application module, and a message handler that turns every QML warning into
+// a test failure.
+
+#include "core/pms_state.h"
+#include "message_service.h"
+#include "shell_model.h"
+#include "store.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QTest>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace corvel::test {
+
+// Collects warnings and criticals from Qt while it lives; tests assert that none came.
+class WarningGuard {
+public:
+    WarningGuard();
+    ~WarningGuard();
+    WarningGuard(const WarningGuard&) = delete;
+    WarningGuard& operator=(const WarningGuard&) = delete;
+    QStringList take();
+    static QStringList& messages();
+
+private:
+    QtMessageHandler m_previous;
+};
+
+// 2026-10-14 09:30:00 UTC
+inline constexpr std::int64_t kFixedEpochMs = 1'792'056'600'000;
+
+std::unique_ptr<ui::Store> makeStore(std::int64_t epochMs = kFixedEpochMs);
+
+// A window with one QML file of the module loaded into it, sized w x h.
+struct LoadedView {
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* item = nullptr;
+};
+
+QQmlEngine& sharedEngine();
+
+// Loads qrc:/CorvelPms/<relativePath> with the given initial properties into a
+// new window. Fails the current test (and returns an empty view) on errors.
+LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width = 1280,
+                    int height = 720);
+
+// First object below `root` (items, popups and their content) with that objectName.
+QObject* findByName(QObject* root, const QString& objectName);
+QQuickItem* findItem(QObject* root, const QString& objectName);
+// First visible item whose Accessible name (or text) is exactly `name`.
+QQuickItem* findByAccessibleName(QQuickItem* root, const QString& name);
+// All texts shown below `root` (Text items that are visible).
+QStringList visibleTexts(QQuickItem* root);
+
+// Scrolls the ListView that holds `delegate` so that the delegate is fully shown.
+void scrollIntoView(QQuickItem* delegate);
+// Clicks the centre of an item with the mouse.
+void click(QQuickItem* item);
+// Lets bindings, timers and rendering settle.
+void settle(int ms = 50);
+
+}  // namespace corvel::test

@@ -1,0 +1,90 @@
+// Renders every module of the console, in the light and the dark theme, at
+// 1280x720 and 1600x900, into PNG files: <folder>/<width>x<height>-<theme>-<module>.png
+//
+//   corvel_screenshots <folder> [module ...]
+
+#include "core/navigation.h"
+#include "shell_model.h"
+#include "store.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+namespace {
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: corvel_screenshots <folder> [module ...]\n");
+        return 2;
+    }
+    const QString folder = args.at(1);
+    QDir().mkpath(folder);
+    QStringList modules = args.mid(2);
+    if (modules.isEmpty())
+        for (const auto& m : corvel::moduleTable())
+            modules << QString::fromStdString(m.key);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    auto* store = window->findChild<corvel::ui::Store*>();
+    if (!store)
+        store = qvariant_cast<corvel::ui::Store*>(window->property("store"));
+    auto* shell = window->findChild<corvel::ui::ShellModel*>();
+    if (!store || !shell) {
+        std::fprintf(stderr, "the shell was not found\n");
+        return 1;
+    }
+    window->show();
+
+    const QList<QSize> sizes = {{1280, 720}, {1600, 900}};
+    int written = 0;
+    for (const QSize& size : sizes) {
+        window->resize(size);
+        for (bool dark : {false, true}) {
+            if (store->isDarkMode() != dark)
+                store->toggleTheme();
+            for (const QString& module : modules) {
+                shell->navigateToModule(module);
+                settle(450);
+                const QImage image = window->grabWindow();
+                const QString path = QStringLiteral("%1/%2x%3-%4-%5.png")
+                                         .arg(folder)
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(dark ? "dark" : "light", module);
+                if (!image.save(path)) {
+                    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                    return 1;
+                }
+                ++written;
+            }
+        }
+    }
+    std::printf("%d screenshots in %s\n", written, qPrintable(folder));
+    return 0;
+}
