@@ -1,0 +1,84 @@
+#pragma once
+
+// Rules of the front-office screens (dashboard, reservations, tape chart,
+// housekeeping) that do not need Qt: parsing, references, candidates, the task
+// sequence, filters and the width breakpoints.
+
+#include "core/clock.h"
+#include "core/models.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvel {
+
+class PmsState;
+
+inline constexpr double kDefaultNightlyRate = 280.0;
+
+// The rate field of the new-reservation dialog: blanks around the text are ignored,
+// a sign and an exponent are read. Anything that is not a finite number (letters,
+// empty, "inf", "nan", an overflow such as 1e400) counts as 280, so no total can
+// become infinite or NaN. An underflow (1e-400) reads as zero, as usual for reals.
+double parseNightlyRate(std::string_view text);
+
+// "BK-{year}-{id padded with zeros to at least three digits}".
+std::string bookingReference(int year, std::int64_t id);
+
+// Night choices of the dialog and the one taken for an empty choice.
+const std::vector<int>& stayDurationChoices();
+inline constexpr int kDefaultStayNights = 3;
+
+// A new reservation as the dialog makes it: the next id, today's date, the date
+// `nights` x 24 h from now (local), no unit, status "confirmed", balance 0.
+struct NewReservationInput {
+    std::string guestName;
+    std::string guestEmail;
+    std::string guestPhone;
+    int nights = kDefaultStayNights;
+    double nightlyRate = kDefaultNightlyRate;
+};
+ReservationModel buildNewReservation(const PmsState& state, const NewReservationInput& input);
+
+// Positions in `units` of the units a confirmed reservation may be checked in to:
+// status exactly "available", in list order.
+std::vector<std::size_t> checkInCandidates(const std::vector<UnitModel>& units);
+
+// The next step of a housekeeping task; none once it is "inspected". Any word
+// outside the sequence (also in other letter case) starts it again.
+struct HousekeepingStep {
+    std::string label;
+    std::uint32_t color;  // 0xAARRGGBB
+    std::string nextStatus;
+};
+std::optional<HousekeepingStep> nextHousekeepingStep(std::string_view status);
+
+// "departure_clean" -> "DEPARTURE CLEAN".
+std::string taskTypeTitle(std::string_view taskType);
+
+// Priority badge colours: "rush" red, "high" amber, everything else green.
+enum class PriorityTone { Rush, High, Normal };
+PriorityTone priorityTone(std::string_view priority);
+
+// The status filter of the reservations screen ("all" keeps every status).
+bool reservationStatusMatches(const ReservationModel& r, std::string_view statusFilter);
+// The tape chart's chips: "all" or an exact unit status.
+bool unitMatchesFilter(const UnitModel& u, std::string_view unitFilter);
+
+// What the tape chart's sheet offers for a unit.
+enum class UnitAction { OpenFolio, CheckOut, MarkClean, WalkIn };
+std::vector<UnitAction> unitActions(std::string_view status);
+
+// Key-figure columns for the width available to the grid: 4 above 1100, 2 above
+// 650, else 1. Bookings and breakdown stand side by side above 900.
+int kpiColumnCount(double width);
+bool bookingsBesideBreakdown(double width);
+
+// Columns of a grid of tiles at most `maxTile` wide with `spacing` between them.
+int tileColumnCount(double width, double maxTile, double spacing);
+
+}  // namespace corvel

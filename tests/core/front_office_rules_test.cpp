@@ -1,0 +1,276 @@
+#include "core/front_office_rules.h"
+
+#include "store_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace corvel::testing {
+namespace {
+
+// --- rate field ---
+
+struct RateCase {
+    const char* text;
+    double expected;
+};
+
+class NightlyRateTest : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(NightlyRateTest, ReadsFiniteNumbersAndFallsBackTo280)
+{
+    const double value = parseNightlyRate(GetParam().text);
+    EXPECT_TRUE(std::isfinite(value));
+    EXPECT_DOUBLE_EQ(value, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NightlyRateTest,
+    ::testing::Values(RateCase{"280.0", 280.0}, RateCase{"", 280.0}, RateCase{"   ", 280.0},
+                      RateCase{"abc", 280.0}, RateCase{"12abc", 280.0}, RateCase{"inf", 280.0},
+                      RateCase{"-inf", 280.0}, RateCase{"Infinity", 280.0},
+                      RateCase{"nan", 280.0}, RateCase{"NaN", 280.0}, RateCase{"1e400", 280.0},
+                      RateCase{"-1e400", 280.0}, RateCase{" 12.5 ", 12.5},
+                      RateCase{"\t99\n", 99.0}, RateCase{"-5", -5.0}, RateCase{"+7", 7.0},
+                      RateCase{"1.5e2", 150.0}, RateCase{"2E-1", 0.2}, RateCase{".5", 0.5},
+                      RateCase{"5.", 5.0}, RateCase{"1e-400", 0.0}, RateCase{"0x10", 280.0},
+                      RateCase{"1 000", 280.0}, RateCase{"1,5", 280.0}, RateCase{"+-5", 280.0},
+                      RateCase{"--5", 280.0}, RateCase{"$280", 280.0}),
+    [](const ::testing::TestParamInfo<RateCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
+// --- booking reference ---
+
+struct RefCase {
+    int year;
+    std::int64_t id;
+    const char* expected;
+};
+
+class BookingReferenceTest : public ::testing::TestWithParam<RefCase> {};
+
+TEST_P(BookingReferenceTest, PadsTheIdToAtLeastThreeDigits)
+{
+    EXPECT_EQ(bookingReference(GetParam().year, GetParam().id), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BookingReferenceTest,
+                         ::testing::Values(RefCase{2026, 4, "BK-2026-004"},
+                                           RefCase{2026, 1, "BK-2026-001"},
+                                           RefCase{2026, 99, "BK-2026-099"},
+                                           RefCase{2026, 999, "BK-2026-999"},
+                                           RefCase{2026, 1000, "BK-2026-1000"},
+                                           RefCase{2027, 123456, "BK-2027-123456"}));
+
+// --- new reservation ---
+
+TEST_F(StoreTest, NewReservationTakesTheNextIdTodayAndTheStay)
+{
+    // kFixedNowMs is 2026-10-14 21:47 UTC.
+    const ReservationModel r =
+        buildNewReservation(store, {"Mara Quell", "mara@example.com", "", 3, 280.0});
+    EXPECT_EQ(r.id, 4);
+    EXPECT_EQ(r.folioId, 4);
+    EXPECT_EQ(r.bookingRef, "BK-2026-004");
+    EXPECT_EQ(r.propertyId, 1);
+    EXPECT_FALSE(r.unitId.has_value());
+    EXPECT_FALSE(r.unitNumber.has_value());
+    EXPECT_FALSE(r.loyaltyTier.has_value());
+    EXPECT_EQ(r.roomType, "Deluxe Ocean King");
+    EXPECT_EQ(r.checkInDate, "2026-10-14");
+    EXPECT_EQ(r.checkOutDate, "2026-10-17");
+    EXPECT_DOUBLE_EQ(r.totalAmount, 840.0);
+    EXPECT_EQ(r.status, "confirmed");
+    EXPECT_DOUBLE_EQ(r.balanceDue, 0.0);
+    EXPECT_EQ(r.guestEmail, "mara@example.com");
+    EXPECT_EQ(r.guestPhone, "");
+}
+
+TEST_F(StoreTest, NewReservationWithAnEmptyRateFieldTotals1960ForSevenNights)
+{
+    const ReservationModel r = buildNewReservation(store, {"A", "", "", 7, parseNightlyRate("")});
+    EXPECT_DOUBLE_EQ(r.nightlyRate, 280.0);
+    EXPECT_DOUBLE_EQ(r.totalAmount, 1960.0);
+    EXPECT_EQ(formatMoney(r.totalAmount), "$1960.00");
+}
+
+TEST(NewReservationDates, CheckOutIsTheLocalDateOfNowPlusWholeDays)
+{
+    // 2026-12-31 22:30 UTC seen from UTC+2 is already 2027-01-01 00:30 local.
+    auto clock = std::make_shared<FixedClock>(1798756200000, 120);
+    PmsState state(DeploymentSettings{kSeedKey, kOrigin}, clock);
+    const ReservationModel r = buildNewReservation(state, {"B", "", "", 14, 100.0});
+    EXPECT_EQ(r.checkInDate, "2027-01-01");
+    EXPECT_EQ(r.checkOutDate, "2027-01-15");
+    EXPECT_EQ(r.bookingRef, "BK-2027-004");
+}
+
+// --- check-in candidates ---
+
+TEST_F(StoreTest, CheckInCandidatesAreTheAvailableUnitsInListOrder)
+{
+    std::vector<std::string> numbers;
+    for (std::size_t i : checkInCandidates(store.units()))
+        numbers.push_back(store.units()[i].unitNumber);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"101", "PH-01"}));
+
+    // An inspected room is not offered until it is released.
+    store.updateHousekeepingStatus(1, "in_progress");
+    EXPECT_EQ(unit(3).status, "inspected");
+    EXPECT_EQ(checkInCandidates(store.units()).size(), 2u);
+    store.checkIn(3, 1);
+    numbers.clear();
+    for (std::size_t i : checkInCandidates(store.units()))
+        numbers.push_back(store.units()[i].unitNumber);
+    // 202 was held for reservation 3 and is free again; 101 is taken.
+    EXPECT_EQ(numbers, (std::vector<std::string>{"202", "PH-01"}));
+}
+
+TEST(CheckInCandidates, NoneWhenNothingIsAvailable)
+{
+    std::vector<UnitModel> units(2);
+    units[0].status = "Available";
+    units[1].status = "dirty";
+    EXPECT_TRUE(checkInCandidates(units).empty());
+}
+
+// --- housekeeping sequence ---
+
+struct StepCase {
+    const char* status;
+    bool hasNext;
+    const char* label;
+    std::uint32_t color;
+    const char* next;
+};
+
+class HousekeepingStepTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(HousekeepingStepTest, WalksTheFixedSequence)
+{
+    const auto& c = GetParam();
+    const auto step = nextHousekeepingStep(c.status);
+    ASSERT_EQ(step.has_value(), c.hasNext);
+    if (!step)
+        return;
+    EXPECT_EQ(step->label, c.label);
+    EXPECT_EQ(step->color, c.color);
+    EXPECT_EQ(step->nextStatus, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HousekeepingStepTest,
+    ::testing::Values(StepCase{"pending", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
+                      StepCase{"in_progress", true, "Mark Completed", 0xFFF59E0B, "completed"},
+                      StepCase{"completed", true, "Supervisor Inspect", 0xFF10B981, "inspected"},
+                      StepCase{"inspected", false, "", 0, ""},
+                      StepCase{"INSPECTED", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
+                      StepCase{"In_Progress", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
+                      StepCase{"", true, "Start Cleaning", 0xFF1A73E8, "in_progress"}));
+
+TEST_F(StoreTest, ThreeStepsTakeTheDirtyRoomToAvailable)
+{
+    std::string status = task(1).status;
+    std::vector<std::string> labels;
+    while (const auto step = nextHousekeepingStep(status)) {
+        labels.push_back(step->label);
+        store.updateHousekeepingStatus(1, step->nextStatus);
+        status = task(1).status;
+        if (status != "inspected") {
+            EXPECT_EQ(unit(3).status, "inspected");
+        }
+    }
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Start Cleaning", "Mark Completed", "Supervisor Inspect"}));
+    EXPECT_EQ(status, "inspected");
+    EXPECT_EQ(unit(3).status, "available");
+}
+
+TEST(TaskTexts, TypeTitleAndPriorityTone)
+{
+    EXPECT_EQ(taskTypeTitle("departure_clean"), "DEPARTURE CLEAN");
+    EXPECT_EQ(taskTypeTitle("inspection"), "INSPECTION");
+    EXPECT_EQ(taskTypeTitle("a__b_"), "A  B ");
+    EXPECT_EQ(priorityTone("rush"), PriorityTone::Rush);
+    EXPECT_EQ(priorityTone("high"), PriorityTone::High);
+    EXPECT_EQ(priorityTone("medium"), PriorityTone::Normal);
+    EXPECT_EQ(priorityTone("RUSH"), PriorityTone::Normal);
+}
+
+// --- tape chart ---
+
+TEST_F(StoreTest, UnitFilterKeepsExactStatusesInListOrder)
+{
+    const auto shown = [this](const char* filter) {
+        std::vector<std::string> out;
+        for (const auto& u : store.units())
+            if (unitMatchesFilter(u, filter))
+                out.push_back(u.unitNumber);
+        return out;
+    };
+    EXPECT_EQ(shown("all"),
+              (std::vector<std::string>{"101", "102", "103", "201", "202", "PH-01"}));
+    EXPECT_EQ(shown("available"), (std::vector<std::string>{"101", "PH-01"}));
+    EXPECT_EQ(shown("dirty"), (std::vector<std::string>{"103"}));
+    EXPECT_EQ(shown("occupied"), (std::vector<std::string>{"102", "201"}));
+    EXPECT_EQ(shown("reserved"), (std::vector<std::string>{"202"}));
+    store.updateHousekeepingStatus(1, "in_progress");
+    EXPECT_TRUE(shown("dirty").empty());
+    EXPECT_EQ(shown("all").size(), 6u);
+}
+
+TEST(UnitActions, PerStatus)
+{
+    using A = UnitAction;
+    EXPECT_EQ(unitActions("occupied"), (std::vector<A>{A::OpenFolio, A::CheckOut}));
+    EXPECT_EQ(unitActions("dirty"), (std::vector<A>{A::MarkClean}));
+    for (const char* s : {"available", "reserved", "inspected", "out_of_order", "maintenance",
+                          "Occupied", "DIRTY", ""})
+        EXPECT_EQ(unitActions(s), (std::vector<A>{A::WalkIn})) << s;
+}
+
+// --- breakpoints ---
+
+struct WidthCase {
+    double width;
+    int kpiColumns;
+    bool beside;
+};
+
+class BreakpointTest : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(BreakpointTest, StrictlyGreaterThanTheThreshold)
+{
+    EXPECT_EQ(kpiColumnCount(GetParam().width), GetParam().kpiColumns);
+    EXPECT_EQ(bookingsBesideBreakdown(GetParam().width), GetParam().beside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BreakpointTest,
+                         ::testing::Values(WidthCase{1100.5, 4, true}, WidthCase{1100, 2, true},
+                                           WidthCase{900.5, 2, true}, WidthCase{900, 2, false},
+                                           WidthCase{650.5, 2, false}, WidthCase{650, 1, false},
+                                           WidthCase{0, 1, false}));
+
+TEST(TileColumns, TilesNeverExceedTheMaximumWidth)
+{
+    for (double w : {1.0, 259.0, 260.0, 261.0, 536.0, 537.0, 1000.0, 1104.0, 1232.0, 1900.0}) {
+        const int n = tileColumnCount(w, 260, 16);
+        const double tile = (w - 16.0 * (n - 1)) / n;
+        EXPECT_LE(tile, 260.0) << w;
+        // One column fewer would make the tiles too wide.
+        if (n > 1) {
+            EXPECT_GT((w - 16.0 * (n - 2)) / (n - 1), 260.0) << w;
+        }
+    }
+    EXPECT_EQ(tileColumnCount(260, 260, 16), 1);
+    EXPECT_EQ(tileColumnCount(536, 260, 16), 2);
+    EXPECT_EQ(tileColumnCount(537, 260, 16), 3);
+    EXPECT_EQ(tileColumnCount(0, 260, 16), 1);
+}
+
+}  // namespace
+}  // namespace corvel::testing
