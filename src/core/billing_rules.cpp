@@ -1,0 +1,268 @@
+#include "core/billing_rules.h"
+
+#include "core/format.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace corvel::billing {
+namespace {
+
+constexpr std::uint32_t kGreenLight = 0xFF047857;
+constexpr std::uint32_t kGreenDark = 0xFF10B981;
+constexpr std::uint32_t kAmberLight = 0xFFB45309;
+constexpr std::uint32_t kAmberDark = 0xFFF59E0B;
+constexpr std::uint32_t kRedLight = 0xFFB91C1C;
+constexpr std::uint32_t kRedDark = 0xFFEF4444;
+
+// Dark-theme fills are the accent with its alpha replaced.
+constexpr std::uint32_t alpha(std::uint32_t argb, std::uint32_t a)
+{
+    return (a << 24) | (argb & 0x00FFFFFFu);
+}
+constexpr std::uint32_t kAlpha15 = 0x26;  // round(0.15 * 255)
+constexpr std::uint32_t kAlpha20 = 0x33;  // round(0.2 * 255)
+
+struct IncomeRow {
+    const char* text;
+    const char* code;
+    double fallback;
+};
+
+constexpr IncomeRow kRevenueRows[] = {
+    {"4010 - Guest Room Nights Revenue", "4010", 11200.0},
+    {"4020 - Restaurant, Room Service & Bar", "4020", 3450.0},
+    {"4040 - Commercial Mall Leases & CAM Fees", "4040", 6700.0},
+};
+constexpr IncomeRow kExpenseRows[] = {
+    {"5010 - Housekeeping & Guest Supplies", "5010", 1200.0},
+    {"5030 - Hospitality Staff Payroll & Salaries", "5030", 4500.0},
+};
+
+IncomeLine lineFor(const IncomeRow& row, const std::vector<AccountModel>& accounts)
+{
+    for (const auto& account : accounts)
+        if (account.code == row.code)
+            return {row.text, row.code, account.balance};
+    return {row.text, row.code, row.fallback};
+}
+
+}  // namespace
+
+std::optional<double> parseDecimal(std::string_view text)
+{
+    const std::string t = trimmed(text);
+    std::string_view digits = t;
+    // from_chars takes no plus sign; allow one in front of an unsigned number.
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+')
+        digits.remove_prefix(1);
+    if (digits.empty())
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                        std::chars_format::general);
+    if (ec != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> parsePostingAmount(std::string_view text)
+{
+    const auto value = parseDecimal(text);
+    if (!value || !std::isfinite(*value) || !(*value > 0.0))
+        return std::nullopt;
+    return value;
+}
+
+double parseLeaseRent(std::string_view text)
+{
+    const auto value = parseDecimal(text);
+    if (!value || !std::isfinite(*value))
+        return kDefaultLeaseRent;
+    return *value;
+}
+
+CategoryTone categoryTone(std::string_view key)
+{
+    const auto has = [key](std::string_view part) { return key.find(part) != std::string_view::npos; };
+    if (has("food") || has("bistro"))
+        return CategoryTone::Amber;
+    if (has("spa"))
+        return CategoryTone::Violet;
+    if (has("payment"))
+        return CategoryTone::Green;
+    return CategoryTone::Blue;
+}
+
+ThemedArgb categoryToneText(CategoryTone tone)
+{
+    switch (tone) {
+    case CategoryTone::Amber: return {kAmberLight, kAmberDark};
+    case CategoryTone::Violet: return {0xFF6D28D9, 0xFF8B5CF6};
+    case CategoryTone::Green: return {kGreenLight, kGreenDark};
+    case CategoryTone::Blue: break;
+    }
+    return {0xFF1A73E8, 0xFF1A73E8};
+}
+
+ThemedArgb categoryToneFill(CategoryTone tone)
+{
+    switch (tone) {
+    case CategoryTone::Amber: return {0xFFFEF3C7, alpha(0xFFF59E0B, kAlpha15)};
+    case CategoryTone::Violet: return {0xFFEDE9FE, alpha(0xFF8B5CF6, kAlpha15)};
+    case CategoryTone::Green: return {0xFFDEF7EC, alpha(0xFF10B981, kAlpha15)};
+    case CategoryTone::Blue: break;
+    }
+    return {0xFFE8F0FE, alpha(0xFF1A73E8, kAlpha15)};
+}
+
+std::string categoryLabel(std::string_view key)
+{
+    std::string label(key);
+    for (char& c : label)
+        if (c == '_')
+            c = ' ';
+    return toUpperAscii(label);
+}
+
+ThemedArgb folioStatusText(std::string_view status)
+{
+    return status == "settled" ? ThemedArgb{kGreenLight, kGreenDark}
+                               : ThemedArgb{kAmberLight, kAmberDark};
+}
+
+ThemedArgb folioStatusFill(std::string_view status)
+{
+    return status == "settled" ? ThemedArgb{0xFFDEF7EC, alpha(kGreenDark, kAlpha20)}
+                               : ThemedArgb{0xFFFEF3C7, alpha(kAmberDark, kAlpha20)};
+}
+
+ThemedArgb folioBalanceColor(double balance)
+{
+    return balance > 0.0 ? ThemedArgb{kRedLight, kRedDark} : ThemedArgb{kGreenLight, kGreenDark};
+}
+
+std::string taxRateText(double percent)
+{
+    return formatFixed(percent, 1) + "%";
+}
+
+std::string taxCellText(double taxAmount)
+{
+    return taxAmount > 0.0 ? formatMoney(taxAmount) : std::string("-");
+}
+
+std::string amountCellText(const FolioTransactionModel& line)
+{
+    if (line.type == "payment")
+        return "-" + formatMoney(line.amount);
+    return formatMoney(line.amount);
+}
+
+std::string balancePrefill(double balance)
+{
+    // formatMoney already turns a rounded -0.00 into 0.00.
+    return formatMoney(balance).substr(1);
+}
+
+std::string paymentMessage(double amount, std::string_view method)
+{
+    return "\u2713 Collected " + formatMoney(amount) + " via " + std::string(method) + "!";
+}
+
+bool chargeKeepsTotalsFinite(const FolioModel& folio, double taxRatePercent, double amount)
+{
+    // Same arithmetic as the store's posting.
+    const double tax = (taxRatePercent / 100.0) * amount;
+    return std::isfinite(tax) && std::isfinite(amount + tax + folio.totalCharges) &&
+           std::isfinite(amount + tax + folio.balance);
+}
+
+bool paymentKeepsTotalsFinite(const FolioModel& folio, double amount)
+{
+    return std::isfinite(folio.totalPayments + amount);
+}
+
+std::optional<ThemedArgb> accountTypeColor(std::string_view type)
+{
+    const std::string t = toLowerAscii(type);
+    if (t == "asset")
+        return ThemedArgb{0xFF1A73E8, 0xFF4285F4};
+    if (t == "liability")
+        return ThemedArgb{kAmberLight, kAmberDark};
+    if (t == "equity")
+        return ThemedArgb{0xFF6D28D9, 0xFF8B5CF6};
+    if (t == "revenue")
+        return ThemedArgb{kGreenLight, kGreenDark};
+    if (t == "expense")
+        return ThemedArgb{kRedLight, kRedDark};
+    return std::nullopt;
+}
+
+IncomeStatement incomeStatement(const std::vector<AccountModel>& accounts)
+{
+    IncomeStatement st;
+    for (const auto& row : kRevenueRows) {
+        st.revenue.push_back(lineFor(row, accounts));
+        st.totalRevenue += st.revenue.back().amount;
+    }
+    for (const auto& row : kExpenseRows) {
+        st.expenses.push_back(lineFor(row, accounts));
+        st.totalExpenses += st.expenses.back().amount;
+    }
+    st.netOperatingIncome = st.totalRevenue - st.totalExpenses;
+    return st;
+}
+
+std::size_t inHouseCount(const std::vector<UnitModel>& units)
+{
+    std::size_t n = 0;
+    for (const auto& unit : units)
+        if (unit.status == "occupied")
+            ++n;
+    return n;
+}
+
+LeaseTotals leaseTotals(const std::vector<MallLeaseModel>& leases)
+{
+    LeaseTotals totals;
+    totals.count = leases.size();
+    for (const auto& lease : leases) {
+        totals.rent += lease.monthlyRent;
+        totals.cam += lease.camFee;
+    }
+    return totals;
+}
+
+std::string monthlyFigureText(double value)
+{
+    return formatMoneyWhole(value) + " / mo";
+}
+
+std::string areaText(double areaSqm)
+{
+    return formatReal(areaSqm) + " m\u00B2";
+}
+
+std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName,
+                                                 const std::string& contactPerson,
+                                                 const std::string& unitIdentifier,
+                                                 std::string_view rentText)
+{
+    if (tradeName.empty())
+        return std::nullopt;
+    MallLeaseModel lease;
+    lease.unitNumber = unitIdentifier;
+    lease.tenantName = tradeName;
+    lease.contactPerson = contactPerson;
+    lease.areaSqm = 85.0;
+    lease.monthlyRent = parseLeaseRent(rentText);
+    lease.camFee = 350.0;
+    lease.expiryDate = "2028-09-30";
+    lease.status = "active";
+    return lease;
+}
+
+}  // namespace corvel::billing

@@ -1,0 +1,118 @@
+#pragma once
+
+// Rules of the folio, ledger and lease screens that do not need the store: parsing
+// of typed amounts, the category badge, account type colours, the income statement
+// and the lease figures.
+
+#include "core/models.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvel::billing {
+
+// --- typed amounts ---
+
+// The number in a typed text, blanks around it ignored. nullopt when the text is
+// not one decimal number, or when the number does not fit a double (1e400).
+std::optional<double> parseDecimal(std::string_view text);
+
+// A charge or payment amount: a finite number greater than 0, else nullopt.
+// Infinity and NaN are refused too: either would poison the folio's balance.
+std::optional<double> parsePostingAmount(std::string_view text);
+
+// Base rent of a new lease: text that is not a finite number gives 3500.0; zero and
+// negative numbers are kept.
+inline constexpr double kDefaultLeaseRent = 3500.0;
+double parseLeaseRent(std::string_view text);
+
+// --- folio ---
+
+// A pair of colours, one per theme, 0xAARRGGBB.
+struct ThemedArgb {
+    std::uint32_t light = 0;
+    std::uint32_t dark = 0;
+    bool operator==(const ThemedArgb&) const = default;
+};
+
+enum class CategoryTone { Amber, Violet, Green, Blue };
+
+// Case-sensitive substring tests in a fixed order; the first match wins.
+CategoryTone categoryTone(std::string_view categoryKey);
+ThemedArgb categoryToneText(CategoryTone tone);
+ThemedArgb categoryToneFill(CategoryTone tone);
+// "food_beverage" -> "FOOD BEVERAGE".
+std::string categoryLabel(std::string_view categoryKey);
+
+// Status pill: green only for exactly "settled".
+ThemedArgb folioStatusText(std::string_view status);
+ThemedArgb folioStatusFill(std::string_view status);
+// Balance: red while money is owed, green otherwise.
+ThemedArgb folioBalanceColor(double balance);
+
+// "12.0%"
+std::string taxRateText(double percent);
+// Tax column: money when above 0, "-" otherwise.
+std::string taxCellText(double taxAmount);
+// Amount column: payments as "-$500.00", everything else as money.
+std::string amountCellText(const FolioTransactionModel& line);
+// The payment dialog's prefill: the balance with exactly two decimals.
+std::string balancePrefill(double balance);
+std::string paymentMessage(double amount, std::string_view method);
+
+// False when posting the amount would push a folio total past the largest real:
+// a finite amount can still overflow the sum, and an infinite total is lost data.
+bool chargeKeepsTotalsFinite(const FolioModel& folio, double taxRatePercent, double amount);
+bool paymentKeepsTotalsFinite(const FolioModel& folio, double amount);
+
+// --- ledger ---
+
+// The type is lower-cased first; nullopt for a type outside the five known ones
+// (the screen then uses its secondary text colour).
+std::optional<ThemedArgb> accountTypeColor(std::string_view type);
+
+struct IncomeLine {
+    std::string text;
+    std::string code;
+    double amount = 0.0;
+};
+
+struct IncomeStatement {
+    std::vector<IncomeLine> revenue;
+    std::vector<IncomeLine> expenses;
+    double totalRevenue = 0.0;
+    double totalExpenses = 0.0;
+    double netOperatingIncome = 0.0;
+};
+
+// Each line takes the balance of the first account with its code, or its default.
+IncomeStatement incomeStatement(const std::vector<AccountModel>& accounts);
+
+inline constexpr double kAuditTaxFactor = 0.12;
+std::size_t inHouseCount(const std::vector<UnitModel>& units);
+
+// --- leases ---
+
+struct LeaseTotals {
+    std::size_t count = 0;
+    double rent = 0.0;
+    double cam = 0.0;
+};
+LeaseTotals leaseTotals(const std::vector<MallLeaseModel>& leases);
+// "$18700 / mo": rounded to whole units only here, never in the sum.
+std::string monthlyFigureText(double value);
+// "120.0 m²"
+std::string areaText(double areaSqm);
+
+// A lease from the dialog's texts with the fixed area, fee, expiry and status;
+// nullopt when the trade name is empty (blanks alone are a name).
+std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName,
+                                                 const std::string& contactPerson,
+                                                 const std::string& unitIdentifier,
+                                                 std::string_view rentText);
+
+}  // namespace corvel::billing

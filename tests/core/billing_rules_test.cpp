@@ -1,0 +1,266 @@
+#include "core/billing_rules.h"
+#include "core/seed_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvel::billing {
+namespace {
+
+// --- typed amounts ---
+
+struct AmountCase {
+    const char* text;
+    std::optional<double> posted;  // nullopt: refused
+};
+
+class PostingAmountTest : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(PostingAmountTest, AcceptsOnlyFiniteNumbersAboveZero)
+{
+    const AmountCase& c = GetParam();
+    const auto value = parsePostingAmount(c.text);
+    ASSERT_EQ(value.has_value(), c.posted.has_value()) << "text: '" << c.text << "'";
+    if (c.posted) {
+        EXPECT_DOUBLE_EQ(*value, *c.posted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PostingAmountTest,
+    ::testing::Values(AmountCase{"75.00", 75.0}, AmountCase{" 12.5 ", 12.5},
+                      AmountCase{"\t120\n", 120.0}, AmountCase{"+8", 8.0},
+                      AmountCase{"0.01", 0.01}, AmountCase{"abc", std::nullopt},
+                      AmountCase{"", std::nullopt}, AmountCase{"   ", std::nullopt},
+                      AmountCase{"0", std::nullopt}, AmountCase{"0.00", std::nullopt},
+                      AmountCase{"-5", std::nullopt}, AmountCase{"inf", std::nullopt},
+                      AmountCase{"-inf", std::nullopt}, AmountCase{"infinity", std::nullopt},
+                      AmountCase{"nan", std::nullopt}, AmountCase{"1e400", std::nullopt},
+                      AmountCase{"12abc", std::nullopt}, AmountCase{"12 5", std::nullopt},
+                      AmountCase{"12,5", std::nullopt}, AmountCase{"+-5", std::nullopt},
+                      AmountCase{"$75", std::nullopt}));
+
+struct RentCase {
+    const char* text;
+    double rent;
+};
+
+class LeaseRentTest : public ::testing::TestWithParam<RentCase> {};
+
+TEST_P(LeaseRentTest, FallsBackOnlyForTextThatIsNoFiniteNumber)
+{
+    EXPECT_DOUBLE_EQ(parseLeaseRent(GetParam().text), GetParam().rent) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LeaseRentTest,
+                         ::testing::Values(RentCase{"3500.00", 3500.0}, RentCase{" 4200.5 ", 4200.5},
+                                           RentCase{"letters", 3500.0}, RentCase{"", 3500.0},
+                                           RentCase{"0", 0.0}, RentCase{"-100", -100.0},
+                                           RentCase{"inf", 3500.0}, RentCase{"nan", 3500.0},
+                                           RentCase{"1e400", 3500.0}));
+
+// --- folio ---
+
+struct BadgeCase {
+    const char* key;
+    CategoryTone tone;
+    const char* label;
+};
+
+class CategoryBadgeTest : public ::testing::TestWithParam<BadgeCase> {};
+
+TEST_P(CategoryBadgeTest, FirstMatchingTestWins)
+{
+    EXPECT_EQ(categoryTone(GetParam().key), GetParam().tone) << GetParam().key;
+    EXPECT_EQ(categoryLabel(GetParam().key), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CategoryBadgeTest,
+    ::testing::Values(BadgeCase{"food_beverage", CategoryTone::Amber, "FOOD BEVERAGE"},
+                      BadgeCase{"rooftop_bistro", CategoryTone::Amber, "ROOFTOP BISTRO"},
+                      BadgeCase{"spa", CategoryTone::Violet, "SPA"},
+                      BadgeCase{"payment_card", CategoryTone::Green, "PAYMENT CARD"},
+                      BadgeCase{"payment", CategoryTone::Green, "PAYMENT"},
+                      BadgeCase{"card_payment_spa", CategoryTone::Violet, "CARD PAYMENT SPA"},
+                      BadgeCase{"spa_food", CategoryTone::Amber, "SPA FOOD"},
+                      BadgeCase{"room_rent", CategoryTone::Blue, "ROOM RENT"},
+                      BadgeCase{"laundry", CategoryTone::Blue, "LAUNDRY"},
+                      BadgeCase{"Food", CategoryTone::Blue, "FOOD"},
+                      BadgeCase{"", CategoryTone::Blue, ""}));
+
+TEST(CategoryBadgeColours, MatchTheirTone)
+{
+    EXPECT_EQ(categoryToneText(CategoryTone::Violet), (ThemedArgb{0xFF6D28D9, 0xFF8B5CF6}));
+    EXPECT_EQ(categoryToneFill(CategoryTone::Violet), (ThemedArgb{0xFFEDE9FE, 0x268B5CF6}));
+    EXPECT_EQ(categoryToneText(CategoryTone::Green), (ThemedArgb{0xFF047857, 0xFF10B981}));
+    EXPECT_EQ(categoryToneFill(CategoryTone::Amber), (ThemedArgb{0xFFFEF3C7, 0x26F59E0B}));
+    EXPECT_EQ(categoryToneFill(CategoryTone::Blue), (ThemedArgb{0xFFE8F0FE, 0x261A73E8}));
+}
+
+TEST(FolioHeaderColours, GreenOnlyForSettledAndNothingOwed)
+{
+    EXPECT_EQ(folioStatusText("settled"), (ThemedArgb{0xFF047857, 0xFF10B981}));
+    EXPECT_EQ(folioStatusFill("settled"), (ThemedArgb{0xFFDEF7EC, 0x3310B981}));
+    for (const char* other : {"open", "Settled", "disputed", ""}) {
+        EXPECT_EQ(folioStatusText(other), (ThemedArgb{0xFFB45309, 0xFFF59E0B})) << other;
+        EXPECT_EQ(folioStatusFill(other), (ThemedArgb{0xFFFEF3C7, 0x33F59E0B})) << other;
+    }
+    EXPECT_EQ(folioBalanceColor(120.0), (ThemedArgb{0xFFB91C1C, 0xFFEF4444}));
+    EXPECT_EQ(folioBalanceColor(0.0), (ThemedArgb{0xFF047857, 0xFF10B981}));
+    EXPECT_EQ(folioBalanceColor(-3.0), (ThemedArgb{0xFF047857, 0xFF10B981}));
+}
+
+TEST(FolioCells, SeedLinesAndEdgeValues)
+{
+    const FolioModel folio = seed::folio();
+    ASSERT_EQ(folio.transactions.size(), 4u);
+    EXPECT_EQ(amountCellText(folio.transactions[0]), "$280.00");
+    EXPECT_EQ(taxCellText(folio.transactions[0].taxAmount), "$33.60");
+    EXPECT_EQ(amountCellText(folio.transactions[3]), "-$500.00");
+    EXPECT_EQ(taxCellText(folio.transactions[3].taxAmount), "-");
+    EXPECT_EQ(taxCellText(-1.0), "-");
+    EXPECT_EQ(taxRateText(12.0), "12.0%");
+    EXPECT_EQ(taxRateText(7.25), "7.2%");
+    EXPECT_EQ(balancePrefill(120.0), "120.00");
+    EXPECT_EQ(balancePrefill(0.0), "0.00");
+    EXPECT_EQ(balancePrefill(-0.001), "0.00");
+    EXPECT_EQ(paymentMessage(120.0, "Cash"), "\u2713 Collected $120.00 via Cash!");
+    EXPECT_EQ(paymentMessage(1000.0, "Credit Card"), "\u2713 Collected $1000.00 via Credit Card!");
+}
+
+TEST(FolioOverflow, RefusesPostingsThatWouldMakeATotalInfinite)
+{
+    FolioModel folio = seed::folio();
+    const double max = std::numeric_limits<double>::max();
+    EXPECT_TRUE(chargeKeepsTotalsFinite(folio, 12.0, 75.0));
+    EXPECT_TRUE(chargeKeepsTotalsFinite(folio, 12.0, 1e308));
+    EXPECT_FALSE(chargeKeepsTotalsFinite(folio, 12.0, 1.7e308));
+    folio.totalCharges = 1.5e308;
+    EXPECT_FALSE(chargeKeepsTotalsFinite(folio, 0.0, 0.5e308));
+    EXPECT_TRUE(paymentKeepsTotalsFinite(folio, 1e308));
+    folio.totalPayments = max;
+    EXPECT_FALSE(paymentKeepsTotalsFinite(folio, max));
+}
+
+// --- ledger ---
+
+struct TypeCase {
+    const char* type;
+    std::optional<ThemedArgb> colour;
+};
+
+class AccountTypeColourTest : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(AccountTypeColourTest, LowerCasesFirst)
+{
+    EXPECT_EQ(accountTypeColor(GetParam().type), GetParam().colour) << GetParam().type;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, AccountTypeColourTest,
+    ::testing::Values(TypeCase{"asset", ThemedArgb{0xFF1A73E8, 0xFF4285F4}},
+                      TypeCase{"LIABILITY", ThemedArgb{0xFFB45309, 0xFFF59E0B}},
+                      TypeCase{"equity", ThemedArgb{0xFF6D28D9, 0xFF8B5CF6}},
+                      TypeCase{"Revenue", ThemedArgb{0xFF047857, 0xFF10B981}},
+                      TypeCase{"expense", ThemedArgb{0xFFB91C1C, 0xFFEF4444}},
+                      TypeCase{"memo", std::nullopt}, TypeCase{"", std::nullopt},
+                      TypeCase{" asset", std::nullopt}));
+
+TEST(IncomeStatement, SeedAccountsUseTheDefaultOnlyForTheMissingCode)
+{
+    const IncomeStatement st = incomeStatement(seed::accounts());
+    ASSERT_EQ(st.revenue.size(), 3u);
+    ASSERT_EQ(st.expenses.size(), 2u);
+    EXPECT_EQ(st.revenue[0].text, "4010 - Guest Room Nights Revenue");
+    EXPECT_DOUBLE_EQ(st.revenue[0].amount, 412500.0);
+    EXPECT_DOUBLE_EQ(st.revenue[1].amount, 78900.0);
+    EXPECT_EQ(st.revenue[2].code, "4040");
+    EXPECT_DOUBLE_EQ(st.revenue[2].amount, 6700.0);
+    EXPECT_DOUBLE_EQ(st.expenses[0].amount, 24300.0);
+    EXPECT_DOUBLE_EQ(st.expenses[1].amount, 86500.0);
+    EXPECT_DOUBLE_EQ(st.totalRevenue, 498100.0);
+    EXPECT_DOUBLE_EQ(st.totalExpenses, 110800.0);
+    EXPECT_DOUBLE_EQ(st.netOperatingIncome, 387300.0);
+}
+
+TEST(IncomeStatement, FirstAccountWithACodeWinsAndAnEmptyListGivesDefaults)
+{
+    std::vector<AccountModel> accounts = {
+        {"4010", "First", "revenue", "Operating Revenue", 100.0},
+        {"4010", "Second", "revenue", "Operating Revenue", 999.0},
+        {"5030", "Payroll", "expense", "Operating Expenses", 50000.0},
+    };
+    IncomeStatement st = incomeStatement(accounts);
+    EXPECT_DOUBLE_EQ(st.revenue[0].amount, 100.0);
+    EXPECT_DOUBLE_EQ(st.totalRevenue, 100.0 + 3450.0 + 6700.0);
+    EXPECT_DOUBLE_EQ(st.totalExpenses, 1200.0 + 50000.0);
+    // Expenses above revenue: the net figure goes negative, it is not clipped.
+    EXPECT_DOUBLE_EQ(st.netOperatingIncome, 10250.0 - 51200.0);
+
+    st = incomeStatement({});
+    EXPECT_DOUBLE_EQ(st.totalRevenue, 11200.0 + 3450.0 + 6700.0);
+    EXPECT_DOUBLE_EQ(st.totalExpenses, 5700.0);
+    EXPECT_DOUBLE_EQ(st.netOperatingIncome, 21350.0 - 5700.0);
+}
+
+TEST(NightAudit, CountsOnlyExactlyOccupiedUnits)
+{
+    const auto units = seed::hotelUnits(1);
+    EXPECT_EQ(inHouseCount(units), 2u);
+    std::vector<UnitModel> odd(2);
+    odd[0].status = "Occupied";
+    odd[1].status = "occupied";
+    EXPECT_EQ(inHouseCount(odd), 1u);
+    EXPECT_EQ(inHouseCount({}), 0u);
+}
+
+// --- leases ---
+
+TEST(LeaseFigures, SeedMallSumsAndRoundingOnlyForDisplay)
+{
+    const LeaseTotals seedTotals = leaseTotals(seed::mallLeases());
+    EXPECT_EQ(seedTotals.count, 3u);
+    EXPECT_EQ(monthlyFigureText(seedTotals.rent), "$18700 / mo");
+    EXPECT_EQ(monthlyFigureText(seedTotals.cam), "$1800 / mo");
+
+    std::vector<MallLeaseModel> two(2);
+    two[0].monthlyRent = 100.4;
+    two[1].monthlyRent = 100.4;
+    EXPECT_EQ(monthlyFigureText(leaseTotals(two).rent), "$201 / mo");
+
+    const LeaseTotals none = leaseTotals({});
+    EXPECT_EQ(none.count, 0u);
+    EXPECT_EQ(monthlyFigureText(none.rent), "$0 / mo");
+    EXPECT_EQ(areaText(120.0), "120.0 m\u00B2");
+    EXPECT_EQ(areaText(85.25), "85.25 m\u00B2");
+}
+
+TEST(NewLease, FixedValuesAndRefusals)
+{
+    const auto lease = newLeaseFromDialog("Nova Optics", "", "G-15", "3500.00");
+    ASSERT_TRUE(lease);
+    EXPECT_EQ(lease->unitNumber, "G-15");
+    EXPECT_EQ(lease->tenantName, "Nova Optics");
+    EXPECT_EQ(lease->contactPerson, "");
+    EXPECT_DOUBLE_EQ(lease->areaSqm, 85.0);
+    EXPECT_DOUBLE_EQ(lease->monthlyRent, 3500.0);
+    EXPECT_DOUBLE_EQ(lease->camFee, 350.0);
+    EXPECT_EQ(lease->expiryDate, "2028-09-30");
+    EXPECT_EQ(lease->status, "active");
+
+    EXPECT_FALSE(newLeaseFromDialog("", "Someone", "G-15", "3500.00"));
+    const auto blanks = newLeaseFromDialog("   ", "", "", "-100");
+    ASSERT_TRUE(blanks);
+    EXPECT_EQ(blanks->tenantName, "   ");
+    EXPECT_DOUBLE_EQ(blanks->monthlyRent, -100.0);
+    EXPECT_DOUBLE_EQ(newLeaseFromDialog("X", "", "", "abc")->monthlyRent, 3500.0);
+}
+
+}  // namespace
+}  // namespace corvel::billing
