@@ -12,6 +12,10 @@
 #include "windows_integration.h"
 #endif
 
+// Generated with the application module; referencing it keeps the linker from
+// dropping the library that carries the module's types and QML files.
+extern void qml_register_types_CorvelPms();
+
 namespace corvel::host {
 namespace {
 
@@ -31,13 +35,14 @@ int runHost(int argc, char** argv, const HostOptions& options)
 #endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("corvel_pms"));
-    QGuiApplication::setApplicationDisplayName(
-        QStringLiteral("Corvel PMS - Luxury Hotel & Property Management"));
     QGuiApplication::setDesktopFileName(QStringLiteral("corvel_pms"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     // The arguments reach the application as UTF-8 through QCoreApplication and are
     // not used.
+
+    volatile auto registration = &qml_register_types_CorvelPms;
+    Q_UNUSED(registration);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -1,0 +1,47 @@
+// The host program's contract: exit codes, the failure line, the window it opens.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+class HostTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QProcess* start(const QStringList& args)
+    {
+        auto* process = new QProcess();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QSG_RENDER_LOOP", "basic");
+        process->setProcessEnvironment(env);
+        process->start(QStringLiteral(CORVEL_HOST_PROBE), args);
+        return process;
+    }
+
+private slots:
+    void brokenRootExitsWithOneAndTheMessage()
+    {
+        std::unique_ptr<QProcess> p(start({"broken"}));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 1);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(err.endsWith("Failed to create view controller.\n"), qPrintable(err));
+    }
+
+    void closingTheWindowExitsWithZero()
+    {
+        // Arguments are accepted and ignored, also non-ASCII ones.
+        std::unique_ptr<QProcess> p(start({"close", "--unused", QString::fromUtf8("r\u00e9sum\u00e9")}));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(!err.contains("Failed to create view controller."), qPrintable(err));
+        QVERIFY2(!err.contains("qrc:/"), qPrintable(err));  // no QML warning on the way
+    }
+};
+
+QTEST_GUILESS_MAIN(HostTest)
+#include "host_test.moc"

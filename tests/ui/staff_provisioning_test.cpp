@@ -1,0 +1,248 @@
+// Staff screen (log in as, quick role chips, credential dialog) and tenant provisioning.
+
+#include "ui_test_support.h"
+
+#include "clipboard_service.h"
+
+#include <QQuickItem>
+
+using namespace corvel;
+using namespace corvel::test;
+
+class StaffProvisioningTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::Store> m_store;
+    LoadedView m_view;
+    WarningGuard* m_guard = nullptr;
+
+    ui::ShellModel* shellModel() const { return m_view.item->property("model").value<ui::ShellModel*>(); }
+    QQuickItem* screen() const { return m_view.item->property("screen").value<QQuickItem*>(); }
+    QObject* dialog(const QString& name) const { return findByName(m_view.item, name); }
+    QQuickItem* dialogItem(const QString& dialogName, const QString& itemName) const
+    {
+        QObject* d = dialog(dialogName);
+        return d ? findItem(d->property("contentItem").value<QQuickItem*>(), itemName) : nullptr;
+    }
+    QQuickItem* footerItem(const QString& dialogName, const QString& itemName) const
+    {
+        QObject* d = dialog(dialogName);
+        return d ? findItem(d->property("footer").value<QQuickItem*>(), itemName) : nullptr;
+    }
+    void typeInto(const QString& dialogName, const QString& field, const QString& text)
+    {
+        QQuickItem* f = dialogItem(dialogName, field);
+        QVERIFY2(f, qPrintable(field));
+        f->setProperty("text", text);
+    }
+    void openStaffScreen()
+    {
+        shellModel()->navigateToModule("staff_rbac");
+        settle();
+        QVERIFY(screen());
+    }
+    void openCredentialDialog()
+    {
+        click(findItem(screen(), "addStaffButton"));
+        settle(300);
+        QVERIFY(dialog("credentialDialog")->property("visible").toBool());
+    }
+
+private slots:
+    void init()
+    {
+        m_guard = new WarningGuard();
+        ui::MessageService::instance()->show({}, ui::MessageService::Kind::Info);
+        m_store = makeStore();
+        m_view = loadView("shell/NavigationShell.qml",
+                          {{"store", QVariant::fromValue(m_store.get())}}, 1400, 900);
+        QVERIFY(m_view.item);
+    }
+    void cleanup()
+    {
+        m_view = {};
+        m_store.reset();
+        const QStringList warnings = m_guard->take();
+        delete m_guard;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    void startsWithSevenRowsAndTheAdministratorCurrent()
+    {
+        openStaffScreen();
+        auto* list = findItem(screen(), "staffList");
+        QVERIFY(list);
+        QCOMPARE(list->property("count").toInt(), 7);
+        const QStringList texts = visibleTexts(screen());
+        QCOMPARE(texts.count("ACTIVE NOW"), 1);
+        QCOMPARE(texts.count("Log In As"), 6);
+        QVERIFY(texts.contains("Tenant DataID: d101 \u2022 Each tenant can have multiple login credentials with feature access gated by role."));
+        QQuickItem* superChip = findByAccessibleName(screen(), "Super Admin");
+        QVERIFY(superChip);
+        QVERIFY(superChip->property("highlighted").toBool());
+    }
+
+    void logInAsSwitchesAndLeavesTheScreen()
+    {
+        openStaffScreen();
+        QQuickItem* paulaRow = findByAccessibleName(screen(), "Paula Renwick, Front Desk Agent");
+        QVERIFY(paulaRow);
+        QQuickItem* button = findByAccessibleName(paulaRow, "Log In As");
+        QVERIFY(button);
+        click(button);
+        settle();
+        QCOMPARE(m_store->currentUserName(), QString("Paula Renwick"));
+        QCOMPARE(ui::MessageService::instance()->text(),
+                 QString("\u2713 Switched login session to: Paula Renwick (Front Desk Agent)"));
+        QCOMPARE(ui::MessageService::instance()->kind(), ui::MessageService::Kind::Info);
+        QCOMPARE(shellModel()->shownModule(), QString("dashboard"));
+    }
+
+    void quickRoleChipsSetTheDemoRole_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("front desk") << "Front Desk" << "Paula Renwick" << "dashboard";
+        QTest::newRow("night auditor") << "Night Auditor" << "Tobias Quenby" << "dashboard";
+        QTest::newRow("super admin") << "Super Admin" << "Gregor Ashdown" << "staff_rbac";
+    }
+    void quickRoleChipsSetTheDemoRole()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QString, user);
+        QFETCH(QString, shown);
+        openStaffScreen();
+        QQuickItem* c = findByAccessibleName(screen(), chip);
+        QVERIFY(c);
+        click(c);
+        settle();
+        QCOMPARE(m_store->currentUserName(), user);
+        QCOMPARE(shellModel()->shownModule(), shown);
+    }
+
+    void credentialDialogRefusesEmptyNameOrEmail_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("email");
+        QTest::newRow("no email") << "Ada Quill" << "";
+        QTest::newRow("no name") << "" << "ada@azure-d101.corvelpms.com";
+        QTest::newRow("neither") << "" << "";
+    }
+    void credentialDialogRefusesEmptyNameOrEmail()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, email);
+        openStaffScreen();
+        openCredentialDialog();
+        typeInto("credentialDialog", "staffNameField", name);
+        typeInto("credentialDialog", "staffEmailField", email);
+        click(footerItem("credentialDialog", "createUserButton"));
+        settle(100);
+        QVERIFY(dialog("credentialDialog")->property("visible").toBool());
+        QCOMPARE(m_store->state().staffUsers().size(), std::size_t{7});
+        QVERIFY(ui::MessageService::instance()->text().isEmpty());
+    }
+
+    void credentialDialogTrimsAndCreates()
+    {
+        openStaffScreen();
+        openCredentialDialog();
+        typeInto("credentialDialog", "staffNameField", "   ");
+        typeInto("credentialDialog", "staffEmailField", "  ada@azure-d101.corvelpms.com ");
+        typeInto("credentialDialog", "staffPhoneField", " +1 305 555 0199 ");
+        typeInto("credentialDialog", "staffPasswordField", "s3cret");
+        click(footerItem("credentialDialog", "createUserButton"));
+        settle(300);
+        QVERIFY(!dialog("credentialDialog")->property("visible").toBool());
+        const auto& users = m_store->state().staffUsers();
+        QCOMPARE(users.size(), std::size_t{8});
+        QCOMPARE(users.back().id, 8);
+        QCOMPARE(users.back().fullName, std::string());
+        QCOMPARE(users.back().email, std::string("ada@azure-d101.corvelpms.com"));
+        QCOMPARE(users.back().phone, std::string("+1 305 555 0199"));
+        QCOMPARE(users.back().role, std::string("front_desk"));
+        QCOMPARE(ui::MessageService::instance()->text(),
+                 QString("\u2713 Staff user \"   \" created with role \"front_desk\"!"));
+        // The password belongs to the form only: the field is empty after closing.
+        QCOMPARE(dialogItem("credentialDialog", "staffPasswordField")->property("text").toString(), QString());
+        // The new login shows "U" in its avatar.
+        QCOMPARE(m_store->staffUsers()->get(7, "initial").toString(), QString("U"));
+        // Each opening starts afresh.
+        openCredentialDialog();
+        QCOMPARE(dialogItem("credentialDialog", "staffEmailField")->property("text").toString(), QString());
+    }
+
+    void provisioningAddsAndSelectsThenClosesAfterTwoSeconds()
+    {
+        click(findItem(m_view.item, "provisioningButton"));
+        settle(300);
+        QObject* d = dialog("provisioningDialog");
+        QVERIFY(d->property("visible").toBool());
+        typeInto("provisioningDialog", "provisionDataId", "  d_mirage ");
+        click(footerItem("provisioningDialog", "provisionButton"));
+        settle(50);
+        const auto& props = m_store->state().properties();
+        QCOMPARE(props.size(), std::size_t{4});
+        QCOMPARE(props.back().id, 4);
+        QCOMPARE(props.back().name, std::string("Grand Mirage Resort"));
+        QCOMPARE(props.back().code, std::string("D_MIRAGE"));
+        QCOMPARE(props.back().type, std::string("hotel"));
+        QCOMPARE(props.back().taxRate, 10.0);
+        QCOMPARE(m_store->state().currentProperty().id, 4);
+        QCOMPARE(m_store->state().units().front().propertyId, 4);
+        QCOMPARE(dialogItem("provisioningDialog", "provisionStatus")->property("text").toString(),
+                 QString("\u2713 Success! Tenant \"Grand Mirage Resort\" created with DataID \"  d_mirage \". Tables provisioned & admin credentials issued."));
+        QVERIFY(visibleTexts(m_view.item).contains("Grand Mirage Resort"));
+
+        // A second press within two seconds provisions again; the close follows the last one.
+        settle(1200);
+        click(footerItem("provisioningDialog", "provisionButton"));
+        settle(50);
+        QCOMPARE(m_store->state().properties().size(), std::size_t{5});
+        QCOMPARE(m_store->state().currentProperty().id, 5);
+        settle(1000);
+        QVERIFY(d->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!d->property("visible").toBool(), 2500);
+    }
+
+    void closingByHandStopsTheDelayedClose()
+    {
+        click(findItem(m_view.item, "provisioningButton"));
+        settle(300);
+        QObject* d = dialog("provisioningDialog");
+        click(footerItem("provisioningDialog", "provisionButton"));
+        settle(50);
+        QMetaObject::invokeMethod(d, "close");
+        settle(300);
+        QVERIFY(!d->property("visible").toBool());
+        // Reopened within the two seconds: the earlier provisioning must not close it.
+        click(findItem(m_view.item, "provisioningButton"));
+        settle(2300);
+        QVERIFY(d->property("visible").toBool());
+        QVERIFY(dialogItem("provisioningDialog", "provisionStatus")->property("text").toString().isEmpty()
+                || !dialogItem("provisioningDialog", "provisionStatus")->isVisible());
+    }
+
+    void provisioningAMallKeepsTheReservations()
+    {
+        click(findItem(m_view.item, "provisioningButton"));
+        settle(300);
+        QObject* d = dialog("provisioningDialog");
+        QVERIFY(d);
+        auto* box = dialogItem("provisioningDialog", "provisionClassification");
+        QVERIFY(box);
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 2));
+        box->setProperty("currentIndex", 2);
+        click(footerItem("provisioningDialog", "provisionButton"));
+        settle(50);
+        QCOMPARE(m_store->state().currentProperty().type, std::string("mall_commercial"));
+        QCOMPARE(m_store->state().units().size(), std::size_t{5});
+        QCOMPARE(m_store->state().mallLeases().size(), std::size_t{3});
+        QCOMPARE(m_store->state().reservations().size(), std::size_t{3});
+    }
+};
+
+QTEST_MAIN(StaffProvisioningTest)
+#include "staff_provisioning_test.moc"
