@@ -8,6 +8,7 @@ Button {
     property string iconName
     property color fillColor: Theme.buttonFill
     property color textColor: Theme.buttonText
+    property color iconColor: textColor
     property color borderColor: "transparent"
 
     leftPadding: 20
@@ -27,7 +28,7 @@ Button {
             visible: control.iconName.length > 0
             name: control.iconName
             size: 18
-            color: control.textColor
+            color: control.iconColor
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
