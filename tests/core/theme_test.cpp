@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 using namespace corvel::theme;
@@ -43,7 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"out_of_order", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
         // Only whole words match: a prefix or a padded word is neutral.
         StatusCase{"available ", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
-        StatusCase{"dirt", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF}));
+        StatusCase{"dirt", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF}),
+    [](const testing::TestParamInfo<StatusCase>& info) {
+        std::string name = std::to_string(info.index) + "_";
+        for (char c : info.param.word)
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 struct NamedCase {
     const char* name;
