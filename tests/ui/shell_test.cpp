@@ -162,6 +162,36 @@ private slots:
         QVERIFY(screen()->objectName() != QString("kept"));
     }
 
+    void controlsExposeTheirNamesToAssistiveTechnology_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"Switch to Dark Theme", "Tenant Public Booking Website",
+                              "Tenant Settings & API Key", "Tenant Provisioning Desk",
+                              "Gregor Ashdown (Super Administrator)", "Dashboard", "Tape Chart",
+                              "Staff & Roles", "Settings", "The Grand Azure Luxury Hotel",
+                              "TENANT D101"})
+            QTest::newRow(n) << QString::fromUtf8(n);
+    }
+    void controlsExposeTheirNamesToAssistiveTechnology()
+    {
+        QFETCH(QString, name);
+        m_view.window->resize(1400, 800);
+        settle();
+        QVERIFY2(findByAccessibleName(m_view.item, name), qPrintable(name));
+    }
+
+    void escapeClosesTheSwitcherWithoutAChange()
+    {
+        click(findItem(m_view.item, "loginChip"));
+        settle(300);
+        QObject* dialog = findByName(m_view.item, "staffSwitcher");
+        QVERIFY(dialog->property("visible").toBool());
+        QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
+        settle(300);
+        QVERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(m_store->currentUserName(), QString("Gregor Ashdown"));
+    }
+
     void loginSwitcherMakesTheChosenLoginCurrent()
     {
         auto* chip = findItem(m_view.item, "loginChip");

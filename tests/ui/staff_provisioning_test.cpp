@@ -174,6 +174,26 @@ private slots:
         QCOMPARE(dialogItem("credentialDialog", "staffEmailField")->property("text").toString(), QString());
     }
 
+    void enterCreatesAndEscapeCancels()
+    {
+        openStaffScreen();
+        openCredentialDialog();
+        typeInto("credentialDialog", "staffNameField", "Ada Quill");
+        typeInto("credentialDialog", "staffEmailField", "ada@azure-d101.corvelpms.com");
+        QTest::keyClick(m_view.window.get(), Qt::Key_Return);
+        settle(300);
+        QVERIFY(!dialog("credentialDialog")->property("visible").toBool());
+        QCOMPARE(m_store->state().staffUsers().back().fullName, std::string("Ada Quill"));
+
+        openCredentialDialog();
+        typeInto("credentialDialog", "staffNameField", "Bo Reyes");
+        typeInto("credentialDialog", "staffEmailField", "bo@azure-d101.corvelpms.com");
+        QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
+        settle(300);
+        QVERIFY(!dialog("credentialDialog")->property("visible").toBool());
+        QCOMPARE(m_store->state().staffUsers().size(), std::size_t{8});
+    }
+
     void provisioningAddsAndSelectsThenClosesAfterTwoSeconds()
     {
         click(findItem(m_view.item, "provisioningButton"));
