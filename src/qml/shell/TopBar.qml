@@ -100,6 +100,7 @@ Rectangle {
                 AppText {
                     objectName: "loginChipText"
                     Layout.fillWidth: true
+                    Accessible.ignored: true
                     text: bar.shellModel.loginChipText
                     font.pixelSize: 12
                     font.weight: Font.Bold
