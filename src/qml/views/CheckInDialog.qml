@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// Assigns an available clean room to a confirmed reservation. The reservation and
+// the candidate rooms are those taken when the dialog opened.
+AppDialog {
+    id: dialog
+    required property ReservationsViewModel viewModel
+    objectName: "checkInDialog"
+    title: viewModel.checkInTitle
+    bodyWidth: 440
+    titleIcon: "login"
+    titleIconColor: "#10B981"
+
+    readonly property bool hasCandidates: viewModel.checkInOptions.length > 0
+
+    onAboutToShow: roomBox.currentIndex = viewModel.checkInPreselected
+    onConfirmed: confirm()
+
+    function confirm() {
+        if (viewModel.confirmCheckIn(roomBox.currentIndex))
+            close()
+    }
+
+    AppText {
+        objectName: "checkInText"
+        Layout.fillWidth: true
+        text: dialog.viewModel.checkInText
+        color: Theme.dialogBody
+        wrapMode: Text.Wrap
+    }
+    Dropdown {
+        id: roomBox
+        objectName: "checkInRoomBox"
+        visible: dialog.hasCandidates
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        label: "Available Room"
+        model: dialog.viewModel.checkInOptions
+    }
+    AppText {
+        objectName: "noRoomText"
+        visible: !dialog.hasCandidates
+        Layout.fillWidth: true
+        text: "No clean rooms available right now. Please inspect a cleaned room first."
+        color: Theme.pick("#B91C1C", "#EF4444")
+        font.weight: Font.DemiBold
+        wrapMode: Text.Wrap
+    }
+
+    footerItems: [
+        FlatButton {
+            objectName: "checkInCancelButton"
+            text: "Cancel"
+            onClicked: dialog.close()
+        },
+        FilledButton {
+            objectName: "confirmCheckInButton"
+            text: "Confirm Check-In"
+            fillColor: "#10B981"
+            textColor: "white"
+            enabled: dialog.hasCandidates && roomBox.currentIndex >= 0
+            onClicked: dialog.confirm()
+        }
+    ]
+}

@@ -1,0 +1,501 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import CorvelPms
+
+// One-page summary: banner with property selector, key figures, quick actions,
+// every booking and the unit status breakdown.
+Rectangle {
+    id: view
+    property Store store
+    property ShellModel shell
+    color: Theme.canvas
+
+    // Width available to the page content; the breakpoints are taken on it.
+    readonly property real contentWidth: page.width - 48
+    readonly property int kpiColumns: vm.kpiColumns(contentWidth)
+    readonly property bool sideBySide: vm.sideBySide(contentWidth)
+
+    DashboardViewModel {
+        id: vm
+        store: view.store
+    }
+
+    Flickable {
+        id: page
+        objectName: "dashboardPage"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: 24
+            y: 24
+            width: view.contentWidth
+            spacing: 24
+
+            // --- header banner ---
+            Item {
+                id: banner
+                objectName: "headerBanner"
+                Layout.fillWidth: true
+                implicitHeight: bannerRow.implicitHeight + 56
+
+                // Soft shadow below the light banner.
+                Repeater {
+                    model: 3
+                    delegate: Rectangle {
+                        required property int index
+                        x: 6 + index * 2
+                        y: 6 + index * 3
+                        width: banner.width - 2 * x
+                        height: banner.height
+                        radius: 20
+                        color: Theme.alpha("#1A73E8", 0.25 / (index + 2) * (1 - Theme.t))
+                    }
+                }
+                Shape {
+                    anchors.fill: parent
+                    layer.enabled: true
+                    layer.samples: 4
+                    ShapePath {
+                        id: bannerPath
+                        readonly property real r: 20
+                        readonly property real w: banner.width
+                        readonly property real h: banner.height
+                        strokeWidth: -1
+                        fillGradient: LinearGradient {
+                            x1: 0
+                            y1: 0
+                            x2: banner.width
+                            y2: banner.height
+                            GradientStop { position: 0; color: Theme.pick("#1A73E8", "#1E1B4B") }
+                            GradientStop { position: 1; color: Theme.pick("#1557B0", "#172554") }
+                        }
+                        startX: r
+                        startY: 0
+                        PathLine { x: bannerPath.w - bannerPath.r; y: 0 }
+                        PathArc { x: bannerPath.w; y: bannerPath.r; radiusX: bannerPath.r; radiusY: bannerPath.r }
+                        PathLine { x: bannerPath.w; y: bannerPath.h - bannerPath.r }
+                        PathArc { x: bannerPath.w - bannerPath.r; y: bannerPath.h; radiusX: bannerPath.r; radiusY: bannerPath.r }
+                        PathLine { x: bannerPath.r; y: bannerPath.h }
+                        PathArc { x: 0; y: bannerPath.h - bannerPath.r; radiusX: bannerPath.r; radiusY: bannerPath.r }
+                        PathLine { x: 0; y: bannerPath.r }
+                        PathArc { x: bannerPath.r; y: 0; radiusX: bannerPath.r; radiusY: bannerPath.r }
+                    }
+                }
+
+                GridLayout {
+                    id: bannerRow
+                    anchors.fill: parent
+                    anchors.margins: 28
+                    columns: view.contentWidth > 760 ? 2 : 1
+                    columnSpacing: 24
+                    rowSpacing: 16
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 10
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 12
+                            Rectangle {
+                                implicitWidth: rolePillText.implicitWidth + 20
+                                implicitHeight: rolePillText.implicitHeight + 8
+                                Layout.maximumWidth: 320
+                                radius: height / 2
+                                color: Theme.alpha("#FFFFFF", 0.2)
+                                AppText {
+                                    id: rolePillText
+                                    objectName: "rolePill"
+                                    anchors.centerIn: parent
+                                    width: Math.min(implicitWidth, parent.width - 20)
+                                    text: vm.rolePill
+                                    color: "white"
+                                    font.pixelSize: 11
+                                    font.weight: Font.ExtraBold
+                                    font.letterSpacing: 0.5
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            AppText {
+                                objectName: "bannerProperty"
+                                Layout.fillWidth: true
+                                text: vm.propertyLine
+                                color: Theme.alpha("#FFFFFF", 0.85)
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                elide: Text.ElideRight
+                            }
+                        }
+                        AppText {
+                            objectName: "greeting"
+                            Layout.fillWidth: true
+                            text: vm.greeting
+                            color: "white"
+                            font.pixelSize: 26
+                            font.weight: Font.ExtraBold
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.Heading
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            text: "Front Office operations, Night Audit balances, and Guest folios are fully synchronized."
+                            color: Theme.alpha("#FFFFFF", 0.85)
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                    Dropdown {
+                        id: propertySelector
+                        objectName: "propertySelector"
+                        Layout.preferredWidth: 300
+                        Layout.maximumWidth: view.contentWidth - 56
+                        label: "Switch Property"
+                        model: vm.propertyOptions
+                        currentIndex: vm.propertyIndex
+                        fillColor: Theme.pick("#FFFFFF", "#182038")
+                        onActivated: function(index) {
+                            vm.switchProperty(index)
+                            currentIndex = Qt.binding(() => vm.propertyIndex)
+                        }
+                    }
+                }
+            }
+
+            // --- key figures ---
+            GridLayout {
+                id: kpiGrid
+                objectName: "kpiGrid"
+                Layout.fillWidth: true
+                columns: view.kpiColumns
+                columnSpacing: 16
+                rowSpacing: 16
+                Repeater {
+                    model: vm.kpis
+                    delegate: Card {
+                        id: kpiCard
+                        required property var modelData
+                        required property int index
+                        objectName: "kpiCard" + index
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: (view.contentWidth - 16 * (view.kpiColumns - 1)) / view.kpiColumns
+                        implicitHeight: 132
+                        padding: 18
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData.title + ": " + modelData.value
+
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: 14
+                            Rectangle {
+                                Layout.alignment: Qt.AlignTop
+                                implicitWidth: 46
+                                implicitHeight: 46
+                                radius: 12
+                                color: Theme.pick(Theme.alpha(kpiCard.modelData.accent, 0.12),
+                                                  Theme.alpha(kpiCard.modelData.accent, 0.2))
+                                Icon {
+                                    anchors.centerIn: parent
+                                    name: kpiCard.modelData.icon
+                                    size: 24
+                                    color: kpiCard.modelData.accent
+                                }
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignVCenter
+                                spacing: 4
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: kpiCard.modelData.title
+                                    color: Theme.textSecondary
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                    elide: Text.ElideRight
+                                }
+                                AppText {
+                                    objectName: "kpiValue" + kpiCard.index
+                                    Layout.fillWidth: true
+                                    text: kpiCard.modelData.value
+                                    font.pixelSize: 26
+                                    font.weight: Font.ExtraBold
+                                    elide: Text.ElideRight
+                                }
+                                AppText {
+                                    objectName: "kpiSub" + kpiCard.index
+                                    Layout.fillWidth: true
+                                    text: kpiCard.modelData.sub
+                                    color: kpiCard.modelData.rising ? Theme.pick("#047857", "#10B981")
+                                                                    : Theme.textSecondary
+                                    font.pixelSize: 12
+                                    font.weight: Font.DemiBold
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // --- quick actions ---
+            Flow {
+                objectName: "quickActions"
+                Layout.fillWidth: true
+                spacing: 12
+                FilledButton {
+                    objectName: "newReservationButton"
+                    visible: vm.canCreateReservation
+                    text: "New Reservation"
+                    iconName: "add"
+                    onClicked: view.shell.navigateByIndex(2)
+                }
+                FilledButton {
+                    objectName: "tapeChartButton"
+                    text: "Visual Tape Chart"
+                    iconName: "grid_view"
+                    fillColor: Theme.pick("#E8F0FE", "#1E293B")
+                    borderColor: Theme.pick("#D2E3FC", "#232D4B")
+                    textColor: Theme.pick("#1A73E8", "#FFFFFF")
+                    iconColor: Theme.pick("#1A73E8", "#00897B")
+                    onClicked: view.shell.navigateByIndex(1)
+                }
+                OutlinedButton {
+                    objectName: "nightAuditButton"
+                    visible: vm.canRunNightAudit
+                    text: "Run Night Audit"
+                    iconName: "dark_mode"
+                    iconColor: "#F59E0B"
+                    onClicked: vm.runNightAudit()
+                }
+                Rectangle {
+                    implicitWidth: roleRow.implicitWidth + 20
+                    implicitHeight: 50
+                    radius: 12
+                    color: Theme.tintFill
+                    border.color: Theme.tintBorder
+                    RowLayout {
+                        id: roleRow
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 12
+                        spacing: 6
+                        AppText {
+                            text: "Switch Demo Role: "
+                            font.pixelSize: 13
+                            font.weight: Font.Bold
+                            color: Theme.textSecondary
+                        }
+                        Dropdown {
+                            id: roleSelector
+                            objectName: "roleSelector"
+                            Layout.preferredWidth: 190
+                            implicitHeight: 38
+                            Accessible.name: "Switch Demo Role"
+                            model: vm.roleOptions
+                            currentIndex: vm.roleIndex
+                            onActivated: function(index) {
+                                vm.chooseRole(index)
+                                currentIndex = Qt.binding(() => vm.roleIndex)
+                            }
+                        }
+                    }
+                }
+            }
+
+            // --- bookings and breakdown ---
+            GridLayout {
+                id: lowerCards
+                objectName: "lowerCards"
+                Layout.fillWidth: true
+                columns: view.sideBySide ? 2 : 1
+                columnSpacing: 20
+                rowSpacing: 20
+
+                Card {
+                    id: bookingsCard
+                    objectName: "bookingsCard"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: view.sideBySide ? (view.contentWidth - 20) * 3 / 5 : view.contentWidth
+                    padding: 20
+                    implicitHeight: bookingsHeader.height + 12 + bookingList.height + 2 * padding
+
+                    RowLayout {
+                        id: bookingsHeader
+                        width: parent.width
+                        height: 40
+                        AppText {
+                            Layout.fillWidth: true
+                            text: "Recent Front Office Bookings"
+                            font.pixelSize: 17
+                            font.weight: Font.ExtraBold
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.Heading
+                        }
+                        FlatButton {
+                            objectName: "viewAllButton"
+                            text: "View All"
+                            onClicked: view.shell.navigateByIndex(2)
+                        }
+                    }
+                    // Every booking, virtualized: the card scrolls its own rows.
+                    ListView {
+                        id: bookingList
+                        objectName: "bookingsList"
+                        y: bookingsHeader.height + 12
+                        width: parent.width
+                        readonly property int rowHeight: 68
+                        height: Math.min(count * rowHeight, 6 * rowHeight)
+                        clip: true
+                        reuseItems: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: vm.bookings
+                        ScrollBar.vertical: ScrollBar {}
+                        Accessible.role: Accessible.List
+                        Accessible.name: "Recent Front Office Bookings"
+                        delegate: Item {
+                            id: bookingRow
+                            required property int index
+                            required property string guestName
+                            required property string initial
+                            required property string bookingLine
+                            required property string totalShort
+                            required property string statusText
+                            width: bookingList.width
+                            height: bookingList.rowHeight
+                            Accessible.role: Accessible.ListItem
+                            Accessible.name: guestName + ", " + statusText
+
+                            Divider {
+                                visible: bookingRow.index > 0
+                                width: parent.width
+                            }
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.rightMargin: 8
+                                spacing: 12
+                                Avatar {
+                                    implicitWidth: 40
+                                    implicitHeight: 40
+                                    letter: bookingRow.initial
+                                    color: Theme.pick("#E8F0FE", Theme.alpha("#1A73E8", 0.2))
+                                    textColor: Theme.pick("#1A73E8", "#4285F4")
+                                    fontSize: 16
+                                }
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 2
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        text: bookingRow.guestName
+                                        font.weight: Font.Bold
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                    }
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        text: bookingRow.bookingLine
+                                        color: Theme.textSecondary
+                                        font.pixelSize: 12
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                    }
+                                }
+                                ColumnLayout {
+                                    spacing: 4
+                                    AppText {
+                                        Layout.alignment: Qt.AlignRight
+                                        text: bookingRow.totalShort
+                                        font.weight: Font.ExtraBold
+                                    }
+                                    StatusBadge {
+                                        Layout.alignment: Qt.AlignRight
+                                        text: bookingRow.statusText
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Card {
+                    id: breakdownCard
+                    objectName: "breakdownCard"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: view.sideBySide ? (view.contentWidth - 20) * 2 / 5 : view.contentWidth
+                    padding: 20
+
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 16
+                        AppText {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 40
+                            verticalAlignment: Text.AlignVCenter
+                            text: "Unit Status Breakdown"
+                            font.pixelSize: 17
+                            font.weight: Font.ExtraBold
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.Heading
+                        }
+                        Repeater {
+                            model: vm.breakdown
+                            delegate: ColumnLayout {
+                                id: statusRow
+                                required property var modelData
+                                required property int index
+                                objectName: "breakdownRow" + index
+                                Layout.fillWidth: true
+                                spacing: 6
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        text: statusRow.modelData.label
+                                        font.pixelSize: 13
+                                        font.weight: Font.DemiBold
+                                        elide: Text.ElideRight
+                                    }
+                                    AppText {
+                                        objectName: "breakdownCount" + statusRow.index
+                                        text: statusRow.modelData.countText
+                                        color: statusRow.modelData.color
+                                        font.pixelSize: 13
+                                        font.weight: Font.ExtraBold
+                                    }
+                                }
+                                Rectangle {
+                                    Layout.fillWidth: true
+                                    implicitHeight: 8
+                                    radius: 4
+                                    color: Theme.pick("#E2E8F0", "#121829")
+                                    Rectangle {
+                                        objectName: "breakdownBar" + statusRow.index
+                                        width: parent.width * statusRow.modelData.fraction
+                                        height: parent.height
+                                        radius: 4
+                                        color: statusRow.modelData.color
+                                    }
+                                }
+                            }
+                        }
+                        OutlinedButton {
+                            objectName: "roomMatrixButton"
+                            Layout.fillWidth: true
+                            Layout.topMargin: 4
+                            text: "Open Room Matrix Grid"
+                            onClicked: view.shell.navigateByIndex(1)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

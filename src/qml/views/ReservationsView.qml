@@ -1,0 +1,301 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// The front desk's reservations: search, status filter, check-in, check-out and
+// new bookings.
+Rectangle {
+    id: view
+    property Store store
+    property ShellModel shell
+    color: Theme.canvas
+
+    ReservationsViewModel {
+        id: vm
+        store: view.store
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 18
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                AppText {
+                    Layout.fillWidth: true
+                    text: "Guest Reservations & Bookings"
+                    font.pixelSize: 22
+                    font.weight: Font.Black
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                }
+                AppText {
+                    objectName: "bookingsCount"
+                    Layout.fillWidth: true
+                    text: vm.countText
+                    font.pixelSize: 13
+                    color: Theme.textSecondary
+                }
+            }
+            FilledButton {
+                objectName: "addReservationButton"
+                visible: vm.canCreate
+                text: "Add Reservation"
+                iconName: "add"
+                fillColor: Theme.blue
+                textColor: "white"
+                onClicked: newReservationDialog.open()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 50
+                radius: 10
+                color: Theme.fieldFill
+                border.color: searchField.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldBorder
+                border.width: searchField.activeFocus ? 1.5 : 1
+                Icon {
+                    id: searchIcon
+                    x: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "search"
+                    color: Theme.textMuted
+                }
+                TextField {
+                    id: searchField
+                    objectName: "searchField"
+                    anchors.left: searchIcon.right
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 12
+                    background: null
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    placeholderText: "Search by Guest Name, Booking Ref or Phone..."
+                    placeholderTextColor: Theme.fieldHint
+                    selectionColor: Theme.alpha(Theme.primary, 0.35)
+                    text: vm.searchText
+                    Accessible.name: "Search reservations"
+                    Accessible.description: placeholderText
+                    onTextEdited: vm.searchText = text
+                }
+            }
+            Dropdown {
+                id: statusBox
+                objectName: "statusFilterBox"
+                Layout.preferredWidth: 200
+                Accessible.name: "Status filter"
+                model: vm.statusOptions
+                currentIndex: vm.statusIndex
+                onActivated: function(index) {
+                    vm.chooseStatus(index)
+                    currentIndex = Qt.binding(() => vm.statusIndex)
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            AppText {
+                objectName: "noReservationsText"
+                anchors.centerIn: parent
+                visible: vm.isEmpty
+                text: "No reservations matching filters."
+                color: Theme.textSecondary
+                font.pixelSize: 15
+            }
+
+            ListView {
+                id: list
+                objectName: "reservationList"
+                anchors.fill: parent
+                visible: !vm.isEmpty
+                clip: true
+                spacing: 12
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: vm.reservations
+                ScrollBar.vertical: ScrollBar {}
+                Accessible.role: Accessible.List
+                Accessible.name: "Reservations"
+
+                delegate: Rectangle {
+                    id: card
+                    required property int index
+                    required property int reservationId
+                    required property string guestName
+                    required property string status
+                    required property string initial
+                    required property string tierText
+                    required property string detailLine
+                    required property string refLine
+                    required property bool balanceOwed
+                    required property string totalText
+                    required property string rateText
+                    required property bool canCheckIn
+                    required property bool canCheckOut
+                    objectName: "reservationCard" + reservationId
+                    width: list.width - 12
+                    implicitHeight: cardRow.implicitHeight + 36
+                    radius: 14
+                    color: Theme.cardFill
+                    border.color: Theme.cardBorder
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: guestName
+
+                    RowLayout {
+                        id: cardRow
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.margins: 18
+                        spacing: 16
+
+                        Avatar {
+                            Layout.alignment: Qt.AlignVCenter
+                            implicitWidth: 48
+                            implicitHeight: 48
+                            letter: card.initial
+                            fontSize: 20
+                            weight: Font.ExtraBold
+                            color: Theme.pick(ThemeRules.statusBg(card.status, 0),
+                                              Theme.alpha(Theme.statusColor(card.status), 0.15))
+                            textColor: Theme.pick(ThemeRules.statusText(card.status, 0),
+                                                  Theme.statusColor(card.status))
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 5
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 8
+                                AppText {
+                                    objectName: "guestName"
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: implicitWidth
+                                    text: card.guestName
+                                    font.pixelSize: 16
+                                    font.weight: Font.Bold
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                                StatusBadge {
+                                    visible: card.tierText.length > 0
+                                    text: card.tierText
+                                    textColor: Theme.pick("#B45309", "#F59E0B")
+                                    fillColor: Theme.pick("#FEF3C7", Theme.alpha("#F59E0B", 0.2))
+                                }
+                                Item { Layout.fillWidth: true }
+                            }
+                            AppText {
+                                Layout.fillWidth: true
+                                text: card.detailLine
+                                color: Theme.textSecondary
+                                font.pixelSize: 13
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            AppText {
+                                objectName: "refLine"
+                                Layout.fillWidth: true
+                                text: card.refLine
+                                color: card.balanceOwed ? Theme.pick("#B91C1C", "#EF4444")
+                                                        : Theme.pick("#047857", "#10B981")
+                                font.pixelSize: 13
+                                font.weight: Font.Bold
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.alignment: Qt.AlignVCenter
+                            spacing: 4
+                            AppText {
+                                Layout.alignment: Qt.AlignRight
+                                text: card.totalText
+                                font.pixelSize: 20
+                                font.weight: Font.ExtraBold
+                            }
+                            AppText {
+                                Layout.alignment: Qt.AlignRight
+                                text: card.rateText
+                                color: Theme.textMuted
+                                font.pixelSize: 12
+                            }
+                            Row {
+                                Layout.alignment: Qt.AlignRight
+                                Layout.topMargin: 4
+                                spacing: 8
+                                FilledButton {
+                                    objectName: "checkInButton"
+                                    visible: card.canCheckIn
+                                    text: "Check In"
+                                    fillColor: "#10B981"
+                                    textColor: "white"
+                                    topPadding: 9
+                                    bottomPadding: 9
+                                    leftPadding: 14
+                                    rightPadding: 14
+                                    font.pixelSize: 13
+                                    onClicked: view.openCheckIn(card.reservationId)
+                                }
+                                FilledButton {
+                                    objectName: "checkOutButton"
+                                    visible: card.canCheckOut
+                                    text: "Check Out"
+                                    fillColor: "#1A73E8"
+                                    textColor: "white"
+                                    topPadding: 9
+                                    bottomPadding: 9
+                                    leftPadding: 14
+                                    rightPadding: 14
+                                    font.pixelSize: 13
+                                    onClicked: vm.checkOut(card.reservationId)
+                                }
+                                OutlinedButton {
+                                    objectName: "folioButton"
+                                    text: "Folio"
+                                    topPadding: 9
+                                    bottomPadding: 9
+                                    leftPadding: 14
+                                    rightPadding: 14
+                                    fontSize: 13
+                                    onClicked: view.shell.navigateByIndex(3)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    function openCheckIn(reservationId) {
+        if (vm.prepareCheckIn(reservationId))
+            checkInDialog.open()
+    }
+
+    CheckInDialog {
+        id: checkInDialog
+        viewModel: vm
+    }
+    NewReservationDialog {
+        id: newReservationDialog
+        viewModel: vm
+    }
+}

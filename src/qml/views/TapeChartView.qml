@@ -1,0 +1,255 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// The room matrix: every unit as a card coloured by its status, filter chips and
+// an action sheet per unit.
+Rectangle {
+    id: view
+    property Store store
+    property ShellModel shell
+    color: Theme.canvas
+
+    TapeChartViewModel {
+        id: vm
+        store: view.store
+        onNavigateRequested: function(index) { view.shell.navigateByIndex(index) }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 20
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: view.width > 1000 ? 2 : 1
+            columnSpacing: 16
+            rowSpacing: 12
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                AppText {
+                    Layout.fillWidth: true
+                    text: "Visual Tape Chart & Room Matrix"
+                    font.pixelSize: 22
+                    font.weight: Font.Black
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                }
+                AppText {
+                    objectName: "tapeChartHeader"
+                    Layout.fillWidth: true
+                    text: vm.headerLine
+                    font.pixelSize: 13
+                    color: Theme.textSecondary
+                    elide: Text.ElideRight
+                }
+            }
+            Flow {
+                objectName: "filterChips"
+                Layout.fillWidth: view.width <= 1000
+                spacing: 8
+                Repeater {
+                    model: vm.chips
+                    delegate: Rectangle {
+                        id: chip
+                        required property var modelData
+                        objectName: "chip_" + modelData.key
+                        implicitWidth: chipLabel.implicitWidth + 32
+                        implicitHeight: 36
+                        radius: 18
+                        color: modelData.selected ? "#1A73E8" : Theme.card
+                        border.color: modelData.selected ? "#1A73E8" : (activeFocus ? Theme.primary : Theme.border)
+                        border.width: activeFocus ? 2 : 1
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.text
+                        Accessible.checkable: true
+                        Accessible.checked: modelData.selected
+                        Accessible.focusable: true
+                        Accessible.onPressAction: vm.unitFilter = modelData.key
+                        Keys.onSpacePressed: vm.unitFilter = modelData.key
+                        Keys.onReturnPressed: vm.unitFilter = modelData.key
+
+                        // Slight lift of the selected chip in the light theme.
+                        Rectangle {
+                            z: -1
+                            anchors.fill: parent
+                            anchors.topMargin: 2
+                            anchors.bottomMargin: -2
+                            radius: parent.radius
+                            color: Theme.alpha("#1A73E8", 0.25 * (1 - Theme.t))
+                            visible: chip.modelData.selected
+                        }
+                        Text {
+                            id: chipLabel
+                            anchors.centerIn: parent
+                            text: chip.modelData.text
+                            color: chip.modelData.selected ? "white" : Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            font.weight: chip.modelData.selected ? Font.Bold : Font.Medium
+                            Accessible.ignored: true
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: vm.unitFilter = chip.modelData.key
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: gridArea
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            readonly property int columns: vm.tileColumns(width)
+            readonly property real tileWidth: (width - 16 * (columns - 1)) / columns
+
+            GridView {
+                id: grid
+                objectName: "unitGrid"
+                x: 0
+                y: 0
+                // Each cell carries 16 of spacing at its right; the last one hangs off.
+                width: gridArea.width + 16
+                height: gridArea.height
+                clip: true
+                cellWidth: gridArea.tileWidth + 16
+                cellHeight: gridArea.tileWidth / 1.25 + 16
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: vm.units
+                ScrollBar.vertical: ScrollBar {}
+                Accessible.role: Accessible.List
+                Accessible.name: "Units"
+
+                delegate: Item {
+                    id: cell
+                    required property int sourceRow
+                    required property string status
+                    required property string title
+                    required property string statusText
+                    required property string categoryName
+                    required property string locationLine
+                    required property string statusLine
+                    required property string statusKind
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+
+                    Rectangle {
+                        id: tile
+                        objectName: "unitCard_" + cell.title
+                        width: gridArea.tileWidth
+                        height: gridArea.tileWidth / 1.25
+                        radius: 14
+                        color: Theme.card
+                        border.width: 1.5
+                        border.color: Theme.alpha(Theme.statusColor(cell.status), 0.35 + 0.15 * Theme.t)
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: cell.title + ", " + cell.statusText + ", " + cell.statusLine
+                        Accessible.focusable: true
+                        Accessible.onPressAction: view.openSheet(cell.sourceRow)
+                        Keys.onSpacePressed: view.openSheet(cell.sourceRow)
+                        Keys.onReturnPressed: view.openSheet(cell.sourceRow)
+
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -3
+                            radius: 16
+                            color: "transparent"
+                            border.color: Theme.primary
+                            border.width: 2
+                            visible: tile.activeFocus
+                        }
+
+                        ColumnLayout {
+                            anchors.fill: parent
+                            anchors.margins: 16
+                            spacing: 4
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 8
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: cell.title
+                                    font.pixelSize: 20
+                                    font.weight: Font.ExtraBold
+                                    elide: Text.ElideRight
+                                }
+                                StatusBadge {
+                                    Layout.maximumWidth: tile.width * 0.5
+                                    text: cell.statusText
+                                }
+                            }
+                            AppText {
+                                Layout.fillWidth: true
+                                Layout.topMargin: 4
+                                text: cell.categoryName
+                                color: Theme.textSecondary
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                elide: Text.ElideRight
+                            }
+                            AppText {
+                                Layout.fillWidth: true
+                                text: cell.locationLine
+                                color: Theme.textMuted
+                                font.pixelSize: 11
+                                elide: Text.ElideRight
+                            }
+                            Item { Layout.fillHeight: true }
+                            AppText {
+                                objectName: "statusLine"
+                                Layout.fillWidth: true
+                                text: cell.statusLine
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                font.pixelSize: cell.statusKind === "rate" ? 16 : 13
+                                font.weight: cell.statusKind === "rate" ? Font.ExtraBold : Font.Bold
+                                color: cell.statusKind === "occupied" ? Theme.pick("#1A73E8", "#4285F4")
+                                     : cell.statusKind === "dirty" ? Theme.pick("#B91C1C", "#EF4444")
+                                     : Theme.pick("#047857", "#10B981")
+                            }
+                            RowLayout {
+                                Layout.alignment: Qt.AlignRight
+                                spacing: 4
+                                AppText {
+                                    text: "Tap for actions"
+                                    color: Theme.textMuted
+                                    font.pixelSize: 11
+                                }
+                                Icon {
+                                    name: "touch_app"
+                                    size: 14
+                                    color: Theme.textMuted
+                                }
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: view.openSheet(cell.sourceRow)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    function openSheet(storeRow) {
+        if (vm.openSheet(storeRow))
+            sheet.open()
+    }
+
+    UnitActionSheet {
+        id: sheet
+        viewModel: vm
+    }
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+// Lists of the front-office screens. Each is a proxy over one of the store's list
+// models: rows follow the store in small steps, filters run in C++, and the texts a
+// delegate shows (money, status words, composed lines) come as extra roles.
+
+#include "store.h"
+
+#include <QIdentityProxyModel>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+#include <QString>
+
+namespace corvel::ui {
+
+// Reservations in store order, filtered by status and by a search in the guest
+// name or booking reference.
+class ReservationRowsModel : public QSortFilterProxyModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum ExtraRole {
+        InitialRole = Qt::UserRole + 1000,  // first character of the name
+        TierTextRole,                       // "GOLD"; empty for none or "standard"
+        DetailLineRole,                     // room type, unit, dates
+        RefLineRole,                        // reference and folio balance
+        BalanceOwedRole,                    // balance above zero (red)
+        TotalTextRole,                      // "$1120.00"
+        RateTextRole,                       // "$450/night"
+        StatusTextRole,                     // "CHECKED_IN"
+        CanCheckInRole,                     // confirmed and permitted
+        CanCheckOutRole,                    // checked in and permitted
+        BookingLineRole,                    // dashboard line: room type, unit or TBD, ref
+        TotalShortRole,                     // dashboard total "$1120.00"
+    };
+
+    explicit ReservationRowsModel(Store* store, QObject* parent = nullptr);
+
+    void setStatusFilter(const QString& status);
+    void setSearchText(const QString& text);
+    QString statusFilter() const { return m_statusFilter; }
+    QString searchText() const { return m_searchText; }
+    int count() const { return rowCount(); }
+    // Store position of a shown row.
+    int sourceRow(int row) const;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    void permissionsChanged();
+
+    QPointer<Store> m_store;
+    QString m_statusFilter = QStringLiteral("all");
+    QString m_searchText;
+    QString m_searchLower;
+};
+
+// Units of the selected property, all or those of one exact status.
+class UnitRowsModel : public QSortFilterProxyModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum ExtraRole {
+        TitleRole = Qt::UserRole + 1000,  // "Unit 101"
+        StatusTextRole,                   // "OUT_OF_ORDER"
+        LocationLineRole,                 // "Floor 1 • East Wing"
+        StatusLineRole,                   // guest, "Awaiting Housekeeper" or the rate
+        StatusKindRole,                   // "occupied", "dirty" or "rate"
+        SourceRowRole,                    // position in the store's list
+    };
+
+    explicit UnitRowsModel(Store* store, QObject* parent = nullptr);
+
+    void setUnitFilter(const QString& filter);
+    QString unitFilter() const { return m_filter; }
+    int count() const { return rowCount(); }
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QPointer<Store> m_store;
+    QString m_filter = QStringLiteral("all");
+};
+
+// Housekeeping tasks in store order with their texts and the next step.
+class TaskRowsModel : public QIdentityProxyModel {
+    Q_OBJECT
+
+public:
+    enum ExtraRole {
+        TaskTitleRole = Qt::UserRole + 1000,  // "DEPARTURE CLEAN"
+        PriorityTextRole,                     // "RUSH"
+        PriorityToneRole,                     // "rush", "high" or "normal"
+        StatusTextRole,                       // "IN_PROGRESS"
+        NextLabelRole,                        // the button's label
+        NextColorRole,                        // the button's fill
+        ShowNextRole,                         // a step is left and the login may take it
+    };
+
+    explicit TaskRowsModel(Store* store, QObject* parent = nullptr);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QPointer<Store> m_store;
+};
+
+}  // namespace corvel::ui

@@ -1,0 +1,61 @@
+#include "housekeeping_view_model.h"
+
+#include "core/front_office_rules.h"
+#include "message_service.h"
+#include "qt_convert.h"
+
+namespace corvel::ui {
+
+void HousekeepingViewModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    delete m_tasks;
+    m_tasks = nullptr;
+    m_store = store;
+    if (m_store) {
+        m_tasks = new TaskRowsModel(m_store, this);
+        connect(m_store, &Store::tasksChanged, this, &HousekeepingViewModel::headerChanged);
+        connect(m_store, &Store::currentPropertyChanged, this, &HousekeepingViewModel::headerChanged);
+    }
+    emit storeChanged();
+    emit headerChanged();
+}
+
+QString HousekeepingViewModel::headerLine() const
+{
+    if (!m_store)
+        return {};
+    return QStringLiteral("%1 \u2022 %2 Active Clean Tasks")
+        .arg(m_store->propertyName())
+        .arg(m_store->state().housekeepingTasks().size());
+}
+
+void HousekeepingViewModel::advance(int taskId)
+{
+    if (!m_store)
+        return;
+    for (const auto& t : m_store->state().housekeepingTasks()) {
+        if (t.id != taskId)
+            continue;
+        const auto step = nextHousekeepingStep(t.status);
+        if (!step)
+            return;
+        const QString unitNumber = q(t.unitNumber);
+        const std::string next = step->nextStatus;
+        m_store->state().updateHousekeepingStatus(taskId, next);
+        MessageService::instance()->showSuccess(
+            QStringLiteral("\u2713 Unit %1 marked %2. Tape Chart room status updated.")
+                .arg(unitNumber, q(next)));
+        return;
+    }
+}
+
+void HousekeepingViewModel::refresh()
+{
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 Housekeeping tasks refreshed."));
+}
+
+}  // namespace corvel::ui

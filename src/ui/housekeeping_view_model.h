@@ -1,0 +1,43 @@
+#pragma once
+
+#include "front_office_models.h"
+#include "store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvel::ui {
+
+// The housekeeping board: every task with its next step.
+class HousekeepingViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString headerLine READ headerLine NOTIFY headerChanged)
+    Q_PROPERTY(corvel::ui::TaskRowsModel* tasks READ tasks NOTIFY storeChanged)
+
+public:
+    explicit HousekeepingViewModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+    QString headerLine() const;
+    TaskRowsModel* tasks() const { return m_tasks; }
+
+    // Moves the task one step; nothing for an unknown or finished task.
+    Q_INVOKABLE void advance(int taskId);
+    Q_INVOKABLE void refresh();
+
+signals:
+    void storeChanged();
+    void headerChanged();
+
+private:
+    QPointer<Store> m_store;
+    TaskRowsModel* m_tasks = nullptr;
+};
+
+}  // namespace corvel::ui

@@ -1,0 +1,215 @@
+#include "reservations_view_model.h"
+
+#include "core/front_office_rules.h"
+#include "message_service.h"
+#include "qt_convert.h"
+
+#include <QVariantMap>
+
+namespace corvel::ui {
+namespace {
+
+struct StatusChoice {
+    const char* text;
+    const char* value;
+};
+
+constexpr StatusChoice kStatuses[] = {
+    {"All Statuses", "all"},
+    {"Confirmed", "confirmed"},
+    {"Checked In", "checked_in"},
+    {"Checked Out", "checked_out"},
+};
+
+}  // namespace
+
+void ReservationsViewModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    delete m_rows;
+    m_rows = nullptr;
+    m_store = store;
+    if (m_store) {
+        m_rows = new ReservationRowsModel(m_store, this);
+        m_rows->setStatusFilter(m_statusFilter);
+        m_rows->setSearchText(m_searchText);
+        connect(m_rows, &ReservationRowsModel::countChanged, this,
+                &ReservationsViewModel::countChanged);
+        connect(m_store, &Store::currentUserChanged, this,
+                &ReservationsViewModel::permissionsChanged);
+    }
+    emit storeChanged();
+    emit countChanged();
+    emit permissionsChanged();
+}
+
+void ReservationsViewModel::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    if (m_rows)
+        m_rows->setSearchText(text);
+    emit filterChanged();
+}
+
+void ReservationsViewModel::setStatusFilter(const QString& status)
+{
+    if (status.isEmpty() || status == m_statusFilter)
+        return;
+    m_statusFilter = status;
+    if (m_rows)
+        m_rows->setStatusFilter(status);
+    emit filterChanged();
+}
+
+QVariantList ReservationsViewModel::statusOptions() const
+{
+    QVariantList list;
+    for (const auto& c : kStatuses)
+        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)},
+                                {"value", QString::fromUtf8(c.value)}});
+    return list;
+}
+
+int ReservationsViewModel::statusIndex() const
+{
+    for (int i = 0; i < int(std::size(kStatuses)); ++i)
+        if (m_statusFilter == QLatin1String(kStatuses[i].value))
+            return i;
+    return -1;
+}
+
+void ReservationsViewModel::chooseStatus(int index)
+{
+    if (index < 0 || index >= int(std::size(kStatuses)))
+        return;
+    setStatusFilter(QString::fromUtf8(kStatuses[index].value));
+}
+
+QString ReservationsViewModel::countText() const
+{
+    return QStringLiteral("%1 Bookings Found").arg(m_rows ? m_rows->count() : 0);
+}
+
+bool ReservationsViewModel::isEmpty() const
+{
+    return !m_rows || m_rows->count() == 0;
+}
+
+bool ReservationsViewModel::canCreate() const
+{
+    return m_store && m_store->state().currentUser().hasPermission("reservations.create");
+}
+
+bool ReservationsViewModel::prepareCheckIn(int reservationId)
+{
+    if (!m_store)
+        return false;
+    const PmsState& state = m_store->state();
+    const ReservationModel* found = nullptr;
+    for (const auto& r : state.reservations()) {
+        if (r.id == reservationId) {
+            found = &r;
+            break;
+        }
+    }
+    if (!found)
+        return false;
+    m_checkInReservation = found->id;
+    m_checkInGuest = q(found->guestName);
+    m_checkInTitle = QStringLiteral("Check-in: ") + m_checkInGuest;
+    m_checkInText =
+        QStringLiteral("Assign an available clean room for this stay (%1 to %2):")
+            .arg(q(found->checkInDate), q(found->checkOutDate));
+    m_checkInOptions.clear();
+    for (std::size_t i : checkInCandidates(state.units())) {
+        const UnitModel& u = state.units()[i];
+        m_checkInOptions.append(QVariantMap{
+            {"text", QStringLiteral("Room %1 (%2) - Floor %3")
+                         .arg(q(u.unitNumber), q(u.categoryName), q(u.floor))},
+            {"unitId", QVariant::fromValue(static_cast<qlonglong>(u.id))},
+            {"unitNumber", q(u.unitNumber)}});
+    }
+    emit checkInChanged();
+    return true;
+}
+
+bool ReservationsViewModel::confirmCheckIn(int index)
+{
+    if (!m_store || index < 0 || index >= m_checkInOptions.size())
+        return false;
+    const QVariantMap chosen = m_checkInOptions.at(index).toMap();
+    m_store->state().checkIn(m_checkInReservation, chosen.value("unitId").toLongLong());
+    MessageService::instance()->showSuccess(QStringLiteral("\u2713 Checked in %1 to Room %2!")
+                                                .arg(m_checkInGuest,
+                                                     chosen.value("unitNumber").toString()));
+    return true;
+}
+
+void ReservationsViewModel::checkOut(int reservationId)
+{
+    if (!m_store)
+        return;
+    QString guest;
+    bool found = false;
+    for (const auto& r : m_store->state().reservations()) {
+        if (r.id == reservationId) {
+            guest = q(r.guestName);
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return;
+    m_store->state().checkOut(reservationId);
+    MessageService::instance()->showSuccess(
+        QStringLiteral("\u2713 %1 checked out successfully. Room marked Dirty for Housekeeping.")
+            .arg(guest));
+}
+
+QVariantList ReservationsViewModel::nightOptions() const
+{
+    QVariantList list;
+    for (int n : stayDurationChoices())
+        list.append(QVariantMap{{"text", QStringLiteral("%1 Nights").arg(n)}, {"nights", n}});
+    return list;
+}
+
+int ReservationsViewModel::defaultNightsIndex() const
+{
+    const auto& choices = stayDurationChoices();
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i] == kDefaultStayNights)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool ReservationsViewModel::createReservation(const QString& guestName, const QString& guestEmail,
+                                              const QString& guestPhone, int nightsIndex,
+                                              const QString& rateText)
+{
+    // Only an empty name is refused; a name of blanks is a name.
+    if (!m_store || guestName.isEmpty())
+        return false;
+    const auto& choices = stayDurationChoices();
+    NewReservationInput input;
+    input.guestName = s(guestName);
+    input.guestEmail = s(guestEmail);
+    input.guestPhone = s(guestPhone);
+    input.nights = nightsIndex >= 0 && nightsIndex < int(choices.size())
+                       ? choices[static_cast<std::size_t>(nightsIndex)]
+                       : kDefaultStayNights;
+    input.nightlyRate = parseNightlyRate(s(rateText));
+    const ReservationModel reservation = buildNewReservation(m_store->state(), input);
+    m_store->state().addReservation(reservation);
+    MessageService::instance()->showSuccess(
+        QStringLiteral("\u2713 Reservation %1 created! Open folio generated.")
+            .arg(q(reservation.bookingRef)));
+    return true;
+}
+
+}  // namespace corvel::ui

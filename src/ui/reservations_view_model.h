@@ -1,0 +1,103 @@
+#pragma once
+
+#include "front_office_models.h"
+#include "store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+
+namespace corvel::ui {
+
+// The reservations screen: search and status filter, check-in, check-out and the
+// new-reservation dialog.
+class ReservationsViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filterChanged)
+    Q_PROPERTY(QString statusFilter READ statusFilter WRITE setStatusFilter NOTIFY filterChanged)
+    // {text, value} of the status drop-down and the entry showing `statusFilter`.
+    Q_PROPERTY(QVariantList statusOptions READ statusOptions CONSTANT)
+    Q_PROPERTY(int statusIndex READ statusIndex NOTIFY filterChanged)
+    Q_PROPERTY(corvel::ui::ReservationRowsModel* reservations READ reservations NOTIFY storeChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY countChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY countChanged)
+    Q_PROPERTY(bool canCreate READ canCreate NOTIFY permissionsChanged)
+
+    // The check-in dialog, as taken when it opened.
+    Q_PROPERTY(QString checkInTitle READ checkInTitle NOTIFY checkInChanged)
+    Q_PROPERTY(QString checkInText READ checkInText NOTIFY checkInChanged)
+    // {text, unitId} of the candidate units.
+    Q_PROPERTY(QVariantList checkInOptions READ checkInOptions NOTIFY checkInChanged)
+    Q_PROPERTY(int checkInPreselected READ checkInPreselected NOTIFY checkInChanged)
+
+    // The new-reservation dialog.
+    Q_PROPERTY(QVariantList nightOptions READ nightOptions CONSTANT)
+    Q_PROPERTY(int defaultNightsIndex READ defaultNightsIndex CONSTANT)
+    Q_PROPERTY(QString defaultRateText READ defaultRateText CONSTANT)
+
+public:
+    explicit ReservationsViewModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString& text);
+    QString statusFilter() const { return m_statusFilter; }
+    void setStatusFilter(const QString& status);
+    QVariantList statusOptions() const;
+    int statusIndex() const;
+    ReservationRowsModel* reservations() const { return m_rows; }
+    QString countText() const;
+    bool isEmpty() const;
+    bool canCreate() const;
+
+    QString checkInTitle() const { return m_checkInTitle; }
+    QString checkInText() const { return m_checkInText; }
+    QVariantList checkInOptions() const { return m_checkInOptions; }
+    int checkInPreselected() const { return m_checkInOptions.isEmpty() ? -1 : 0; }
+
+    QVariantList nightOptions() const;
+    int defaultNightsIndex() const;
+    QString defaultRateText() const { return QStringLiteral("280.0"); }
+
+    // Chooses a status entry by position; an empty choice (-1) is ignored.
+    Q_INVOKABLE void chooseStatus(int index);
+    // Takes the reservation and the candidate rooms for the check-in dialog.
+    Q_INVOKABLE bool prepareCheckIn(int reservationId);
+    // Checks the prepared reservation in to the candidate at `index`; false (and
+    // nothing changes) when there is none.
+    Q_INVOKABLE bool confirmCheckIn(int index);
+    Q_INVOKABLE void checkOut(int reservationId);
+    // False and nothing created when the name is empty; the dialog stays open.
+    Q_INVOKABLE bool createReservation(const QString& guestName, const QString& guestEmail,
+                                       const QString& guestPhone, int nightsIndex,
+                                       const QString& rateText);
+
+signals:
+    void storeChanged();
+    void filterChanged();
+    void countChanged();
+    void permissionsChanged();
+    void checkInChanged();
+
+private:
+    QPointer<Store> m_store;
+    ReservationRowsModel* m_rows = nullptr;
+    QString m_searchText;
+    QString m_statusFilter = QStringLiteral("all");
+
+    std::int64_t m_checkInReservation = 0;
+    QString m_checkInGuest;
+    QString m_checkInTitle;
+    QString m_checkInText;
+    QVariantList m_checkInOptions;
+};
+
+}  // namespace corvel::ui

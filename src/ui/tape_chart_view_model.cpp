@@ -1,0 +1,182 @@
+#include "tape_chart_view_model.h"
+
+#include "core/format.h"
+#include "core/front_office_rules.h"
+#include "message_service.h"
+#include "qt_convert.h"
+
+#include <QColor>
+#include <QVariantMap>
+
+namespace corvel::ui {
+namespace {
+
+struct ChipChoice {
+    const char* text;
+    const char* key;
+};
+
+constexpr ChipChoice kChips[] = {
+    {"All Units", "all"}, {"Available", "available"}, {"Occupied", "occupied"},
+    {"Reserved", "reserved"}, {"Dirty", "dirty"},
+};
+
+constexpr int kFolioModule = 3;
+constexpr int kReservationsModule = 2;
+
+}  // namespace
+
+void TapeChartViewModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    delete m_units;
+    m_units = nullptr;
+    m_store = store;
+    if (m_store) {
+        m_units = new UnitRowsModel(m_store, this);
+        m_units->setUnitFilter(m_filter);
+        connect(m_units, &UnitRowsModel::countChanged, this, &TapeChartViewModel::headerChanged);
+        connect(m_store, &Store::currentPropertyChanged, this, &TapeChartViewModel::headerChanged);
+    }
+    emit storeChanged();
+    emit headerChanged();
+}
+
+void TapeChartViewModel::setUnitFilter(const QString& filter)
+{
+    // Clicking the selected chip again keeps it selected.
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    if (m_units)
+        m_units->setUnitFilter(filter);
+    emit unitFilterChanged();
+    emit headerChanged();
+}
+
+QVariantList TapeChartViewModel::chips() const
+{
+    QVariantList list;
+    for (const auto& c : kChips)
+        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)},
+                                {"key", QString::fromUtf8(c.key)},
+                                {"selected", m_filter == QLatin1String(c.key)}});
+    return list;
+}
+
+QString TapeChartViewModel::headerLine() const
+{
+    if (!m_store)
+        return {};
+    return QStringLiteral("%1 \u2022 %2 Units Displayed")
+        .arg(m_store->propertyName())
+        .arg(m_units ? m_units->count() : 0);
+}
+
+int TapeChartViewModel::tileColumns(qreal width) const
+{
+    return tileColumnCount(width, 260.0, 16.0);
+}
+
+bool TapeChartViewModel::openSheet(int storeRow)
+{
+    if (!m_store)
+        return false;
+    const auto& units = m_store->state().units();
+    if (storeRow < 0 || static_cast<std::size_t>(storeRow) >= units.size())
+        return false;
+    m_sheetUnit = units[static_cast<std::size_t>(storeRow)];
+    emit sheetChanged();
+    return true;
+}
+
+QString TapeChartViewModel::sheetTitle() const
+{
+    if (!m_sheetUnit)
+        return {};
+    return QStringLiteral("Unit %1 (%2)").arg(q(m_sheetUnit->unitNumber),
+                                              q(m_sheetUnit->categoryName));
+}
+
+QString TapeChartViewModel::sheetStatusLine() const
+{
+    if (!m_sheetUnit)
+        return {};
+    return QStringLiteral("Current Status: %1 \u2022 Base Rate: $%2/nt")
+        .arg(q(toUpperAscii(m_sheetUnit->status)), q(formatReal(m_sheetUnit->baseRate)));
+}
+
+QVariantList TapeChartViewModel::sheetActions() const
+{
+    QVariantList list;
+    if (!m_sheetUnit)
+        return list;
+    const auto action = [](const char* key, const QString& title, const QString& subtitle,
+                           const char* icon, QRgb color) {
+        return QVariantMap{{"key", QString::fromLatin1(key)}, {"title", title},
+                           {"subtitle", subtitle},            {"icon", QString::fromLatin1(icon)},
+                           {"color", QColor::fromRgba(color)}};
+    };
+    for (UnitAction a : unitActions(m_sheetUnit->status)) {
+        switch (a) {
+        case UnitAction::OpenFolio:
+            list.append(action("folio", QStringLiteral("Open Guest Folio & Charges"),
+                               QStringLiteral("Guest: ") +
+                                   q(m_sheetUnit->occupantName, QStringLiteral("Active Guest")),
+                               "receipt_long", 0xFF1A73E8));
+            break;
+        case UnitAction::CheckOut:
+            list.append(action("checkout", QStringLiteral("Execute Guest Check-out"),
+                               QStringLiteral("Settle folio and notify housekeeping"), "logout",
+                               0xFFEF4444));
+            break;
+        case UnitAction::MarkClean:
+            list.append(action("clean", QStringLiteral("Mark Clean & Inspected"),
+                               QStringLiteral("Ready for new guest arrival"), "cleaning_services",
+                               0xFF10B981));
+            break;
+        case UnitAction::WalkIn:
+            list.append(action("walkin", QStringLiteral("Quick Walk-in Check-in"),
+                               QStringLiteral("Assign walk-in guest to this room"), "login",
+                               0xFF10B981));
+            break;
+        }
+    }
+    return list;
+}
+
+void TapeChartViewModel::runAction(const QString& key)
+{
+    if (!m_store || !m_sheetUnit)
+        return;
+    const UnitModel unit = *m_sheetUnit;
+    if (key == QLatin1String("folio")) {
+        emit navigateRequested(kFolioModule);
+    } else if (key == QLatin1String("checkout")) {
+        // An occupied unit without a booking link has nothing to check out.
+        if (!unit.reservationId)
+            return;
+        m_store->state().checkOut(*unit.reservationId);
+        MessageService::instance()->showSuccess(
+            QStringLiteral("\u2713 Checked out Unit %1. Room marked Dirty.").arg(q(unit.unitNumber)));
+    } else if (key == QLatin1String("clean")) {
+        UnitModel clean;
+        clean.id = unit.id;
+        clean.propertyId = unit.propertyId;
+        clean.unitNumber = unit.unitNumber;
+        clean.floor = unit.floor;
+        clean.zone = unit.zone;
+        clean.categoryName = unit.categoryName;
+        clean.unitType = unit.unitType;
+        clean.baseRate = unit.baseRate;
+        clean.status = "available";
+        m_store->state().updateUnit(clean);
+    } else if (key == QLatin1String("walkin")) {
+        emit navigateRequested(kReservationsModule);
+    }
+}
+
+}  // namespace corvel::ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/models.h"
+#include "front_office_models.h"
+#include "store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace corvel::ui {
+
+// The tape chart: filter chips, the unit grid and the action sheet of one unit.
+class TapeChartViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString unitFilter READ unitFilter WRITE setUnitFilter NOTIFY unitFilterChanged)
+    // {text, key, selected} of the five chips.
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY unitFilterChanged)
+    Q_PROPERTY(QString headerLine READ headerLine NOTIFY headerChanged)
+    Q_PROPERTY(corvel::ui::UnitRowsModel* units READ units NOTIFY storeChanged)
+
+    // The sheet, for the unit as it was when its card was clicked.
+    Q_PROPERTY(QString sheetTitle READ sheetTitle NOTIFY sheetChanged)
+    Q_PROPERTY(QString sheetStatusLine READ sheetStatusLine NOTIFY sheetChanged)
+    // {key, title, subtitle, icon, color}
+    Q_PROPERTY(QVariantList sheetActions READ sheetActions NOTIFY sheetChanged)
+
+public:
+    explicit TapeChartViewModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+    QString unitFilter() const { return m_filter; }
+    void setUnitFilter(const QString& filter);
+    QVariantList chips() const;
+    QString headerLine() const;
+    UnitRowsModel* units() const { return m_units; }
+
+    QString sheetTitle() const;
+    QString sheetStatusLine() const;
+    QVariantList sheetActions() const;
+
+    // Columns of the grid: tiles at most 260 wide, 16 apart.
+    Q_INVOKABLE int tileColumns(qreal width) const;
+
+    // Takes the unit at a position of the store's list for the sheet.
+    Q_INVOKABLE bool openSheet(int storeRow);
+    // Runs a sheet action ("folio", "checkout", "clean", "walkin") on that unit.
+    // Navigation is asked for through navigateRequested.
+    Q_INVOKABLE void runAction(const QString& key);
+
+signals:
+    void storeChanged();
+    void unitFilterChanged();
+    void headerChanged();
+    void sheetChanged();
+    void navigateRequested(int moduleIndex);
+
+private:
+    QPointer<Store> m_store;
+    UnitRowsModel* m_units = nullptr;
+    QString m_filter = QStringLiteral("all");
+    std::optional<UnitModel> m_sheetUnit;
+};
+
+}  // namespace corvel::ui

@@ -1,0 +1,793 @@
+// Front-office screens loaded for real: dashboard, reservations, tape chart and
+// housekeeping, alone and through the navigation shell.
+
+#include "ui_test_support.h"
+
+#include "dashboard_view_model.h"
+#include "housekeeping_view_model.h"
+#include "reservations_view_model.h"
+#include "tape_chart_view_model.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+using namespace corvel;
+using namespace corvel::test;
+
+namespace {
+
+QString textOf(QObject* root, const QString& objectName)
+{
+    QObject* o = findByName(root, objectName);
+    return o ? o->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
+}
+
+const UnitModel* unitNumbered(const PmsState& state, const std::string& number)
+{
+    for (const auto& u : state.units())
+        if (u.unitNumber == number)
+            return &u;
+    return nullptr;
+}
+
+// The Dialog/Popup object of a screen by objectName, and whether it is open.
+bool isOpen(QObject* root, const QString& objectName)
+{
+    QObject* o = findByName(root, objectName);
+    return o && o->property("opened").toBool();
+}
+
+QStringList listTexts(QQuickItem* root, const QString& objectName)
+{
+    auto* item = findItem(root, objectName);
+    return item ? visibleTexts(item) : QStringList{QStringLiteral("<missing>")};
+}
+
+}  // namespace
+
+class FrontOfficeTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::Store> m_store;
+    std::unique_ptr<ui::ShellModel> m_shell;
+    LoadedView m_view;
+    WarningGuard* m_guard = nullptr;
+
+    void load(const QString& file, int width = 1280, int height = 800)
+    {
+        m_view = loadView(QStringLiteral("views/") + file,
+                          {{"store", QVariant::fromValue(m_store.get())},
+                           {"shell", QVariant::fromValue(m_shell.get())}},
+                          width, height);
+        QVERIFY(m_view.item);
+        settle(50);
+    }
+    template <typename T>
+    T* vm() const
+    {
+        return m_view.item ? m_view.item->findChild<T*>() : nullptr;
+    }
+    PmsState& state() { return m_store->state(); }
+
+private slots:
+    void init()
+    {
+        m_guard = new WarningGuard();
+        m_store = makeStore();
+        m_shell = std::make_unique<ui::ShellModel>();
+        m_shell->setStore(m_store.get());
+    }
+    void cleanup()
+    {
+        m_view = {};
+        m_shell.reset();
+        m_store.reset();
+        settle(10);
+        const QStringList warnings = m_guard->take();
+        delete m_guard;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // --- dashboard ---
+
+    void dashboardShowsTheSeedFigures()
+    {
+        load("DashboardView.qml");
+        QCOMPARE(textOf(m_view.item, "kpiValue0"), QString("78.5%"));
+        QCOMPARE(textOf(m_view.item, "kpiValue1"), QString("$310.0"));
+        QCOMPARE(textOf(m_view.item, "kpiSub1"), QString("RevPAR: $243.35"));
+        QCOMPARE(textOf(m_view.item, "kpiValue2"), QString("$14880.0"));
+        QCOMPARE(textOf(m_view.item, "kpiValue3"), QString("14 In / 9 Out"));
+        QCOMPARE(textOf(m_view.item, "kpiSub3"), QString("48 In-house guests"));
+        QCOMPARE(textOf(m_view.item, "rolePill"), QString("SUPER ADMINISTRATOR"));
+        QCOMPARE(textOf(m_view.item, "greeting"), QString("Good day, Gregor Ashdown!"));
+        QCOMPARE(textOf(m_view.item, "bannerProperty"),
+                 QString("Property: The Grand Azure Luxury Hotel"));
+        const QStringList bookings = listTexts(m_view.item, "bookingsList");
+        QVERIFY2(bookings.contains("Deluxe Ocean King (Unit 102) \u2022 Ref: BK-2026-001"),
+                 qPrintable(bookings.join('|')));
+        QVERIFY(bookings.contains("$1120.00"));
+        QVERIFY(bookings.contains("CHECKED_IN"));
+        QVERIFY(bookings.contains("CONFIRMED"));
+    }
+
+    void dashboardBreakdownCountsUnitsPerStatus_data()
+    {
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<int>("total");
+        QTest::newRow("hotel") << 0 << QStringList{"2 units", "2 units", "1 units", "1 units"} << 6;
+        QTest::newRow("mall") << 2 << QStringList{"2 units", "3 units", "0 units", "0 units"} << 5;
+    }
+    void dashboardBreakdownCountsUnitsPerStatus()
+    {
+        QFETCH(int, property);
+        QFETCH(QStringList, counts);
+        QFETCH(int, total);
+        load("DashboardView.qml");
+        m_store->switchPropertyAt(property);
+        settle();
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(textOf(m_view.item, QString("breakdownCount%1").arg(i)), counts[i]);
+            auto* bar = findItem(m_view.item, QString("breakdownBar%1").arg(i));
+            QVERIFY(bar);
+            const double n = counts[i].split(' ').first().toDouble();
+            QVERIFY(qAbs(bar->width() - bar->parentItem()->width() * n / total) < 0.5);
+        }
+    }
+
+    void dashboardBreakpoints_data()
+    {
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("1101") << 1101 << 4 << true;
+        QTest::newRow("1100") << 1100 << 2 << true;
+        QTest::newRow("901") << 901 << 2 << true;
+        QTest::newRow("900") << 900 << 2 << false;
+        QTest::newRow("651") << 651 << 2 << false;
+        QTest::newRow("650") << 650 << 1 << false;
+    }
+    void dashboardBreakpoints()
+    {
+        QFETCH(int, contentWidth);
+        QFETCH(int, columns);
+        QFETCH(bool, sideBySide);
+        // The page has 24 of margin on each side.
+        load("DashboardView.qml", contentWidth + 48, 900);
+        QCOMPARE(m_view.item->property("contentWidth").toDouble(), double(contentWidth));
+        QCOMPARE(m_view.item->property("kpiColumns").toInt(), columns);
+        QCOMPARE(m_view.item->property("sideBySide").toBool(), sideBySide);
+        // What is laid out, not only the number: cards on one row share their y.
+        auto* first = findItem(m_view.item, "kpiCard0");
+        auto* second = findItem(m_view.item, "kpiCard1");
+        auto* fourth = findItem(m_view.item, "kpiCard3");
+        QVERIFY(first && second && fourth);
+        QCOMPARE(first->y() == second->y(), columns > 1);
+        QCOMPARE(first->y() == fourth->y(), columns == 4);
+        auto* bookings = findItem(m_view.item, "bookingsCard");
+        auto* breakdown = findItem(m_view.item, "breakdownCard");
+        QCOMPARE(bookings->y() == breakdown->y(), sideBySide);
+        if (sideBySide)
+            QVERIFY(qAbs(bookings->width() / breakdown->width() - 1.5) < 0.02);
+    }
+
+    void dashboardRoleSelector_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("newReservation");
+        QTest::addColumn<bool>("nightAudit");
+        QTest::newRow("super admin") << "super_admin" << 0 << true << true;
+        QTest::newRow("front desk") << "front_desk" << 1 << true << false;
+        QTest::newRow("accountant") << "accountant" << 2 << false << true;
+        QTest::newRow("housekeeper") << "housekeeper" << 4 << false << false;
+        QTest::newRow("general manager") << "general_manager" << -1 << true << true;
+        QTest::newRow("night auditor") << "night_auditor" << -1 << false << true;
+    }
+    void dashboardRoleSelector()
+    {
+        QFETCH(QString, role);
+        QFETCH(int, index);
+        QFETCH(bool, newReservation);
+        QFETCH(bool, nightAudit);
+        load("DashboardView.qml");
+        m_store->setDemoRole(role);
+        settle();
+        auto* selector = findItem(m_view.item, "roleSelector");
+        QVERIFY(selector);
+        QCOMPARE(selector->property("currentIndex").toInt(), index);
+        // What the selector shows: the entry's text, or nothing for the other roles.
+        const QStringList names{"Super Admin", "Front Desk Agent", "Chief Accountant",
+                                "Mall Manager", "Housekeeper"};
+        const QStringList shown = visibleTexts(selector);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(shown.contains(names[i]), i == index);
+        QCOMPARE(findItem(m_view.item, "newReservationButton")->isVisible(), newReservation);
+        QCOMPARE(findItem(m_view.item, "nightAuditButton")->isVisible(), nightAudit);
+        QVERIFY(findItem(m_view.item, "tapeChartButton")->isVisible());
+    }
+
+    void dashboardRoleSelectorSwitchesTheLogin()
+    {
+        load("DashboardView.qml");
+        auto* model = vm<ui::DashboardViewModel>();
+        QVERIFY(model);
+        model->chooseRole(3);
+        settle();
+        QCOMPARE(m_store->currentUserRole(), QString("mall_manager"));
+        QCOMPARE(findItem(m_view.item, "roleSelector")->property("currentIndex").toInt(), 3);
+        // Out of range (an empty choice) changes nothing.
+        model->chooseRole(-1);
+        model->chooseRole(5);
+        QCOMPARE(m_store->currentUserRole(), QString("mall_manager"));
+    }
+
+    void dashboardNightAuditTwice()
+    {
+        load("DashboardView.qml");
+        auto* messages = ui::MessageService::instance();
+        const int before = messages->serial();
+        auto* button = findItem(m_view.item, "nightAuditButton");
+        click(button);
+        click(button);
+        settle();
+        QCOMPARE(messages->serial(), before + 2);
+        QCOMPARE(messages->text(), QString("\u2713 Night Audit simulated: Room rates rolled, tax "
+                                           "posted, General Ledger updated!"));
+        QCOMPARE(messages->color(), QColor(0xFF10B981));
+        QCOMPARE(textOf(m_view.item, "kpiValue2"), QString("$19780.0"));
+    }
+
+    void dashboardQuickActionsNavigate_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("module");
+        QTest::newRow("new reservation") << "newReservationButton" << "reservations";
+        QTest::newRow("tape chart") << "tapeChartButton" << "tape_chart";
+        QTest::newRow("view all") << "viewAllButton" << "reservations";
+        QTest::newRow("room matrix") << "roomMatrixButton" << "tape_chart";
+    }
+    void dashboardQuickActionsNavigate()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, module);
+        load("DashboardView.qml", 1400, 1000);
+        auto* item = findItem(m_view.item, button);
+        QVERIFY(item);
+        click(item);
+        QCOMPARE(m_shell->activeModule(), module);
+    }
+
+    void dashboardShowsTbdAndLongNamesOnOneLine()
+    {
+        load("DashboardView.qml");
+        ReservationModel r;
+        r.id = 4;
+        r.bookingRef = "BK-2026-004";
+        r.roomType = "Deluxe Ocean King";
+        r.guestName = QString(2000, QChar(u'\u05D0')).toStdString() + " \U0001F600";
+        r.status = "confirmed";
+        r.totalAmount = 1120;
+        state().addReservation(r);
+        settle();
+        auto* list = findItem(m_view.item, "bookingsList");
+        QCOMPARE(list->property("count").toInt(), 4);
+        const QStringList texts = visibleTexts(list);
+        QVERIFY(texts.contains("Deluxe Ocean King (Unit TBD) \u2022 Ref: BK-2026-004"));
+        // The long name is cut to the row, not wrapped over it.
+        for (QQuickItem* child : list->findChildren<QQuickItem*>()) {
+            if (child->inherits("QQuickText") && child->property("text").toString().size() > 1000) {
+                QVERIFY(child->property("truncated").toBool());
+                QVERIFY(child->height() < 30);
+            }
+        }
+    }
+
+    // --- reservations ---
+
+    void reservationsFilter_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("refs");
+        const QStringList all{"BK-2026-001", "BK-2026-002", "BK-2026-003"};
+        QTest::newRow("all") << "all" << "" << all;
+        QTest::newRow("checked in") << "checked_in" << "" << QStringList{"BK-2026-001", "BK-2026-002"};
+        QTest::newRow("confirmed") << "confirmed" << "" << QStringList{"BK-2026-003"};
+        QTest::newRow("checked out") << "checked_out" << "" << QStringList{};
+        QTest::newRow("lower-case ref") << "all" << "bk-2026-002" << QStringList{"BK-2026-002"};
+        QTest::newRow("name in capitals") << "all" << "LENA" << QStringList{"BK-2026-001"};
+        QTest::newRow("one blank") << "all" << " " << all;
+        QTest::newRow("blank not trimmed") << "all" << " lena" << QStringList{};
+        QTest::newRow("phone not searched") << "all" << "+1" << QStringList{};
+        QTest::newRow("email not searched") << "all" << "example.com" << QStringList{};
+        QTest::newRow("both filters") << "checked_in" << "ines" << QStringList{};
+    }
+    void reservationsFilter()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, search);
+        QFETCH(QStringList, refs);
+        load("ReservationsView.qml");
+        auto* model = vm<ui::ReservationsViewModel>();
+        QVERIFY(model);
+        model->setStatusFilter(status);
+        // Typed into the real field, one keystroke at a time.
+        auto* field = findItem(m_view.item, "searchField");
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (QChar c : search)
+            QTest::keyClick(m_view.window.get(), c.toLatin1());
+        settle();
+        QCOMPARE(model->searchText(), search);
+        QStringList shown;
+        for (int i = 0; i < model->reservations()->count(); ++i)
+            shown << model->reservations()->index(i, 0).data(
+                         model->reservations()->roleNames().key("bookingRef")).toString();
+        QCOMPARE(shown, refs);
+        QCOMPARE(textOf(m_view.item, "bookingsCount"), QString("%1 Bookings Found").arg(refs.size()));
+        QCOMPARE(findItem(m_view.item, "noReservationsText")->isVisible(), refs.isEmpty());
+    }
+
+    void reservationCardTexts()
+    {
+        load("ReservationsView.qml");
+        const QStringList texts = visibleTexts(findItem(m_view.item, "reservationList"));
+        for (const char* t : {"Lena Farrow", "PLATINUM", "GOLD", "SILVER", "$1120.00", "$280/night",
+                              "$450/night",
+                              "Executive Double Suite (Unit 202) \u2022 Dates: 2026-10-14 \u2192 2026-10-17",
+                              "Ref: BK-2026-001 \u2022 Folio Bal: $120.00",
+                              "Ref: BK-2026-002 \u2022 Folio Bal: $0.00"})
+            QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
+        // Owed balance in red, settled in green (light theme).
+        auto* owed = findItem(findItem(m_view.item, "reservationCard1"), "refLine");
+        auto* settled = findItem(findItem(m_view.item, "reservationCard2"), "refLine");
+        QCOMPARE(owed->property("color").value<QColor>(), QColor(0xFFB91C1C));
+        QCOMPARE(settled->property("color").value<QColor>(), QColor(0xFF047857));
+    }
+
+    void reservationButtonsFollowStatusAndPermissions_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("checkIn");
+        QTest::addColumn<bool>("checkOut");
+        QTest::addColumn<bool>("add");
+        QTest::newRow("super admin") << "super_admin" << true << true << true;
+        QTest::newRow("night auditor") << "night_auditor" << false << false << false;
+    }
+    void reservationButtonsFollowStatusAndPermissions()
+    {
+        QFETCH(QString, role);
+        QFETCH(bool, checkIn);
+        QFETCH(bool, checkOut);
+        QFETCH(bool, add);
+        load("ReservationsView.qml");
+        m_store->setDemoRole(role);
+        settle();
+        const auto visible = [this](const char* card, const char* button) {
+            auto* c = findItem(m_view.item, card);
+            auto* b = c ? findItem(c, button) : nullptr;
+            return b && b->isVisible();
+        };
+        QCOMPARE(visible("reservationCard3", "checkInButton"), checkIn);
+        QCOMPARE(visible("reservationCard1", "checkOutButton"), checkOut);
+        QVERIFY(!visible("reservationCard1", "checkInButton"));
+        QVERIFY(!visible("reservationCard3", "checkOutButton"));
+        QVERIFY(visible("reservationCard3", "folioButton"));
+        QCOMPARE(findItem(m_view.item, "addReservationButton")->isVisible(), add);
+        // A checked-out reservation keeps only "Folio".
+        state().checkOut(1);
+        m_store->setDemoRole("super_admin");
+        settle();
+        QVERIFY(!visible("reservationCard1", "checkInButton"));
+        QVERIFY(!visible("reservationCard1", "checkOutButton"));
+        QVERIFY(visible("reservationCard1", "folioButton"));
+    }
+
+    void checkInDialogOffersAvailableRoomsOnly()
+    {
+        load("ReservationsView.qml");
+        click(findItem(findItem(m_view.item, "reservationCard3"), "checkInButton"));
+        settle(300);
+        QVERIFY(isOpen(m_view.item, "checkInDialog"));
+        QObject* dialog = findByName(m_view.item, "checkInDialog");
+        QCOMPARE(dialog->property("title").toString(), QString("Check-in: Ines Calloway"));
+        auto* box = findItem(m_view.item, "checkInRoomBox");
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->property("currentIndex").toInt(), 0);
+        auto* model = vm<ui::ReservationsViewModel>();
+        QStringList options;
+        for (const QVariant& v : model->checkInOptions())
+            options << v.toMap().value("text").toString();
+        QCOMPARE(options, (QStringList{"Room 101 (Deluxe Ocean King) - Floor 1",
+                                       "Room PH-01 (Presidential Penthouse) - Floor 14"}));
+        QCOMPARE(textOf(m_view.item, "checkInText"),
+                 QString("Assign an available clean room for this stay (2026-10-14 to 2026-10-17):"));
+        QVERIFY(!findItem(m_view.item, "noRoomText")->isVisible());
+        // Cancel changes nothing.
+        click(findItem(m_view.item, "checkInCancelButton"));
+        settle(300);
+        QCOMPARE(state().reservations()[2].status, std::string("confirmed"));
+    }
+
+    void checkInDialogWithoutRooms()
+    {
+        load("ReservationsView.qml");
+        for (const char* number : {"101", "PH-01"}) {
+            UnitModel u = *unitNumbered(state(), number);
+            u.status = "inspected";
+            state().updateUnit(u);
+        }
+        click(findItem(findItem(m_view.item, "reservationCard3"), "checkInButton"));
+        settle(300);
+        QVERIFY(isOpen(m_view.item, "checkInDialog"));
+        QVERIFY(findItem(m_view.item, "noRoomText")->isVisible());
+        QVERIFY(!findItem(m_view.item, "checkInRoomBox")->isVisible());
+        auto* confirm = findItem(m_view.item, "confirmCheckInButton");
+        QVERIFY(!confirm->isEnabled());
+        QCOMPARE(findItem(m_view.item, "noRoomText")->property("color").value<QColor>(),
+                 QColor(0xFFB91C1C));
+        // Enter cannot check in either.
+        QTest::keyClick(m_view.window.get(), Qt::Key_Return);
+        settle(100);
+        QCOMPARE(state().reservations()[2].status, std::string("confirmed"));
+    }
+
+    void newReservationDialog()
+    {
+        load("ReservationsView.qml");
+        auto* messages = ui::MessageService::instance();
+        click(findItem(m_view.item, "addReservationButton"));
+        settle(300);
+        QVERIFY(isOpen(m_view.item, "newReservationDialog"));
+        QCOMPARE(findItem(m_view.item, "nightsBox")->property("currentIndex").toInt(), 2);
+        QCOMPARE(findItem(m_view.item, "rateField")->property("text").toString(), QString("280.0"));
+        // An empty name keeps the dialog open and creates nothing.
+        click(findItem(m_view.item, "createBookingButton"));
+        settle(100);
+        QVERIFY(isOpen(m_view.item, "newReservationDialog"));
+        QCOMPARE(state().reservations().size(), 3u);
+
+        findItem(m_view.item, "guestNameField")->setProperty("text", "Mara Quell");
+        findItem(m_view.item, "rateField")->setProperty("text", "");
+        findItem(m_view.item, "nightsBox")->setProperty("currentIndex", 4);  // 7 nights
+        click(findItem(m_view.item, "createBookingButton"));
+        settle(300);
+        QVERIFY(!isOpen(m_view.item, "newReservationDialog"));
+        QCOMPARE(state().reservations().size(), 4u);
+        const ReservationModel& r = state().reservations()[0];
+        QCOMPARE(r.id, 4);
+        QCOMPARE(r.bookingRef, std::string("BK-2026-004"));
+        QCOMPARE(r.totalAmount, 1960.0);
+        QCOMPARE(r.checkInDate, std::string("2026-10-15"));
+        QCOMPARE(r.checkOutDate, std::string("2026-10-22"));
+        QCOMPARE(messages->text(), QString("\u2713 Reservation BK-2026-004 created! Open folio generated."));
+        const QStringList texts = visibleTexts(findItem(m_view.item, "reservationCard4"));
+        QVERIFY(texts.contains("$1960.00"));
+        QVERIFY(texts.contains("Deluxe Ocean King (Unit Unassigned) \u2022 Dates: 2026-10-15 \u2192 2026-10-22"));
+        QCOMPARE(textOf(m_view.item, "bookingsCount"), QString("4 Bookings Found"));
+    }
+
+    void newReservationRateField_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<double>("total");
+        QTest::newRow("letters") << "abc" << 840.0;
+        QTest::newRow("inf") << "inf" << 840.0;
+        QTest::newRow("nan") << "nan" << 840.0;
+        QTest::newRow("overflow") << "1e400" << 840.0;
+        QTest::newRow("blanks") << " 12.5 " << 37.5;
+        QTest::newRow("negative") << "-5" << -15.0;
+        QTest::newRow("exponent") << "1e2" << 300.0;
+    }
+    void newReservationRateField()
+    {
+        QFETCH(QString, rate);
+        QFETCH(double, total);
+        load("ReservationsView.qml");
+        auto* model = vm<ui::ReservationsViewModel>();
+        QVERIFY(model->createReservation(" ", "", "", 2, rate));
+        const ReservationModel& r = state().reservations()[0];
+        QVERIFY(std::isfinite(r.totalAmount));
+        QCOMPARE(r.totalAmount, total);
+        QCOMPARE(r.guestName, std::string(" "));
+    }
+
+    // --- tape chart ---
+
+    void tapeChartFilter_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QStringList>("units");
+        QTest::newRow("all") << "all" << QStringList{"101", "102", "103", "201", "202", "PH-01"};
+        QTest::newRow("available") << "available" << QStringList{"101", "PH-01"};
+        QTest::newRow("occupied") << "occupied" << QStringList{"102", "201"};
+        QTest::newRow("reserved") << "reserved" << QStringList{"202"};
+        QTest::newRow("dirty") << "dirty" << QStringList{"103"};
+    }
+    void tapeChartFilter()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QStringList, units);
+        load("TapeChartView.qml", 1400, 900);
+        auto* model = vm<ui::TapeChartViewModel>();
+        click(findItem(m_view.item, "chip_" + chip));
+        // Clicking the selected chip again keeps it.
+        click(findItem(m_view.item, "chip_" + chip));
+        QCOMPARE(model->unitFilter(), chip);
+        QStringList shown;
+        auto* rows = model->units();
+        for (int i = 0; i < rows->count(); ++i)
+            shown << rows->index(i, 0).data(rows->roleNames().key("unitNumber")).toString();
+        QCOMPARE(shown, units);
+        QCOMPARE(textOf(m_view.item, "tapeChartHeader"),
+                 QString("The Grand Azure Luxury Hotel \u2022 %1 Units Displayed").arg(units.size()));
+        for (const QString& u : units)
+            QVERIFY2(findItem(m_view.item, "unitCard_Unit " + u), qPrintable(u));
+    }
+
+    void tapeChartCardsAndTiles()
+    {
+        load("TapeChartView.qml", 1400, 900);
+        const QStringList texts = visibleTexts(findItem(m_view.item, "unitGrid"));
+        for (const char* t : {"Guest: Lena Farrow", "Awaiting Housekeeper", "$280 / night",
+                              "$1250 / night", "Floor 1 \u2022 East Wing", "RESERVED"})
+            QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
+        auto* tile = findItem(m_view.item, "unitCard_Unit 101");
+        QVERIFY(tile->width() <= 260.0);
+        QVERIFY(qAbs(tile->width() / tile->height() - 1.25) < 0.001);
+        auto* next = findItem(m_view.item, "unitCard_Unit 102");
+        QCOMPARE(next->parentItem()->x() - tile->parentItem()->x(), tile->width() + 16);
+    }
+
+    void tapeChartSheetActions_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("statusLine");
+        QTest::newRow("available") << "101" << QStringList{"walkin"}
+                                   << "Current Status: AVAILABLE \u2022 Base Rate: $280.0/nt";
+        QTest::newRow("occupied") << "102" << QStringList{"folio", "checkout"}
+                                  << "Current Status: OCCUPIED \u2022 Base Rate: $280.0/nt";
+        QTest::newRow("dirty") << "103" << QStringList{"clean"}
+                               << "Current Status: DIRTY \u2022 Base Rate: $280.0/nt";
+        QTest::newRow("reserved") << "202" << QStringList{"walkin"}
+                                  << "Current Status: RESERVED \u2022 Base Rate: $450.0/nt";
+    }
+    void tapeChartSheetActions()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QStringList, actions);
+        QFETCH(QString, statusLine);
+        load("TapeChartView.qml", 1400, 900);
+        click(findItem(m_view.item, "unitCard_Unit " + unit));
+        settle(300);
+        QVERIFY(isOpen(m_view.item, "unitActionSheet"));
+        auto* model = vm<ui::TapeChartViewModel>();
+        QStringList keys;
+        for (const QVariant& a : model->sheetActions())
+            keys << a.toMap().value("key").toString();
+        QCOMPARE(keys, actions);
+        QCOMPARE(model->sheetStatusLine(), statusLine);
+        QVERIFY(findItem(m_view.item, "sheetAction_" + actions.first()));
+        click(findItem(m_view.item, "sheetCloseButton"));
+        settle(300);
+        QVERIFY(!isOpen(m_view.item, "unitActionSheet"));
+    }
+
+    void tapeChartMarkCleanAndCheckOut()
+    {
+        load("TapeChartView.qml", 1400, 900);
+        auto* model = vm<ui::TapeChartViewModel>();
+        auto* messages = ui::MessageService::instance();
+        model->setUnitFilter("dirty");
+        settle();
+        click(findItem(m_view.item, "unitCard_Unit 103"));
+        settle(300);
+        const int serial = messages->serial();
+        click(findItem(m_view.item, "sheetAction_clean"));
+        settle(300);
+        QVERIFY(!isOpen(m_view.item, "unitActionSheet"));
+        QCOMPARE(unitNumbered(state(), "103")->status, std::string("available"));
+        QCOMPARE(messages->serial(), serial);  // no message for a release
+        QCOMPARE(model->units()->count(), 0);
+        QCOMPARE(state().housekeepingTasks()[0].status, std::string("pending"));
+
+        model->setUnitFilter("all");
+        settle();
+        click(findItem(m_view.item, "unitCard_Unit 201"));
+        settle(300);
+        click(findItem(m_view.item, "sheetAction_checkout"));
+        settle(300);
+        QCOMPARE(unitNumbered(state(), "201")->status, std::string("dirty"));
+        QCOMPARE(state().reservations()[1].status, std::string("checked_out"));
+        QCOMPARE(messages->text(), QString("\u2713 Checked out Unit 201. Room marked Dirty."));
+        QVERIFY(visibleTexts(findItem(m_view.item, "unitCard_Unit 201")).contains("Awaiting Housekeeper"));
+    }
+
+    void tapeChartCheckOutWithoutLinkDoesNothing()
+    {
+        load("TapeChartView.qml", 1400, 900);
+        UnitModel u = *unitNumbered(state(), "102");
+        u.reservationId.reset();
+        u.occupantName.reset();
+        state().updateUnit(u);
+        settle();
+        QVERIFY(visibleTexts(findItem(m_view.item, "unitCard_Unit 102")).contains("Guest: In-House"));
+        auto* model = vm<ui::TapeChartViewModel>();
+        click(findItem(m_view.item, "unitCard_Unit 102"));
+        settle(300);
+        QCOMPARE(model->sheetActions().first().toMap().value("subtitle").toString(),
+                 QString("Guest: Active Guest"));
+        const int serial = ui::MessageService::instance()->serial();
+        QSignalSpy changes(m_store.get(), &ui::Store::changed);
+        click(findItem(m_view.item, "sheetAction_checkout"));
+        settle(300);
+        QVERIFY(!isOpen(m_view.item, "unitActionSheet"));
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(ui::MessageService::instance()->serial(), serial);
+    }
+
+    void tapeChartNavigation_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("module");
+        QTest::newRow("folio") << "102" << "folio" << "folio";
+        QTest::newRow("walk-in") << "202" << "walkin" << "reservations";
+    }
+    void tapeChartNavigation()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, action);
+        QFETCH(QString, module);
+        load("TapeChartView.qml", 1400, 900);
+        QSignalSpy changes(m_store.get(), &ui::Store::changed);
+        click(findItem(m_view.item, "unitCard_Unit " + unit));
+        settle(300);
+        click(findItem(m_view.item, "sheetAction_" + action));
+        settle(300);
+        QCOMPARE(m_shell->activeModule(), module);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // --- housekeeping ---
+
+    void housekeepingBoard()
+    {
+        load("HousekeepingView.qml");
+        QCOMPARE(textOf(m_view.item, "housekeepingHeader"),
+                 QString("The Grand Azure Luxury Hotel \u2022 3 Active Clean Tasks"));
+        const QStringList first = visibleTexts(findItem(m_view.item, "taskCard0"));
+        for (const char* t : {"103", "DEPARTURE CLEAN", "RUSH", "PENDING", "Start Cleaning",
+                              "Assigned To: Housekeeping Team"})
+            QVERIFY2(first.contains(t), t);
+        QVERIFY(visibleTexts(findItem(m_view.item, "taskCard1")).contains("Supervisor Inspect"));
+        QVERIFY(!findItem(findItem(m_view.item, "taskCard2"), "nextStatusButton")->isVisible());
+
+        auto* messages = ui::MessageService::instance();
+        const QStringList labels{"Mark Completed", "Supervisor Inspect"};
+        const QStringList statuses{"in_progress", "completed", "inspected"};
+        for (int step = 0; step < 3; ++step) {
+            click(findItem(findItem(m_view.item, "taskCard0"), "nextStatusButton"));
+            settle();
+            QCOMPARE(state().housekeepingTasks()[0].status, statuses[step].toStdString());
+            QCOMPARE(messages->text(), QString("\u2713 Unit 103 marked %1. Tape Chart room status updated.")
+                                           .arg(statuses[step]));
+            auto* button = findItem(findItem(m_view.item, "taskCard0"), "nextStatusButton");
+            if (step < 2)
+                QCOMPARE(button->property("text").toString(), labels[step]);
+            else
+                QVERIFY(!button->isVisible());
+        }
+        QCOMPARE(unitNumbered(state(), "103")->status, std::string("available"));
+        QCOMPARE(findItem(findItem(m_view.item, "taskCard0"), "statusPill")->property("text").toString(),
+                 QString("INSPECTED"));
+    }
+
+    void housekeepingGateAndRefresh()
+    {
+        load("HousekeepingView.qml");
+        m_store->setDemoRole("front_desk");
+        settle();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!findItem(findItem(m_view.item, QString("taskCard%1").arg(i)), "nextStatusButton")
+                         ->isVisible());
+        QSignalSpy changes(m_store.get(), &ui::Store::changed);
+        click(findItem(m_view.item, "refreshBoardButton"));
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(ui::MessageService::instance()->text(), QString("\u2713 Housekeeping tasks refreshed."));
+        QCOMPARE(ui::MessageService::instance()->color(), QColor(0xFF1A73E8));
+    }
+
+    void housekeepingUnknownStatusStartsAgain()
+    {
+        load("HousekeepingView.qml");
+        state().updateHousekeepingStatus(3, "IN_PROGRESS");
+        settle();
+        auto* card = findItem(m_view.item, "taskCard2");
+        auto* button = findItem(card, "nextStatusButton");
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->property("text").toString(), QString("Start Cleaning"));
+        // The neutral pill, not teal.
+        QCOMPARE(findItem(card, "statusPill")->property("color").value<QColor>(), QColor(0xFFF1F5F9));
+        click(button);
+        QCOMPARE(state().housekeepingTasks()[2].status, std::string("in_progress"));
+    }
+
+    // --- end to end through the shell ---
+
+    void checkInAndCheckOutThroughTheScreens()
+    {
+        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}},
+                          1400, 900);
+        QVERIFY(m_view.item);
+        auto* shell = m_view.item->property("model").value<ui::ShellModel*>();
+        const auto screen = [this] { return m_view.item->property("screen").value<QQuickItem*>(); };
+        const auto show = [&](const char* module) {
+            shell->navigateToModule(module);
+            settle(100);
+        };
+        auto* messages = ui::MessageService::instance();
+
+        // Check in reservation 3 from its card; 101 is preselected.
+        show("reservations");
+        click(findItem(findItem(screen(), "reservationCard3"), "checkInButton"));
+        settle(300);
+        QVERIFY(isOpen(screen(), "checkInDialog"));
+        click(findItem(screen(), "confirmCheckInButton"));
+        settle(300);
+        QVERIFY(!isOpen(screen(), "checkInDialog"));
+        QCOMPARE(messages->text(), QString("\u2713 Checked in Ines Calloway to Room 101!"));
+        const QStringList card3 = visibleTexts(findItem(screen(), "reservationCard3"));
+        QVERIFY(card3.contains("Executive Double Suite (Unit 101) \u2022 Dates: 2026-10-14 \u2192 2026-10-17"));
+        QVERIFY(findItem(findItem(screen(), "reservationCard3"), "checkOutButton")->isVisible());
+
+        show("tape_chart");
+        QVERIFY(visibleTexts(findItem(screen(), "unitCard_Unit 101")).contains("Guest: Ines Calloway"));
+        QVERIFY(visibleTexts(findItem(screen(), "unitCard_Unit 101")).contains("OCCUPIED"));
+        // The room held for her is free again.
+        QVERIFY(visibleTexts(findItem(screen(), "unitCard_Unit 202")).contains("AVAILABLE"));
+
+        show("dashboard");
+        QCOMPARE(textOf(screen(), "breakdownCount0"), QString("2 units"));
+        QCOMPARE(textOf(screen(), "breakdownCount1"), QString("3 units"));
+        QCOMPARE(textOf(screen(), "breakdownCount2"), QString("0 units"));
+        QCOMPARE(textOf(screen(), "breakdownCount3"), QString("1 units"));
+
+        show("housekeeping");
+        QCOMPARE(textOf(screen(), "housekeepingHeader"),
+                 QString("The Grand Azure Luxury Hotel \u2022 3 Active Clean Tasks"));
+
+        // Check out reservation 1 at once.
+        show("reservations");
+        click(findItem(findItem(screen(), "reservationCard1"), "checkOutButton"));
+        settle(100);
+        QCOMPARE(messages->text(),
+                 QString("\u2713 Lena Farrow checked out successfully. Room marked Dirty for Housekeeping."));
+        QVERIFY(visibleTexts(findItem(screen(), "reservationCard1")).contains("Ref: BK-2026-001 \u2022 Folio Bal: $0.00"));
+
+        show("tape_chart");
+        const QStringList unit102 = visibleTexts(findItem(screen(), "unitCard_Unit 102"));
+        QVERIFY(unit102.contains("DIRTY"));
+        QVERIFY(unit102.contains("Awaiting Housekeeper"));
+
+        show("dashboard");
+        QCOMPARE(textOf(screen(), "breakdownCount1"), QString("2 units"));
+        QCOMPARE(textOf(screen(), "breakdownCount3"), QString("2 units"));
+        QVERIFY(visibleTexts(findItem(screen(), "bookingsList")).contains("CHECKED_OUT"));
+
+        show("housekeeping");
+        QCOMPARE(textOf(screen(), "housekeepingHeader"),
+                 QString("The Grand Azure Luxury Hotel \u2022 4 Active Clean Tasks"));
+        const QStringList top = visibleTexts(findItem(screen(), "taskCard0"));
+        for (const char* t : {"102", "DEPARTURE CLEAN", "RUSH", "PENDING", "Start Cleaning",
+                              "Checkout completed. Clean for incoming guest."})
+            QVERIFY2(top.contains(t), t);
+    }
+};
+
+QTEST_MAIN(FrontOfficeTest)
+#include "front_office_test.moc"
