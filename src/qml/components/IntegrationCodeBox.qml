@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import CorvelPms
+
+// A titled snippet in a dark box, selectable, with a copy button.
+IntegrationPanel {
+    id: box
+    property string title
+    property string description
+    property string code
+    property string monoFamily
+    signal copyRequested()
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            AppText {
+                Layout.fillWidth: true
+                text: box.title
+                font.pixelSize: 14
+                font.weight: Font.ExtraBold
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+            }
+            AppText {
+                Layout.fillWidth: true
+                text: box.description
+                font.pixelSize: 12
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+        }
+        IconButton {
+            objectName: box.objectName + "Copy"
+            iconName: "content_copy"
+            iconColor: Theme.blue
+            tooltip: "Copy Snippet"
+            onClicked: box.copyRequested()
+        }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: codeText.implicitHeight + 32
+        radius: 8
+        color: Theme.pick("#1E222B", "#111419")
+        TextEdit {
+            id: codeText
+            objectName: box.objectName + "Code"
+            x: 16
+            y: 16
+            width: parent.width - 32
+            text: box.code
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+            color: "#E2E8F0"
+            selectionColor: Theme.alpha("#1A73E8", 0.6)
+            selectedTextColor: "white"
+            font.family: box.monoFamily
+            font.pixelSize: 12
+            textFormat: TextEdit.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: box.title
+            Accessible.description: text
+        }
+        TextLineHeight {
+            document: codeText.textDocument
+            factor: 1.5
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// A fixed sample of the property endpoint's answer with the store's values in it.
+// Nothing is sent anywhere.
+AppDialog {
+    id: dialog
+    property Store store
+
+    title: "Live API Test Response (200 OK)"
+    titleIcon: "check_circle"
+    titleIconColor: Theme.green
+    bodyWidth: 550
+    onAboutToShow: texts.capture()
+    onConfirmed: close()
+
+    IntegrationDialogModel {
+        id: texts
+        store: dialog.store
+    }
+
+    AppText {
+        objectName: "testRequestText"
+        Layout.fillWidth: true
+        text: texts.requestText
+        color: Theme.blue
+        font.family: texts.monoFamily
+        font.pixelSize: 11
+        wrapMode: Text.WrapAnywhere
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: responseText.implicitHeight + 32
+        radius: 6
+        color: "#1E222B"
+        TextEdit {
+            id: responseText
+            objectName: "testResponseText"
+            x: 16
+            y: 16
+            width: parent.width - 32
+            text: texts.responseText
+            readOnly: true
+            selectByMouse: true
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+            color: "#81C784"
+            selectionColor: Theme.alpha("#1A73E8", 0.6)
+            selectedTextColor: "white"
+            font.family: texts.monoFamily
+            font.pixelSize: 12
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Test response"
+            Accessible.description: text
+        }
+    }
+
+    footerItems: [
+        FlatButton {
+            objectName: "testCloseButton"
+            text: "Close"
+            onClicked: dialog.close()
+        }
+    ]
+}

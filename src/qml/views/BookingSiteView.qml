@@ -1,0 +1,640 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// The tenant's public booking website: API key, sections of the integration guide
+// and the branding preview. Only the key regeneration changes the store.
+Rectangle {
+    id: view
+    property Store store
+    property ShellModel shell
+    readonly property alias viewModel: vm
+    color: Theme.canvas
+
+    BookingSiteViewModel {
+        id: vm
+        store: view.store
+    }
+
+    Flickable {
+        id: page
+        objectName: "bookingSitePage"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: 24
+            y: 24
+            width: page.width - 48
+            spacing: 20
+
+            // Header
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 12
+                        AppText {
+                            text: "Custom Booking Website & Public API"
+                            font.pixelSize: 22
+                            font.weight: Font.ExtraBold
+                            Accessible.role: Accessible.Heading
+                        }
+                        IntegrationBadge {
+                            y: 4
+                            text: "LIVE PUBLIC API"
+                            iconName: "check_circle"
+                            fontSize: 10
+                            textColor: Theme.green
+                            fillColor: Theme.alpha(Theme.green, 0.15)
+                        }
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "Publish an independent guest booking portal on your own domain or embed into WordPress / Wix with your secure API key."
+                        font.pixelSize: 13
+                        color: Theme.textSecondary
+                        wrapMode: Text.Wrap
+                    }
+                }
+                OutlinedButton {
+                    objectName: "testApiButton"
+                    text: "Test API Live"
+                    iconName: "play_arrow"
+                    textColor: Theme.blue
+                    borderColor: Theme.blue
+                    onClicked: testDialog.open()
+                }
+                FilledButton {
+                    objectName: "downloadWebsiteButton"
+                    text: "Download Website (.ZIP)"
+                    iconName: "download"
+                    fillColor: Theme.green
+                    textColor: "white"
+                    font.weight: Font.Bold
+                    onClicked: packageDialog.open()
+                }
+                OutlinedButton {
+                    objectName: "publishGuideButton"
+                    text: "Publish Guide"
+                    iconName: "menu_book"
+                    textColor: Theme.textPrimary
+                    borderColor: Theme.border
+                    onClicked: guideDialog.open()
+                }
+            }
+
+            // API key card
+            IntegrationPanel {
+                objectName: "apiKeyCard"
+                Layout.fillWidth: true
+                shadow: true
+                spacing: 16
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Rectangle {
+                        implicitWidth: 40
+                        implicitHeight: 40
+                        radius: 10
+                        color: Theme.blue
+                        Icon {
+                            anchors.centerIn: parent
+                            name: "vpn_key"
+                            color: "white"
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        AppText {
+                            Layout.fillWidth: true
+                            text: "Tenant Public Booking API Key"
+                            font.pixelSize: 15
+                            font.weight: Font.ExtraBold
+                            elide: Text.ElideRight
+                        }
+                        AppText {
+                            objectName: "prefixLine"
+                            Layout.fillWidth: true
+                            text: vm.prefixLine
+                            font.pixelSize: 12
+                            color: Theme.textSecondary
+                            elide: Text.ElideRight
+                        }
+                    }
+                    OutlinedButton {
+                        objectName: "revealButton"
+                        text: vm.revealLabel
+                        iconName: vm.revealIcon
+                        textColor: Theme.textSecondary
+                        borderColor: "transparent"
+                        onClicked: vm.toggleReveal()
+                    }
+                    OutlinedButton {
+                        objectName: "regenerateButton"
+                        text: "Regenerate Key"
+                        iconName: "refresh"
+                        textColor: Theme.red
+                        borderColor: Theme.alpha(Theme.red, 0.5)
+                        onClicked: regenerateDialog.open()
+                    }
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: Math.max(keyText.implicitHeight + 24, 52)
+                    radius: 10
+                    color: Theme.pick("#F1F3F4", "#1E222B")
+                    TextEdit {
+                        id: keyText
+                        objectName: "keyText"
+                        anchors.left: parent.left
+                        anchors.right: copyKey.left
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        // Masked, this holds only the bullets: selecting and copying
+                        // it can never yield the key.
+                        text: vm.shownKey
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.WrapAnywhere
+                        textFormat: TextEdit.PlainText
+                        color: Theme.pick("#202124", "#FFFFFF")
+                        selectionColor: Theme.alpha(Theme.blue, 0.35)
+                        selectedTextColor: color
+                        font.family: vm.monoFamily
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                        font.letterSpacing: 0.5
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    IconButton {
+                        id: copyKey
+                        objectName: "copyKeyButton"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        iconName: "content_copy"
+                        iconColor: Theme.blue
+                        tooltip: "Copy API Key"
+                        onClicked: vm.copyApiKey()
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: 38
+                        radius: 8
+                        color: Theme.alpha(Theme.blue, 0.06)
+                        border.color: Theme.alpha(Theme.blue, 0.2)
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 12
+                            anchors.rightMargin: 4
+                            spacing: 0
+                            AppText {
+                                text: "API BASE: "
+                                color: Theme.blue
+                                font.pixelSize: 11
+                                font.weight: Font.ExtraBold
+                            }
+                            AppText {
+                                objectName: "baseUrlText"
+                                Layout.fillWidth: true
+                                text: vm.apiBaseUrl
+                                font.family: vm.monoFamily
+                                font.pixelSize: 12
+                                elide: Text.ElideRight
+                            }
+                            IconButton {
+                                objectName: "copyBaseUrlButton"
+                                iconName: "content_copy"
+                                iconSize: 16
+                                iconColor: Theme.blue
+                                tooltip: "Copy API Base URL"
+                                implicitWidth: 32
+                                implicitHeight: 32
+                                onClicked: vm.copyBaseUrl()
+                            }
+                        }
+                    }
+                    IntegrationBadge {
+                        implicitHeight: 38
+                        text: "Scoped Public Sandbox \u2022 No GL Access"
+                        iconName: "shield"
+                        fontSize: 11
+                        fontWeight: Font.Bold
+                        radius: 8
+                        textColor: Theme.pick("#B06000", Theme.amber)
+                        fillColor: Theme.pick("#FEF3C7", Theme.alpha(Theme.amber, 0.12))
+                        borderColor: Theme.pick(Theme.alpha(Theme.amber, 0.4), Theme.alpha(Theme.amber, 0))
+                    }
+                }
+            }
+
+            // Navigation pills
+            Flickable {
+                objectName: "sectionPills"
+                Layout.fillWidth: true
+                implicitHeight: pillRow.implicitHeight
+                contentWidth: pillRow.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Row {
+                    id: pillRow
+                    spacing: 10
+                    Repeater {
+                        model: vm.sections
+                        delegate: IntegrationChoiceChip {
+                            required property var modelData
+                            objectName: "pill_" + modelData.id
+                            text: modelData.label
+                            iconName: modelData.icon
+                            selected: modelData.selected
+                            color: selected ? Theme.blue : Theme.surface
+                            border.color: selected ? Theme.blue : Theme.border
+                            iconColor: selected ? "white" : Theme.textSecondary
+                            textColor: selected ? "white" : Theme.textPrimary
+                            fontWeight: selected ? Font.ExtraBold : Font.DemiBold
+                            onClicked: vm.selectSection(modelData.id)
+                        }
+                    }
+                }
+            }
+
+            // Section: overview
+            IntegrationPanel {
+                objectName: "architectureCard"
+                visible: vm.activeSection === "overview"
+                Layout.fillWidth: true
+                spacing: 12
+                AppText {
+                    text: "How Multi-Tenant Custom Booking Sites Work"
+                    font.pixelSize: 16
+                    font.weight: Font.ExtraBold
+                    Accessible.role: Accessible.Heading
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    text: "Every hotel or apartment tenant has a standalone booking website. Guests can browse real-time room availability, choose dates, and complete direct bookings that immediately register in your PMS reservations and guest ledger."
+                    font.pixelSize: 13
+                    lineHeight: 1.5
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    spacing: 14
+                    Repeater {
+                        model: [
+                            { number: "1", icon: "public", title: "Guest on Custom Domain", body: vm.workflowGuestText },
+                            { number: "2", icon: "swap_horiz", title: "REST API via X-API-Key", body: vm.workflowApiText },
+                            { number: "3", icon: "check_circle_outline", title: "Auto-Booking & Folio Creation", body: "Generates confirmation voucher, creates guest profile, and posts room charge to folio." }
+                        ]
+                        delegate: Rectangle {
+                            id: step
+                            required property var modelData
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.fillHeight: true
+                            implicitHeight: stepColumn.implicitHeight + 32
+                            radius: 10
+                            color: Theme.pick("#F8F9FA", "#1B2028")
+                            border.color: Theme.border
+                            ColumnLayout {
+                                id: stepColumn
+                                x: 16
+                                y: 16
+                                width: parent.width - 32
+                                spacing: 8
+                                Row {
+                                    spacing: 8
+                                    Rectangle {
+                                        width: 24
+                                        height: 24
+                                        radius: 12
+                                        color: Theme.blue
+                                        Text {
+                                            anchors.centerIn: parent
+                                            text: step.modelData.number
+                                            color: "white"
+                                            font.family: Theme.fontFamily
+                                            font.pixelSize: 11
+                                            font.weight: Font.ExtraBold
+                                            Accessible.ignored: true
+                                        }
+                                    }
+                                    Icon {
+                                        name: step.modelData.icon
+                                        color: Theme.blue
+                                        height: 24
+                                    }
+                                }
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: step.modelData.title
+                                    font.pixelSize: 13
+                                    font.weight: Font.Bold
+                                    wrapMode: Text.Wrap
+                                }
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: step.modelData.body
+                                    font.pixelSize: 12
+                                    lineHeight: 1.4
+                                    color: Theme.textSecondary
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            IntegrationPanel {
+                objectName: "quickSetupCard"
+                visible: vm.activeSection === "overview"
+                Layout.fillWidth: true
+                spacing: 10
+                AppText {
+                    text: "3-Step Publishing Instructions"
+                    font.pixelSize: 16
+                    font.weight: Font.ExtraBold
+                    Accessible.role: Accessible.Heading
+                }
+                Repeater {
+                    model: [
+                        "Step 1: Download or copy the files in the `booking-site/` folder (index.html, css/booking.css, js/booking-engine.js).",
+                        vm.publishStep2,
+                        "Step 3: Upload the files to your web hosting provider (Hostinger, cPanel public_html, Vercel, Netlify) or embed in WordPress via iframe."
+                    ]
+                    delegate: RowLayout {
+                        id: bullet
+                        required property string modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        spacing: 10
+                        Rectangle {
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: 8
+                            implicitWidth: 6
+                            implicitHeight: 6
+                            radius: 3
+                            color: Theme.blue
+                        }
+                        AppText {
+                            objectName: "setupStep" + (bullet.index + 1)
+                            Layout.fillWidth: true
+                            text: bullet.modelData
+                            font.pixelSize: 13
+                            lineHeight: 1.5
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        }
+                    }
+                }
+            }
+
+            // Section: endpoints
+            IntegrationPanel {
+                objectName: "endpointsCard"
+                visible: vm.activeSection === "endpoints"
+                Layout.fillWidth: true
+                spacing: 0
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 8
+                    spacing: 12
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "Public REST API Endpoints Reference"
+                        font.pixelSize: 16
+                        font.weight: Font.ExtraBold
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.Heading
+                    }
+                    IntegrationBadge {
+                        text: "Header required: X-API-Key: {your_key}"
+                        fontFamily: vm.monoFamily
+                        fontWeight: Font.Bold
+                        textColor: Theme.blue
+                        fillColor: Theme.alpha(Theme.blue, 0.1)
+                    }
+                }
+                Repeater {
+                    model: vm.endpoints
+                    delegate: ColumnLayout {
+                        id: endpoint
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Item {
+                            visible: endpoint.index > 0
+                            Layout.fillWidth: true
+                            implicitHeight: 24
+                            Divider {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.topMargin: endpoint.index === 0 ? 8 : 0
+                            spacing: 14
+                            IntegrationBadge {
+                                objectName: "method_" + endpoint.index
+                                Layout.alignment: Qt.AlignTop
+                                Layout.preferredWidth: 58
+                                text: endpoint.modelData.method
+                                fontWeight: Font.Black
+                                textColor: endpoint.modelData.accent
+                                fillColor: Theme.alpha(endpoint.modelData.accent, 0.15)
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 4
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: endpoint.modelData.route
+                                    font.family: vm.monoFamily
+                                    font.pixelSize: 13
+                                    font.weight: Font.Bold
+                                    wrapMode: Text.WrapAnywhere
+                                }
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: endpoint.modelData.summary
+                                    font.pixelSize: 12
+                                    color: Theme.textSecondary
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Section: embed snippets
+            ColumnLayout {
+                visible: vm.activeSection === "embed"
+                Layout.fillWidth: true
+                spacing: 16
+                IntegrationCodeBox {
+                    objectName: "iframeBox"
+                    Layout.fillWidth: true
+                    title: "Option A: iFrame Embed Code (WordPress / Wix / Squarespace)"
+                    description: "Paste this snippet directly into any HTML element on your marketing website."
+                    code: vm.iframeSnippet
+                    monoFamily: vm.monoFamily
+                    onCopyRequested: vm.copyIframeSnippet()
+                }
+                IntegrationCodeBox {
+                    objectName: "fetchBox"
+                    Layout.fillWidth: true
+                    title: "Option B: Headless Javascript SDK / Fetch API"
+                    description: "Integrate directly into custom React, Vue, or Next.js web applications."
+                    code: vm.fetchSnippet
+                    monoFamily: vm.monoFamily
+                    onCopyRequested: vm.copyFetchSnippet()
+                }
+            }
+
+            // Section: branding
+            IntegrationPanel {
+                objectName: "brandingCard"
+                visible: vm.activeSection === "branding"
+                Layout.fillWidth: true
+                spacing: 14
+                AppText {
+                    text: "Tenant Branding & CSS Theme Variables"
+                    font.pixelSize: 16
+                    font.weight: Font.ExtraBold
+                    Accessible.role: Accessible.Heading
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    text: "In `booking-site/css/booking.css`, edit the `:root` variables to instantly transform the entire booking portal."
+                    font.pixelSize: 13
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    Repeater {
+                        model: vm.brandPresets
+                        delegate: IntegrationChoiceChip {
+                            required property var modelData
+                            objectName: "preset_" + modelData.name
+                            text: modelData.name
+                            dotColor: modelData.color
+                            selected: modelData.selected
+                            fontSize: 12
+                            color: selected ? Theme.alpha(modelData.color, 0.12) : "transparent"
+                            border.color: selected ? modelData.color : Theme.border
+                            border.width: selected ? 2 : 1
+                            textColor: selected ? modelData.color : Theme.textPrimary
+                            fontWeight: selected ? Font.ExtraBold : Font.DemiBold
+                            onClicked: vm.selectBrandColor(modelData.color)
+                        }
+                    }
+                }
+                Rectangle {
+                    objectName: "brandPreview"
+                    Layout.fillWidth: true
+                    implicitHeight: previewRow.implicitHeight + 32
+                    radius: 12
+                    color: Theme.pick("#FFFFFF", "#1B2028")
+                    border.color: Theme.border
+                    RowLayout {
+                        id: previewRow
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
+                        spacing: 16
+                        Rectangle {
+                            implicitWidth: 90
+                            implicitHeight: 70
+                            radius: 10
+                            color: Theme.alpha(vm.selectedBrandColor, 0.15)
+                            Icon {
+                                anchors.centerIn: parent
+                                name: "hotel"
+                                size: 36
+                                color: vm.selectedBrandColor
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 4
+                            AppText {
+                                Layout.fillWidth: true
+                                text: "Deluxe Ocean King Suite"
+                                font.pixelSize: 15
+                                font.weight: Font.ExtraBold
+                                wrapMode: Text.Wrap
+                            }
+                            AppText {
+                                Layout.fillWidth: true
+                                text: "King bed \u2022 Private balcony \u2022 Oceanfront view"
+                                font.pixelSize: 12
+                                color: Theme.textSecondary
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                        FilledButton {
+                            objectName: "bookNowButton"
+                            text: "Book Now \u2022 $280"
+                            fillColor: vm.selectedBrandColor
+                            textColor: "white"
+                            font.weight: Font.ExtraBold
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ApiTestResponseDialog {
+        id: testDialog
+        objectName: "testApiDialog"
+        store: view.store
+    }
+    PackageDialog {
+        id: packageDialog
+        objectName: "packageDialog"
+        store: view.store
+    }
+    PublishingGuideDialog {
+        id: guideDialog
+        objectName: "publishGuideDialog"
+    }
+    RegenerateKeyDialog {
+        id: regenerateDialog
+        objectName: "regenerateDialog"
+        bodyText: "Any existing custom booking websites or embeds using your current key will stop functioning until updated with the new key.\n\nAre you sure you wish to continue?"
+        confirmText: "Yes, Regenerate"
+        confirmColor: Theme.red
+        onRegenerateConfirmed: vm.regenerateKey()
+    }
+}

@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// The downloadable website package, described. No archive is made and nothing is
+// written: the download puts the key read at opening on the clipboard.
+AppDialog {
+    id: dialog
+    property Store store
+
+    title: "Download Custom Booking Website Package"
+    titleIcon: "inventory_2"
+    titleIconColor: Theme.green
+    bodyWidth: 580
+    onAboutToShow: texts.capture()
+    onConfirmed: download()
+
+    function download() {
+        dialog.close()
+        texts.downloadPackage()
+    }
+
+    IntegrationDialogModel {
+        id: texts
+        store: dialog.store
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: keyRow.implicitHeight + 24
+        radius: 8
+        color: Theme.alpha(Theme.green, 0.1)
+        border.color: Theme.alpha(Theme.green, 0.3)
+        RowLayout {
+            id: keyRow
+            x: 12
+            y: 12
+            width: parent.width - 24
+            spacing: 10
+            Icon {
+                Layout.alignment: Qt.AlignTop
+                name: "vpn_key"
+                color: Theme.green
+                size: 18
+            }
+            AppText {
+                objectName: "packageKeyLine"
+                Layout.fillWidth: true
+                text: texts.packageKeyLine
+                font.family: texts.monoFamily
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                wrapMode: Text.WrapAnywhere
+            }
+        }
+    }
+    AppText {
+        Layout.fillWidth: true
+        Layout.topMargin: 2
+        text: "This package contains a complete, 100% white-label direct reservation engine customized for your property. No coding required:"
+        font.pixelSize: 13
+        lineHeight: 1.4
+        color: Theme.dialogBody
+        wrapMode: Text.Wrap
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        Repeater {
+            model: texts.packageFiles
+            delegate: RowLayout {
+                id: fileLine
+                required property var modelData
+                Layout.fillWidth: true
+                spacing: 8
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    name: fileLine.modelData.icon
+                    size: 16
+                    color: Theme.blue
+                }
+                AppText {
+                    Layout.alignment: Qt.AlignTop
+                    text: fileLine.modelData.name
+                    font.family: texts.monoFamily
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                }
+                AppText {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    text: fileLine.modelData.line
+                    font.pixelSize: 12
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: endpointText.implicitHeight + 20
+        radius: 6
+        color: Theme.alpha("#808080", 0.08)
+        AppText {
+            id: endpointText
+            objectName: "packageEndpointLine"
+            x: 10
+            y: 10
+            width: parent.width - 20
+            text: texts.packageEndpointLine
+            color: Theme.blue
+            font.family: texts.monoFamily
+            font.pixelSize: 11
+            wrapMode: Text.WrapAnywhere
+        }
+    }
+
+    footerItems: [
+        FlatButton {
+            objectName: "packageCancelButton"
+            text: "Cancel"
+            onClicked: dialog.close()
+        },
+        FilledButton {
+            objectName: "packageDownloadButton"
+            text: "Download .ZIP Package"
+            iconName: "download"
+            fillColor: Theme.green
+            textColor: "white"
+            font.weight: Font.Bold
+            onClicked: dialog.download()
+        }
+    ]
+}

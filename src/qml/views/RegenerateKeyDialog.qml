@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// Confirmation before a new tenant key replaces the current one. Closes first,
+// then asks for the regeneration; Cancel does nothing else.
+AppDialog {
+    id: dialog
+    property string bodyText
+    property string confirmText
+    property color confirmColor: Theme.red
+    signal regenerateConfirmed()
+
+    title: "Regenerate Public API Key?"
+    bodyWidth: 440
+
+    function confirm() {
+        dialog.close()
+        dialog.regenerateConfirmed()
+    }
+    onConfirmed: confirm()
+
+    AppText {
+        Layout.fillWidth: true
+        text: dialog.bodyText
+        font.pixelSize: 14
+        color: Theme.dialogBody
+        wrapMode: Text.Wrap
+    }
+
+    footerItems: [
+        FlatButton {
+            objectName: "regenerateCancelButton"
+            text: "Cancel"
+            onClicked: dialog.close()
+        },
+        FilledButton {
+            objectName: "regenerateConfirmButton"
+            text: dialog.confirmText
+            fillColor: dialog.confirmColor
+            textColor: "white"
+            onClicked: dialog.confirm()
+        }
+    ]
+}

@@ -1,0 +1,683 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// Tenant settings: the API key and booking website package, the property profile
+// form (kept on this screen only) and the staff logins with their roles.
+Rectangle {
+    id: view
+    property Store store
+    property ShellModel shell
+    readonly property alias viewModel: vm
+    color: Theme.canvas
+
+    SettingsViewModel {
+        id: vm
+        store: view.store
+    }
+
+    Flickable {
+        id: page
+        objectName: "settingsPage"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            x: 24
+            y: 24
+            width: page.width - 48
+            spacing: 0
+
+            // Header
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+                        AppText {
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: implicitWidth
+                            text: "Settings & Integrations"
+                            font.pixelSize: 22
+                            font.weight: Font.ExtraBold
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.Heading
+                        }
+                        IntegrationBadge {
+                            objectName: "tenantBadge"
+                            text: vm.tenantBadge
+                            textColor: Theme.pick("#047857", Theme.green)
+                            fillColor: Theme.pick("#DEF7EC", Theme.alpha(Theme.green, 0.15))
+                            borderColor: Theme.alpha(Theme.green, 0.3)
+                        }
+                        Item { Layout.fillWidth: true }
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "Obtain your tenant public API key, download your standalone custom booking website, and configure property channels."
+                        font.pixelSize: 13
+                        color: Theme.textSecondary
+                        wrapMode: Text.Wrap
+                    }
+                }
+                FilledButton {
+                    objectName: "headerDownloadButton"
+                    text: "Download Booking Site (.ZIP)"
+                    iconName: "download"
+                    fillColor: Theme.green
+                    textColor: "white"
+                    font.weight: Font.Bold
+                    onClicked: packageDialog.open()
+                }
+            }
+
+            // Category tiles
+            Flow {
+                Layout.fillWidth: true
+                Layout.topMargin: 20
+                spacing: 10
+                Repeater {
+                    model: vm.categories
+                    delegate: IntegrationChoiceChip {
+                        required property var modelData
+                        objectName: "category_" + modelData.id
+                        text: modelData.label
+                        iconName: modelData.icon
+                        iconSize: 16
+                        selected: modelData.selected
+                        implicitHeight: 44
+                        horizontalPadding: 16
+                        radius: 10
+                        color: selected ? Theme.pick("#E8F0FE", Theme.alpha(Theme.blue, 0.2)) : Theme.surface
+                        border.color: selected ? Theme.blue : Theme.border
+                        border.width: selected ? 1.5 : 1
+                        iconColor: selected ? Theme.blue : Theme.textSecondary
+                        textColor: selected ? Theme.blue : Theme.textPrimary
+                        fontWeight: selected ? Font.ExtraBold : Font.DemiBold
+                        onClicked: vm.selectCategory(modelData.id)
+                    }
+                }
+            }
+
+            ColumnLayout {
+                visible: vm.activeCategory === "api_booking"
+                Layout.fillWidth: true
+                Layout.topMargin: 24
+                spacing: 0
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 20
+                    IntegrationPanel {
+                        objectName: "settingsKeyCard"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 6
+                        Layout.alignment: Qt.AlignTop
+                        shadow: true
+                        spacing: 14
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 12
+                            Rectangle {
+                                implicitWidth: 38
+                                implicitHeight: 38
+                                radius: 10
+                                color: Theme.blue
+                                Icon {
+                                    anchors.centerIn: parent
+                                    name: "vpn_key"
+                                    color: "white"
+                                }
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: "Tenant Public Booking API Key"
+                                    font.pixelSize: 15
+                                    font.weight: Font.ExtraBold
+                                    wrapMode: Text.Wrap
+                                }
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: "Use to authenticate direct reservations from your standalone site or WordPress"
+                                    font.pixelSize: 11
+                                    color: Theme.textSecondary
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                            IntegrationBadge {
+                                Layout.alignment: Qt.AlignTop
+                                text: "ACTIVE LIVE"
+                                iconName: "check_circle"
+                                fontSize: 10
+                                textColor: Theme.green
+                                fillColor: Theme.pick("#DEF7EC", Theme.alpha(Theme.green, 0.15))
+                            }
+                        }
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: Math.max(settingsKeyText.implicitHeight + 20, 52)
+                            radius: 8
+                            color: Theme.pick("#F1F3F4", "#1E232A")
+                            border.color: Theme.pick("#DADCE0", "#333B44")
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.leftMargin: 14
+                                anchors.rightMargin: 8
+                                spacing: 6
+                                TextEdit {
+                                    id: settingsKeyText
+                                    objectName: "settingsKeyText"
+                                    Layout.fillWidth: true
+                                    // Masked, this holds only the bullets: selecting and
+                                    // copying it can never yield the key.
+                                    text: vm.shownKey
+                                    readOnly: true
+                                    selectByMouse: true
+                                    wrapMode: TextEdit.WrapAnywhere
+                                    textFormat: TextEdit.PlainText
+                                    color: Theme.pick("#202124", "#FFFFFF")
+                                    selectionColor: Theme.alpha(Theme.blue, 0.35)
+                                    selectedTextColor: color
+                                    font.family: vm.monoFamily
+                                    font.pixelSize: 13
+                                    font.weight: Font.Bold
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
+                                }
+                                IconButton {
+                                    objectName: "settingsRevealButton"
+                                    iconName: vm.revealIcon
+                                    iconSize: 18
+                                    iconColor: Theme.textSecondary
+                                    tooltip: vm.revealTooltip
+                                    implicitWidth: 34
+                                    implicitHeight: 34
+                                    onClicked: vm.toggleReveal()
+                                }
+                                FilledButton {
+                                    objectName: "settingsCopyKeyButton"
+                                    text: "Copy Key"
+                                    iconName: "content_copy"
+                                    fillColor: Theme.blue
+                                    textColor: "white"
+                                    font.pixelSize: 12
+                                    leftPadding: 12
+                                    rightPadding: 12
+                                    topPadding: 8
+                                    bottomPadding: 8
+                                    onClicked: vm.copyKey()
+                                }
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            AppText {
+                                objectName: "settingsEndpointLine"
+                                Layout.fillWidth: true
+                                text: vm.endpointLine
+                                font.family: vm.monoFamily
+                                font.pixelSize: 11
+                                color: Theme.pick("#1557B0", Theme.blue)
+                                elide: Text.ElideRight
+                            }
+                            OutlinedButton {
+                                objectName: "settingsRegenerateButton"
+                                text: "Regenerate Key"
+                                iconName: "refresh"
+                                fontSize: 12
+                                font.weight: Font.Bold
+                                textColor: "#FF5252"
+                                borderColor: "transparent"
+                                leftPadding: 10
+                                rightPadding: 10
+                                topPadding: 6
+                                bottomPadding: 6
+                                onClicked: regenerateDialog.open()
+                            }
+                        }
+                    }
+
+                    IntegrationGradientPanel {
+                        objectName: "packageCard"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 5
+                        Layout.alignment: Qt.AlignTop
+                        startColor: Theme.pick("#E8F5E9", "#1B3B2B")
+                        endColor: Theme.pick("#C8E6C9", Theme.surface)
+                        borderColor: Theme.alpha(Theme.green, 0.4)
+                        spacing: 12
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 12
+                            Rectangle {
+                                implicitWidth: 38
+                                implicitHeight: 38
+                                radius: 10
+                                color: Theme.green
+                                Icon {
+                                    anchors.centerIn: parent
+                                    name: "inventory_2"
+                                    color: "white"
+                                }
+                            }
+                            AppText {
+                                Layout.fillWidth: true
+                                text: "Custom Booking Website Package"
+                                font.pixelSize: 15
+                                font.weight: Font.ExtraBold
+                                color: Theme.pick("#1B5E20", "#FFFFFF")
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            text: "Download a complete, 100% white-label HTML/CSS/JS reservation portal pre-configured with your tenant API key and contact info."
+                            font.pixelSize: 12
+                            lineHeight: 1.4
+                            color: Theme.pick("#2E7D32", Theme.alpha("#FFFFFF", 0.7))
+                            wrapMode: Text.Wrap
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 10
+                            FilledButton {
+                                objectName: "packageDownloadCardButton"
+                                Layout.fillWidth: true
+                                text: "Download Package (.ZIP)"
+                                iconName: "download"
+                                fillColor: Theme.green
+                                textColor: "white"
+                                font.pixelSize: 13
+                                font.weight: Font.ExtraBold
+                                leftPadding: 12
+                                rightPadding: 12
+                                onClicked: packageDialog.open()
+                            }
+                            OutlinedButton {
+                                objectName: "deployGuideButton"
+                                text: "Deploy Guide"
+                                fontSize: 12
+                                font.weight: Font.Bold
+                                textColor: Theme.pick("#1B5E20", "#FFFFFF")
+                                borderColor: Theme.pick("#2E7D32", Theme.green)
+                                leftPadding: 12
+                                rightPadding: 12
+                                onClicked: guideDialog.open()
+                            }
+                        }
+                    }
+                }
+
+                IntegrationPanel {
+                    objectName: "deployStepsCard"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 24
+                    spacing: 14
+                    RowLayout {
+                        spacing: 10
+                        Icon {
+                            name: "rocket_launch"
+                            color: Theme.blue
+                        }
+                        AppText {
+                            text: "How to Deploy Your Booking Site in 3 Simple Steps"
+                            font.pixelSize: 15
+                            font.weight: Font.ExtraBold
+                            Accessible.role: Accessible.Heading
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 14
+                        Repeater {
+                            model: [
+                                { number: "1", title: "Download .ZIP Package", body: "Click \"Download Booking Site (.ZIP)\" above. The package already contains your API key pre-filled." },
+                                { number: "2", title: "Upload to Hostinger or cPanel", body: vm.uploadStepText },
+                                { number: "3", title: "Start Receiving Direct Bookings", body: "Reservations flow live into this PMS console. Zero commission, 100% white-label under your brand." }
+                            ]
+                            delegate: Rectangle {
+                                id: stepBox
+                                required property var modelData
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                Layout.fillHeight: true
+                                implicitHeight: stepColumn.implicitHeight + 28
+                                radius: 8
+                                color: Theme.pick("#F8F9FA", "#1E232A")
+                                border.color: Theme.border
+                                ColumnLayout {
+                                    id: stepColumn
+                                    x: 14
+                                    y: 14
+                                    width: parent.width - 28
+                                    spacing: 8
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 8
+                                        Rectangle {
+                                            implicitWidth: 22
+                                            implicitHeight: 22
+                                            radius: 11
+                                            color: Theme.blue
+                                            Text {
+                                                anchors.centerIn: parent
+                                                text: stepBox.modelData.number
+                                                color: "white"
+                                                font.family: Theme.fontFamily
+                                                font.pixelSize: 11
+                                                font.weight: Font.Bold
+                                                Accessible.ignored: true
+                                            }
+                                        }
+                                        AppText {
+                                            Layout.fillWidth: true
+                                            text: stepBox.modelData.title
+                                            font.pixelSize: 13
+                                            font.weight: Font.Bold
+                                            wrapMode: Text.Wrap
+                                        }
+                                    }
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        text: stepBox.modelData.body
+                                        font.pixelSize: 12
+                                        lineHeight: 1.4
+                                        color: Theme.textSecondary
+                                        wrapMode: Text.Wrap
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                IntegrationPanel {
+                    objectName: "requestExampleCard"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 20
+                    spacing: 12
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 10
+                        Icon {
+                            name: "code"
+                            color: Theme.blue
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            text: "Direct API Request Example (cURL & JavaScript)"
+                            font.pixelSize: 14
+                            font.weight: Font.ExtraBold
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.Heading
+                        }
+                        IconButton {
+                            objectName: "copyCurlButton"
+                            iconName: "content_copy"
+                            iconColor: Theme.blue
+                            tooltip: "Copy Code Snippet"
+                            onClicked: vm.copyCurlCommand()
+                        }
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: exampleText.implicitHeight + 32
+                        radius: 8
+                        color: Theme.pick("#1E232A", "#14171C")
+                        AppText {
+                            id: exampleText
+                            objectName: "requestExampleText"
+                            x: 16
+                            y: 16
+                            width: parent.width - 32
+                            text: vm.requestExample
+                            textFormat: Text.PlainText
+                            font.family: vm.monoFamily
+                            font.pixelSize: 12
+                            lineHeight: 1.4
+                            color: "#81C784"
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        }
+                    }
+                }
+            }
+            IntegrationPanel {
+                visible: vm.activeCategory === "property_profile"
+                Layout.fillWidth: true
+                Layout.topMargin: 24
+                objectName: "profileCard"
+                spacing: 16
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "Property Profile & Guest Communication Channels"
+                        font.pixelSize: 16
+                        font.weight: Font.ExtraBold
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.Heading
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "These phone numbers and email addresses will be displayed on your custom booking website and booking vouchers."
+                        font.pixelSize: 12
+                        color: Theme.textSecondary
+                        wrapMode: Text.Wrap
+                    }
+                }
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 2
+                    columnSpacing: 16
+                    rowSpacing: 16
+                    IntegrationIconField {
+                        objectName: "profileNameField"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: "Property Display Name"
+                        iconName: "hotel"
+                        text: vm.profileName
+                        onTextChanged: vm.profileName = text
+                    }
+                    IntegrationIconField {
+                        objectName: "profileDomainField"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: "Custom Domain / Sub-Domain"
+                        iconName: "link"
+                        text: vm.profileDomain
+                        onTextChanged: vm.profileDomain = text
+                    }
+                    IntegrationIconField {
+                        objectName: "profilePhoneField"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: "Concierge Contact Phone (Shown on Booking Site)"
+                        iconName: "phone"
+                        text: vm.profilePhone
+                        onTextChanged: vm.profilePhone = text
+                    }
+                    IntegrationIconField {
+                        objectName: "profileEmailField"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: "Concierge Email (Shown on Booking Site)"
+                        iconName: "email"
+                        text: vm.profileEmail
+                        onTextChanged: vm.profileEmail = text
+                    }
+                    IntegrationIconField {
+                        objectName: "profileCurrencyField"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: "Default Currency (e.g. USD, AED, EUR)"
+                        iconName: "attach_money"
+                        text: vm.profileCurrency
+                        onTextChanged: vm.profileCurrency = text
+                    }
+                    IntegrationIconField {
+                        objectName: "profileTimesField"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: "Standard Check-in / Check-out Times"
+                        iconName: "schedule"
+                        hint: "Check-in: 15:00 | Check-out: 11:00"
+                        readOnly: true
+                    }
+                }
+                FilledButton {
+                    objectName: "saveProfileButton"
+                    text: "Save Profile Changes"
+                    iconName: "save"
+                    fillColor: Theme.blue
+                    textColor: "white"
+                    font.weight: Font.Bold
+                    onClicked: vm.saveProfile()
+                }
+            }
+            IntegrationPanel {
+                visible: vm.activeCategory === "roles"
+                Layout.fillWidth: true
+                Layout.topMargin: 24
+                objectName: "staffRolesCard"
+                spacing: 12
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 16
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        AppText {
+                            Layout.fillWidth: true
+                            text: "Multi-User Staff Credentials & Roles"
+                            font.pixelSize: 16
+                            font.weight: Font.ExtraBold
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.Heading
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            text: "Each user has isolated role permissions. Manage front desk, accounting, and housekeeping logins."
+                            font.pixelSize: 12
+                            color: Theme.textSecondary
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                    // Logins are created on the staff screen; this button has no action.
+                    FilledButton {
+                        objectName: "addStaffLoginButton"
+                        text: "Add Staff Login"
+                        iconName: "person_add"
+                        fillColor: Theme.blue
+                        textColor: "white"
+                        font.weight: Font.Bold
+                    }
+                }
+                // The page scrolls, not the list: it is as tall as its rows.
+                ListView {
+                    id: staffList
+                    objectName: "settingsStaffList"
+                    Layout.fillWidth: true
+                    implicitHeight: contentHeight
+                    interactive: false
+                    reuseItems: true
+                    model: vm.staff
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Staff logins and roles"
+                    delegate: Item {
+                        id: staffRow
+                        required property int index
+                        required property string fullName
+                        required property string circleLetter
+                        required property string roleLine
+                        required property string roleBadge
+                        width: staffList.width
+                        height: 64
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: fullName
+                        Divider {
+                            visible: staffRow.index > 0
+                            width: parent.width
+                        }
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: 12
+                            Rectangle {
+                                implicitWidth: 36
+                                implicitHeight: 36
+                                radius: 18
+                                color: Theme.alpha(Theme.blue, 0.15)
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: staffRow.circleLetter
+                                    color: Theme.blue
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 14
+                                    font.weight: Font.Bold
+                                    Accessible.ignored: true
+                                }
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: staffRow.fullName
+                                    font.weight: Font.Bold
+                                    elide: Text.ElideRight
+                                }
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: staffRow.roleLine
+                                    font.pixelSize: 12
+                                    color: Theme.textSecondary
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            IntegrationBadge {
+                                text: staffRow.roleBadge
+                                fontWeight: Font.Bold
+                                textColor: Theme.blue
+                                fillColor: Theme.pick("#E8F0FE", "#182038")
+                                borderColor: "#D2E3FC"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PackageDialog {
+        id: packageDialog
+        objectName: "packageDialog"
+        store: view.store
+    }
+    PublishingGuideDialog {
+        id: guideDialog
+        objectName: "publishGuideDialog"
+    }
+    RegenerateKeyDialog {
+        id: regenerateDialog
+        objectName: "regenerateDialog"
+        bodyText: "Are you sure you want to regenerate your tenant API key? Your existing website or WordPress connection will need to be updated with the newly generated key."
+        confirmText: "Regenerate Key"
+        confirmColor: "#FF5252"
+        onRegenerateConfirmed: vm.regenerateKey()
+    }
+}

@@ -1,0 +1,288 @@
+#include "booking_site_view_model.h"
+
+#include "clipboard_service.h"
+#include "core/integration_texts.h"
+#include "message_service.h"
+#include "qt_convert.h"
+
+#include <QVariantMap>
+
+namespace corvel::ui {
+namespace {
+
+constexpr int kShortMessageMs = 2000;
+
+struct Section {
+    const char* id;
+    const char* label;
+    const char* icon;
+};
+
+constexpr Section kSections[] = {
+    {"overview", "Architecture & Workflow", "account_tree"},
+    {"endpoints", "API Endpoints (v1)", "code"},
+    {"embed", "Publish & Embed Code", "integration_instructions"},
+    {"branding", "Branding Customizer", "palette"},
+};
+
+struct Preset {
+    const char* name;
+    QRgb color;
+};
+
+constexpr Preset kPresets[] = {
+    {"Google Blue", 0xFF1A73E8},  {"Emerald Mint", 0xFF00897B},  {"Royal Navy", 0xFF0F172A},
+    {"Luxury Gold", 0xFFC59B27},  {"Burgundy Wine", 0xFF9C27B0},
+};
+
+struct Endpoint {
+    const char* method;
+    const char* route;
+    const char* summary;
+};
+
+constexpr Endpoint kEndpoints[] = {
+    {"GET", "/api/v1/public/property",
+     "Retrieve property profile, star rating, contact phone, check-in policies, and amenities "
+     "list."},
+    {"GET", "/api/v1/public/room-types",
+     "Fetch room catalog with base prices, high-res photos, guest capacity, and live available "
+     "units count."},
+    {"POST", "/api/v1/public/availability",
+     "Verify room availability for specific dates (check_in, check_out, guests) and receive a "
+     "calculated price quote."},
+    {"POST", "/api/v1/public/book",
+     "Direct reservation booking. Creates guest, inserts reservation into ledger, and opens "
+     "master guest folio."},
+    {"GET", "/api/v1/public/booking/{booking_ref}",
+     "Guest lookup to check reservation status, unit number, nights, and balance by booking "
+     "confirmation number."},
+};
+
+constexpr QRgb kBlue = 0xFF1A73E8;
+constexpr QRgb kGreen = 0xFF10B981;
+
+}  // namespace
+
+void BookingSiteViewModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &Store::apiKeyChanged, this, &BookingSiteViewModel::keyTextsChanged);
+        connect(m_store, &Store::currentUserChanged, this, &BookingSiteViewModel::tenantChanged);
+    }
+    emit storeChanged();
+    emit keyTextsChanged();
+    emit tenantChanged();
+}
+
+std::string BookingSiteViewModel::key() const
+{
+    return m_store ? m_store->state().tenantApiKey() : std::string();
+}
+
+QString BookingSiteViewModel::shownKey() const
+{
+    return m_store ? q(shownApiKey(key(), m_keyRevealed)) : QString();
+}
+
+QString BookingSiteViewModel::revealLabel() const
+{
+    return m_keyRevealed ? QStringLiteral("Hide") : QStringLiteral("Reveal");
+}
+
+QString BookingSiteViewModel::revealIcon() const
+{
+    return m_keyRevealed ? QStringLiteral("visibility_off") : QStringLiteral("visibility");
+}
+
+QString BookingSiteViewModel::prefixLine() const
+{
+    return q(keyCardPrefixLine(m_store ? m_store->state().currentUser().tenantDataId : ""));
+}
+
+QString BookingSiteViewModel::apiBaseUrl() const
+{
+    return m_store ? q(m_store->state().apiBaseUrl()) : QString();
+}
+
+QString BookingSiteViewModel::iframeSnippet() const
+{
+    return m_store ? q(iframeEmbedSnippet(m_store->state().backendOrigin(), key())) : QString();
+}
+
+QString BookingSiteViewModel::fetchSnippet() const
+{
+    return m_store ? q(fetchEmbedSnippet(m_store->state().apiBaseUrl(), key())) : QString();
+}
+
+QString BookingSiteViewModel::publishStep2() const
+{
+    return m_store ? q(publishingStep2(key())) : QString();
+}
+
+QString BookingSiteViewModel::workflowGuestText() const
+{
+    return q(workflowGuestStepText());
+}
+
+QString BookingSiteViewModel::workflowApiText() const
+{
+    return m_store ? q(workflowApiStepText(backendHostOf(m_store->state().backendOrigin())))
+                   : QString();
+}
+
+QVariantList BookingSiteViewModel::sections() const
+{
+    QVariantList list;
+    for (const auto& s : kSections)
+        list.append(QVariantMap{{"id", QString::fromUtf8(s.id)},
+                                {"label", QString::fromUtf8(s.label)},
+                                {"icon", QString::fromUtf8(s.icon)},
+                                {"selected", m_activeSection == QLatin1String(s.id)}});
+    return list;
+}
+
+QVariantList BookingSiteViewModel::brandPresets() const
+{
+    QVariantList list;
+    for (const auto& p : kPresets)
+        list.append(QVariantMap{{"name", QString::fromUtf8(p.name)},
+                                {"color", QColor::fromRgba(p.color)},
+                                {"selected", m_brandColor.rgba() == p.color}});
+    return list;
+}
+
+QVariantList BookingSiteViewModel::endpoints() const
+{
+    QVariantList list;
+    for (const auto& e : kEndpoints) {
+        const bool get = QLatin1String(e.method) == QLatin1String("GET");
+        list.append(QVariantMap{{"method", QString::fromUtf8(e.method)},
+                                {"route", QString::fromUtf8(e.route)},
+                                {"summary", QString::fromUtf8(e.summary)},
+                                {"accent", QColor::fromRgba(get ? kBlue : kGreen)}});
+    }
+    return list;
+}
+
+void BookingSiteViewModel::toggleReveal()
+{
+    m_keyRevealed = !m_keyRevealed;
+    emit keyRevealedChanged();
+    emit keyTextsChanged();
+}
+
+void BookingSiteViewModel::selectSection(const QString& id)
+{
+    if (id == m_activeSection)
+        return;
+    m_activeSection = id;
+    emit activeSectionChanged();
+}
+
+void BookingSiteViewModel::selectBrandColor(const QColor& color)
+{
+    if (color.rgba() == m_brandColor.rgba())
+        return;
+    m_brandColor = color;
+    emit selectedBrandColorChanged();
+}
+
+void BookingSiteViewModel::copyApiKey()
+{
+    if (!m_store)
+        return;
+    ClipboardService::instance()->setText(q(key()));
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 API Key copied to clipboard!"),
+                                         kShortMessageMs);
+}
+
+void BookingSiteViewModel::copyBaseUrl()
+{
+    if (!m_store)
+        return;
+    ClipboardService::instance()->setText(apiBaseUrl());
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 API Base URL copied!"),
+                                         kShortMessageMs);
+}
+
+void BookingSiteViewModel::copyIframeSnippet()
+{
+    if (!m_store)
+        return;
+    ClipboardService::instance()->setText(iframeSnippet());
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"),
+                                         kShortMessageMs);
+}
+
+void BookingSiteViewModel::copyFetchSnippet()
+{
+    if (!m_store)
+        return;
+    ClipboardService::instance()->setText(fetchSnippet());
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"),
+                                         kShortMessageMs);
+}
+
+void BookingSiteViewModel::regenerateKey()
+{
+    if (!m_store)
+        return;
+    QPointer<BookingSiteViewModel> self(this);
+    m_store->state().regenerateTenantApiKey([self] {
+        // The screen may have gone by the time the key is in; then no message.
+        if (self)
+            MessageService::instance()->showSuccess(
+                QStringLiteral("\u2713 New Public API Key generated successfully."));
+    });
+}
+
+void IntegrationDialogModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    m_store = store;
+    emit storeChanged();
+    capture();
+}
+
+QString IntegrationDialogModel::guideStandaloneHeading() const
+{
+    return q(publishGuideStandaloneHeading());
+}
+
+void IntegrationDialogModel::capture()
+{
+    if (!m_store)
+        return;
+    const PmsState& st = m_store->state();
+    m_key = q(st.tenantApiKey());
+    m_requestText = q(testRequestText(st.tenantApiKey()));
+    m_responseText = q(testApiResponse(st.currentUser().tenantDataId, st.currentProperty().name,
+                                       st.dashboardMetrics()));
+    m_packageKeyLine = q(corvel::packageKeyLine(st.tenantApiKey()));
+    m_packageEndpointLine = q(corvel::packageEndpointLine(st.apiBaseUrl()));
+    m_packageFiles.clear();
+    for (const auto& f : corvel::packageFiles(st.currentProperty().name))
+        m_packageFiles.append(QVariantMap{{"icon", q(f.icon)},
+                                          {"name", q(f.name)},
+                                          {"description", q(f.description)},
+                                          {"line", QStringLiteral("\u2022 ") + q(f.description)}});
+    emit captured();
+}
+
+void IntegrationDialogModel::downloadPackage()
+{
+    if (!m_store)
+        return;
+    // Nothing is produced or written: the key goes to the clipboard, that is all.
+    ClipboardService::instance()->setText(m_key);
+    MessageService::instance()->showSuccess(q(packageReadyMessage(s(m_key))));
+}
+
+}  // namespace corvel::ui

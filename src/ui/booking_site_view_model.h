@@ -1,0 +1,155 @@
+#pragma once
+
+#include "mono_font.h"
+#include "store.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvel::ui {
+
+// The booking website screen: key card, section pills, snippets and branding.
+// Its state (revealed key, section, brand colour) lives as long as the screen.
+class BookingSiteViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
+    Q_PROPERTY(bool keyRevealed READ keyRevealed NOTIFY keyRevealedChanged)
+    Q_PROPERTY(QString activeSection READ activeSection WRITE selectSection NOTIFY activeSectionChanged)
+    Q_PROPERTY(QColor selectedBrandColor READ selectedBrandColor WRITE selectBrandColor NOTIFY
+                   selectedBrandColorChanged)
+
+    // Key card.
+    Q_PROPERTY(QString shownKey READ shownKey NOTIFY keyTextsChanged)
+    Q_PROPERTY(QString revealLabel READ revealLabel NOTIFY keyRevealedChanged)
+    Q_PROPERTY(QString revealIcon READ revealIcon NOTIFY keyRevealedChanged)
+    Q_PROPERTY(QString prefixLine READ prefixLine NOTIFY tenantChanged)
+    Q_PROPERTY(QString apiBaseUrl READ apiBaseUrl NOTIFY storeChanged)
+
+    // Texts that carry the whole key whatever the card shows.
+    Q_PROPERTY(QString iframeSnippet READ iframeSnippet NOTIFY keyTextsChanged)
+    Q_PROPERTY(QString fetchSnippet READ fetchSnippet NOTIFY keyTextsChanged)
+    Q_PROPERTY(QString publishStep2 READ publishStep2 NOTIFY keyTextsChanged)
+    Q_PROPERTY(QString workflowGuestText READ workflowGuestText CONSTANT)
+    Q_PROPERTY(QString workflowApiText READ workflowApiText NOTIFY storeChanged)
+
+    // {id, label, icon, selected} for the four pills.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY activeSectionChanged)
+    // {name, color, selected} for the five brand presets.
+    Q_PROPERTY(QVariantList brandPresets READ brandPresets NOTIFY selectedBrandColorChanged)
+    // {method, route, summary, accent} for the endpoint reference.
+    Q_PROPERTY(QVariantList endpoints READ endpoints CONSTANT)
+
+public:
+    explicit BookingSiteViewModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    static constexpr QRgb kDefaultBrandColor = 0xFF1A73E8;
+
+    QString monoFamily() const { return monospaceFamily(); }
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+
+    bool keyRevealed() const { return m_keyRevealed; }
+    QString activeSection() const { return m_activeSection; }
+    QColor selectedBrandColor() const { return m_brandColor; }
+
+    QString shownKey() const;
+    QString revealLabel() const;
+    QString revealIcon() const;
+    QString prefixLine() const;
+    QString apiBaseUrl() const;
+    QString iframeSnippet() const;
+    QString fetchSnippet() const;
+    QString publishStep2() const;
+    QString workflowGuestText() const;
+    QString workflowApiText() const;
+    QVariantList sections() const;
+    QVariantList brandPresets() const;
+    QVariantList endpoints() const;
+
+    Q_INVOKABLE void toggleReveal();
+    // Re-selecting the selected section changes nothing.
+    Q_INVOKABLE void selectSection(const QString& id);
+    Q_INVOKABLE void selectBrandColor(const QColor& color);
+    // The whole key, never the masked text.
+    Q_INVOKABLE void copyApiKey();
+    Q_INVOKABLE void copyBaseUrl();
+    Q_INVOKABLE void copyIframeSnippet();
+    Q_INVOKABLE void copyFetchSnippet();
+    // After the confirmation: a new key in the store, then the message if the
+    // screen is still there.
+    Q_INVOKABLE void regenerateKey();
+
+signals:
+    void storeChanged();
+    void keyRevealedChanged();
+    void activeSectionChanged();
+    void selectedBrandColorChanged();
+    void keyTextsChanged();
+    void tenantChanged();
+
+private:
+    std::string key() const;
+
+    QPointer<Store> m_store;
+    bool m_keyRevealed = false;
+    QString m_activeSection = QStringLiteral("overview");
+    QColor m_brandColor = QColor::fromRgba(kDefaultBrandColor);
+};
+
+// What the test response and package dialogs show. Values are taken when a dialog
+// opens (`capture`), so the dialog keeps showing and copying the key it opened with.
+class IntegrationDialogModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
+    Q_PROPERTY(QString requestText READ requestText NOTIFY captured)
+    Q_PROPERTY(QString responseText READ responseText NOTIFY captured)
+    Q_PROPERTY(QString packageKeyLine READ packageKeyLine NOTIFY captured)
+    Q_PROPERTY(QString packageEndpointLine READ packageEndpointLine NOTIFY captured)
+    // {icon, name, description} for the five package files.
+    Q_PROPERTY(QVariantList packageFiles READ packageFiles NOTIFY captured)
+    Q_PROPERTY(QString guideStandaloneHeading READ guideStandaloneHeading CONSTANT)
+
+public:
+    explicit IntegrationDialogModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    QString monoFamily() const { return monospaceFamily(); }
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+
+    QString requestText() const { return m_requestText; }
+    QString responseText() const { return m_responseText; }
+    QString packageKeyLine() const { return m_packageKeyLine; }
+    QString packageEndpointLine() const { return m_packageEndpointLine; }
+    QVariantList packageFiles() const { return m_packageFiles; }
+    QString guideStandaloneHeading() const;
+
+    // Reads the store's current values.
+    Q_INVOKABLE void capture();
+    // Puts the key read at opening on the clipboard and reports the package.
+    Q_INVOKABLE void downloadPackage();
+
+signals:
+    void storeChanged();
+    void captured();
+
+private:
+    QPointer<Store> m_store;
+    QString m_key;
+    QString m_requestText;
+    QString m_responseText;
+    QString m_packageKeyLine;
+    QString m_packageEndpointLine;
+    QVariantList m_packageFiles;
+};
+
+}  // namespace corvel::ui

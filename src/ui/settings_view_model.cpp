@@ -1,0 +1,206 @@
+#include "settings_view_model.h"
+
+#include "clipboard_service.h"
+#include "core/format.h"
+#include "core/integration_texts.h"
+#include "message_service.h"
+#include "qt_convert.h"
+
+#include <QVariantMap>
+
+namespace corvel::ui {
+namespace {
+
+constexpr int kShortMessageMs = 2000;
+
+struct Category {
+    const char* id;
+    const char* label;
+    const char* icon;
+};
+
+constexpr Category kCategories[] = {
+    {"api_booking", "API Key & Booking Site", "vpn_key"},
+    {"property_profile", "Property Profile & Contacts", "domain"},
+    {"roles", "Staff Credentials & RBAC", "badge"},
+};
+
+}  // namespace
+
+QString SettingsStaffModel::sourceText(const QModelIndex& index, const QByteArray& roleName) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
+        return {};
+    const int role = source->roleNames().key(roleName, -1);
+    return role < 0 ? QString() : mapToSource(index).data(role).toString();
+}
+
+QVariant SettingsStaffModel::data(const QModelIndex& index, int role) const
+{
+    switch (role) {
+    case CircleLetterRole: {
+        const QString name = sourceText(index, "fullName");
+        return name.isEmpty() ? QString() : initialOf(name);
+    }
+    case RoleLineRole:
+        return q(staffRoleLine(s(sourceText(index, "email")), s(sourceText(index, "roleName"))));
+    case RoleBadgeRole:
+        return q(toUpperAscii(s(sourceText(index, "role"))));
+    default:
+        return QIdentityProxyModel::data(index, role);
+    }
+}
+
+QHash<int, QByteArray> SettingsStaffModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QIdentityProxyModel::roleNames();
+    names.insert(CircleLetterRole, "circleLetter");
+    names.insert(RoleLineRole, "roleLine");
+    names.insert(RoleBadgeRole, "roleBadge");
+    return names;
+}
+
+SettingsViewModel::SettingsViewModel(QObject* parent)
+    : QObject(parent), m_staff(new SettingsStaffModel(this))
+{
+    m_profileDomain = QString::fromUtf8(kDemoDomain);
+    m_profilePhone = QString::fromUtf8(kDemoPhone);
+    m_profileEmail = QString::fromUtf8(kDemoEmail);
+    m_profileCurrency = QString::fromUtf8(kDemoCurrency);
+}
+
+void SettingsViewModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    m_staff->setSourceModel(m_store ? m_store->staffUsers() : nullptr);
+    if (m_store) {
+        connect(m_store, &Store::apiKeyChanged, this, &SettingsViewModel::keyTextsChanged);
+        connect(m_store, &Store::currentUserChanged, this, &SettingsViewModel::tenantChanged);
+        // The name is taken once, when the screen starts; a later property switch
+        // leaves what the user sees (or typed) in the field.
+        if (!m_profileFilled) {
+            m_profileName = q(m_store->state().currentProperty().name);
+            m_profileFilled = true;
+            emit profileChanged();
+        }
+    }
+    emit storeChanged();
+    emit keyTextsChanged();
+    emit tenantChanged();
+}
+
+QVariantList SettingsViewModel::categories() const
+{
+    QVariantList list;
+    for (const auto& c : kCategories)
+        list.append(QVariantMap{{"id", QString::fromUtf8(c.id)},
+                                {"label", QString::fromUtf8(c.label)},
+                                {"icon", QString::fromUtf8(c.icon)},
+                                {"selected", m_activeCategory == QLatin1String(c.id)}});
+    return list;
+}
+
+QString SettingsViewModel::tenantBadge() const
+{
+    return q(settingsTenantBadge(m_store ? m_store->state().currentUser().tenantDataId : ""));
+}
+
+std::string SettingsViewModel::key() const
+{
+    return m_store ? m_store->state().tenantApiKey() : std::string();
+}
+
+QString SettingsViewModel::shownKey() const
+{
+    return m_store ? q(shownApiKey(key(), m_keyRevealed)) : QString();
+}
+
+QString SettingsViewModel::revealTooltip() const
+{
+    return m_keyRevealed ? QStringLiteral("Hide Key") : QStringLiteral("Reveal Key");
+}
+
+QString SettingsViewModel::revealIcon() const
+{
+    return m_keyRevealed ? QStringLiteral("visibility_off") : QStringLiteral("visibility");
+}
+
+QString SettingsViewModel::endpointLine() const
+{
+    return m_store ? q(settingsEndpointLine(m_store->state().apiBaseUrl())) : QString();
+}
+
+QString SettingsViewModel::requestExample() const
+{
+    return m_store ? q(curlRequestExample(m_store->state().apiBaseUrl(), key())) : QString();
+}
+
+QString SettingsViewModel::uploadStepText() const
+{
+    return q(deployUploadStepText());
+}
+
+void SettingsViewModel::setField(QString& field, const QString& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit profileChanged();
+}
+
+void SettingsViewModel::selectCategory(const QString& id)
+{
+    if (id == m_activeCategory)
+        return;
+    m_activeCategory = id;
+    emit activeCategoryChanged();
+}
+
+void SettingsViewModel::toggleReveal()
+{
+    m_keyRevealed = !m_keyRevealed;
+    emit keyRevealedChanged();
+    emit keyTextsChanged();
+}
+
+void SettingsViewModel::copyKey()
+{
+    if (!m_store)
+        return;
+    ClipboardService::instance()->setText(q(key()));
+    MessageService::instance()->showSuccess(
+        QStringLiteral("\u2713 Tenant API Key copied to clipboard!"), kShortMessageMs);
+}
+
+void SettingsViewModel::copyCurlCommand()
+{
+    if (!m_store)
+        return;
+    ClipboardService::instance()->setText(
+        q(curlAvailabilityCommand(m_store->state().apiBaseUrl(), key())));
+    MessageService::instance()->showSuccess(QStringLiteral("\u2713 cURL command copied!"));
+}
+
+void SettingsViewModel::regenerateKey()
+{
+    if (!m_store)
+        return;
+    // The message follows the new key whether or not the screen is still shown.
+    m_store->state().regenerateTenantApiKey([] {
+        MessageService::instance()->showSuccess(
+            QStringLiteral("\u2713 New tenant API key generated successfully!"));
+    });
+}
+
+void SettingsViewModel::saveProfile()
+{
+    MessageService::instance()->showSuccess(
+        QStringLiteral("\u2713 Property profile settings saved successfully!"));
+}
+
+}  // namespace corvel::ui

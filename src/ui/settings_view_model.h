@@ -1,0 +1,142 @@
+#pragma once
+
+#include "mono_font.h"
+#include "store.h"
+
+#include <QIdentityProxyModel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvel::ui {
+
+// The store's staff logins with the texts of the settings screen's list.
+class SettingsStaffModel : public QIdentityProxyModel {
+    Q_OBJECT
+
+public:
+    enum ExtraRole {
+        // First character of the full name; empty for an empty name.
+        CircleLetterRole = Qt::UserRole + 1000,
+        // "{email} • Role: {roleName}"
+        RoleLineRole,
+        // The role key in capitals.
+        RoleBadgeRole,
+    };
+
+    explicit SettingsStaffModel(QObject* parent = nullptr) : QIdentityProxyModel(parent) {}
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QString sourceText(const QModelIndex& index, const QByteArray& roleName) const;
+};
+
+// The tenant settings screen: category tiles, the API and booking section, the
+// property profile form and the staff list. The five profile texts belong to the
+// screen alone and never reach the store.
+class SettingsViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
+    Q_PROPERTY(QString activeCategory READ activeCategory WRITE selectCategory NOTIFY activeCategoryChanged)
+    // {id, label, icon, selected} for the three category tiles.
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY activeCategoryChanged)
+    Q_PROPERTY(QString tenantBadge READ tenantBadge NOTIFY tenantChanged)
+
+    // API and booking section.
+    Q_PROPERTY(bool keyRevealed READ keyRevealed NOTIFY keyRevealedChanged)
+    Q_PROPERTY(QString shownKey READ shownKey NOTIFY keyTextsChanged)
+    Q_PROPERTY(QString revealTooltip READ revealTooltip NOTIFY keyRevealedChanged)
+    Q_PROPERTY(QString revealIcon READ revealIcon NOTIFY keyRevealedChanged)
+    Q_PROPERTY(QString endpointLine READ endpointLine NOTIFY storeChanged)
+    Q_PROPERTY(QString requestExample READ requestExample NOTIFY keyTextsChanged)
+    Q_PROPERTY(QString uploadStepText READ uploadStepText CONSTANT)
+
+    // Property profile form.
+    Q_PROPERTY(QString profileName READ profileName WRITE setProfileName NOTIFY profileChanged)
+    Q_PROPERTY(QString profileDomain READ profileDomain WRITE setProfileDomain NOTIFY profileChanged)
+    Q_PROPERTY(QString profilePhone READ profilePhone WRITE setProfilePhone NOTIFY profileChanged)
+    Q_PROPERTY(QString profileEmail READ profileEmail WRITE setProfileEmail NOTIFY profileChanged)
+    Q_PROPERTY(QString profileCurrency READ profileCurrency WRITE setProfileCurrency NOTIFY profileChanged)
+
+    Q_PROPERTY(QAbstractItemModel* staff READ staff CONSTANT)
+
+public:
+    explicit SettingsViewModel(QObject* parent = nullptr);
+
+    static constexpr const char* kDemoDomain = "booking.grandazurehotel.com";
+    static constexpr const char* kDemoPhone = "+1 (305) 555-0148";
+    static constexpr const char* kDemoEmail = "concierge@grandazurehotel.com";
+    static constexpr const char* kDemoCurrency = "USD";
+
+    QString monoFamily() const { return monospaceFamily(); }
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+
+    QString activeCategory() const { return m_activeCategory; }
+    QVariantList categories() const;
+    QString tenantBadge() const;
+
+    bool keyRevealed() const { return m_keyRevealed; }
+    QString shownKey() const;
+    QString revealTooltip() const;
+    QString revealIcon() const;
+    QString endpointLine() const;
+    QString requestExample() const;
+    QString uploadStepText() const;
+
+    QString profileName() const { return m_profileName; }
+    QString profileDomain() const { return m_profileDomain; }
+    QString profilePhone() const { return m_profilePhone; }
+    QString profileEmail() const { return m_profileEmail; }
+    QString profileCurrency() const { return m_profileCurrency; }
+    void setProfileName(const QString& v) { setField(m_profileName, v); }
+    void setProfileDomain(const QString& v) { setField(m_profileDomain, v); }
+    void setProfilePhone(const QString& v) { setField(m_profilePhone, v); }
+    void setProfileEmail(const QString& v) { setField(m_profileEmail, v); }
+    void setProfileCurrency(const QString& v) { setField(m_profileCurrency, v); }
+
+    QAbstractItemModel* staff() const { return m_staff; }
+
+    // Tapping the active tile changes nothing.
+    Q_INVOKABLE void selectCategory(const QString& id);
+    Q_INVOKABLE void toggleReveal();
+    // The whole key, never the masked text.
+    Q_INVOKABLE void copyKey();
+    // Only the availability request (lines 2 and 3 of the example).
+    Q_INVOKABLE void copyCurlCommand();
+    Q_INVOKABLE void regenerateKey();
+    // Confirms and changes nothing in the store.
+    Q_INVOKABLE void saveProfile();
+
+signals:
+    void storeChanged();
+    void activeCategoryChanged();
+    void tenantChanged();
+    void keyRevealedChanged();
+    void keyTextsChanged();
+    void profileChanged();
+
+private:
+    void setField(QString& field, const QString& value);
+    std::string key() const;
+
+    QPointer<Store> m_store;
+    SettingsStaffModel* m_staff = nullptr;
+    QString m_activeCategory = QStringLiteral("api_booking");
+    bool m_keyRevealed = false;
+    bool m_profileFilled = false;
+    QString m_profileName;
+    QString m_profileDomain;
+    QString m_profilePhone;
+    QString m_profileEmail;
+    QString m_profileCurrency;
+};
+
+}  // namespace corvel::ui

@@ -1,0 +1,666 @@
+// The booking website and settings screens: key card, regeneration, dialogs,
+// snippets, screen state and the settings form. Keys are compared with QVERIFY so
+// a failure never prints one.
+
+#include "ui_test_support.h"
+
+#include "clipboard_service.h"
+#include "core/api_key.h"
+#include "core/integration_texts.h"
+#include "message_service.h"
+#include "qt_convert.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+
+using namespace corvel;
+using namespace corvel::test;
+
+namespace {
+
+constexpr const char* kBookingView = "views/BookingSiteView.qml";
+constexpr const char* kSettingsView = "views/SettingsView.qml";
+
+QString textOf(QQuickItem* item)
+{
+    return item ? item->property("text").toString() : QStringLiteral("<missing>");
+}
+
+}  // namespace
+
+class BookingSettingsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::Store> m_store;
+    LoadedView m_view;
+    WarningGuard* m_guard = nullptr;
+
+    QString key() const { return ui::q(m_store->state().tenantApiKey()); }
+    QString masked() const { return ui::q(maskApiKey(m_store->state().tenantApiKey())); }
+    ui::MessageService* messages() const { return ui::MessageService::instance(); }
+    ui::ClipboardService* clipboard() const { return ui::ClipboardService::instance(); }
+
+    void load(const char* path)
+    {
+        m_view = loadView(QString::fromUtf8(path), {{"store", QVariant::fromValue(m_store.get())}},
+                          1500, 2000);
+        QVERIFY(m_view.item);
+    }
+    QQuickItem* item(const QString& name) const { return findItem(m_view.item, name); }
+    QObject* dialog(const QString& name) const { return findByName(m_view.item, name); }
+    bool isOpen(const QString& name) const
+    {
+        QObject* d = dialog(name);
+        return d && d->property("visible").toBool();
+    }
+    QQuickItem* inDialog(const QString& dialogName, const QString& name) const
+    {
+        return findItem(dialog(dialogName), name);
+    }
+    void openAndSettle(const QString& buttonName)
+    {
+        click(item(buttonName));
+        settle(300);
+    }
+
+private slots:
+    void init()
+    {
+        m_guard = new WarningGuard();
+        m_store = makeStore();
+        clipboard()->setText(QStringLiteral("before"));
+    }
+    void cleanup()
+    {
+        m_view = {};
+        m_store.reset();
+        const QStringList warnings = m_guard->take();
+        delete m_guard;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // --- key card on both screens ---
+
+    void keyCard_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("reveal");
+        QTest::addColumn<QString>("revealProperty");
+        QTest::addColumn<QString>("maskedLabel");
+        QTest::addColumn<QString>("revealedLabel");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("booking website")
+            << kBookingView << "keyText" << "revealButton" << "text" << "Reveal" << "Hide"
+            << "copyKeyButton" << "\u2713 API Key copied to clipboard!" << QColor(0xFF1A73E8);
+        QTest::newRow("settings")
+            << kSettingsView << "settingsKeyText" << "settingsRevealButton" << "tooltip"
+            << "Reveal Key" << "Hide Key" << "settingsCopyKeyButton"
+            << "\u2713 Tenant API Key copied to clipboard!" << QColor(0xFF10B981);
+    }
+    void keyCard()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, keyText);
+        QFETCH(QString, reveal);
+        QFETCH(QString, revealProperty);
+        QFETCH(QString, maskedLabel);
+        QFETCH(QString, revealedLabel);
+        QFETCH(QString, copy);
+        QFETCH(QString, message);
+        QFETCH(QColor, colour);
+        load(view.toUtf8().constData());
+
+        QQuickItem* shown = item(keyText);
+        QQuickItem* toggle = item(reveal);
+        QVERIFY(shown && toggle);
+        QVERIFY(textOf(shown) == masked());
+        QVERIFY(!textOf(shown).contains(key().mid(12, 20)));
+        QCOMPARE(toggle->property(revealProperty.toUtf8()).toString(), maskedLabel);
+
+        click(toggle);
+        QVERIFY(textOf(shown) == key());
+        QCOMPARE(toggle->property(revealProperty.toUtf8()).toString(), revealedLabel);
+        click(toggle);
+        QVERIFY(textOf(shown) == masked());
+        QCOMPARE(toggle->property(revealProperty.toUtf8()).toString(), maskedLabel);
+
+        // Selecting and copying the masked text gives the bullets only.
+        QMetaObject::invokeMethod(shown, "selectAll");
+        QMetaObject::invokeMethod(shown, "copy");
+        QVERIFY(clipboard()->text() == masked());
+
+        // The copy button copies the whole key even while it is masked.
+        const int serial = messages()->serial();
+        click(item(copy));
+        QVERIFY(clipboard()->text() == key());
+        QCOMPARE(messages()->serial(), serial + 1);
+        QCOMPARE(messages()->text(), message);
+        QCOMPARE(messages()->color(), colour);
+        QCOMPARE(messages()->durationMs(), 2000);
+        QVERIFY(textOf(shown) == masked());
+    }
+
+    void regenerateThenCancelKeepsTheKey_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("booking website") << kBookingView << "regenerateButton";
+        QTest::newRow("settings") << kSettingsView << "settingsRegenerateButton";
+    }
+    void regenerateThenCancelKeepsTheKey()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, button);
+        load(view.toUtf8().constData());
+        const QString before = key();
+        const int serial = messages()->serial();
+        openAndSettle(button);
+        QVERIFY(isOpen("regenerateDialog"));
+        QCOMPARE(dialog("regenerateDialog")->property("title").toString(),
+                 QString("Regenerate Public API Key?"));
+        click(inDialog("regenerateDialog", "regenerateCancelButton"));
+        settle(300);
+        QVERIFY(!isOpen("regenerateDialog"));
+        QVERIFY(key() == before);
+        QCOMPARE(messages()->serial(), serial);
+    }
+
+    void regenerateOnBookingSiteReachesEveryText()
+    {
+        load(kBookingView);
+        const QString before = key();
+        click(item("revealButton"));
+        openAndSettle("regenerateButton");
+        click(inDialog("regenerateDialog", "regenerateConfirmButton"));
+        settle(300);
+        QVERIFY(!isOpen("regenerateDialog"));
+        const QString now = key();
+        QVERIFY(now != before);
+        QVERIFY(isWellFormedApiKey(ui::s(now), "d101"));
+        QCOMPARE(messages()->text(), QString("\u2713 New Public API Key generated successfully."));
+        QCOMPARE(messages()->color(), QColor(0xFF10B981));
+        QCOMPARE(messages()->durationMs(), 4000);
+
+        // Still revealed: the new key whole; step 2 carries it too.
+        QVERIFY(textOf(item("keyText")) == now);
+        QVERIFY(textOf(item("setupStep2")).contains(now));
+        QVERIFY(!textOf(item("setupStep2")).contains(before));
+
+        click(item("pill_embed"));
+        settle();
+        QVERIFY(item("iframeBox")->property("code").toString().contains(now));
+        QVERIFY(item("fetchBox")->property("code").toString().contains(now));
+        QVERIFY(textOf(item("iframeBoxCode")).contains(now));
+
+        // Hidden again: the masked form of the new key.
+        click(item("revealButton"));
+        QVERIFY(textOf(item("keyText")) == masked());
+
+        // The dialogs read the new key when they open.
+        openAndSettle("downloadWebsiteButton");
+        QVERIFY(textOf(inDialog("packageDialog", "packageKeyLine")).endsWith(now));
+        click(inDialog("packageDialog", "packageCancelButton"));
+        settle(300);
+        openAndSettle("testApiButton");
+        QVERIFY(textOf(inDialog("testApiDialog", "testRequestText")).endsWith(now));
+    }
+
+    void regenerateOnSettingsReachesTheExample()
+    {
+        load(kSettingsView);
+        const QString before = key();
+        openAndSettle("settingsRegenerateButton");
+        QCOMPARE(textOf(inDialog("regenerateDialog", "regenerateConfirmButton")),
+                 QString("Regenerate Key"));
+        click(inDialog("regenerateDialog", "regenerateConfirmButton"));
+        settle(300);
+        const QString now = key();
+        QVERIFY(now != before);
+        QCOMPARE(messages()->text(), QString("\u2713 New tenant API key generated successfully!"));
+        QCOMPARE(messages()->color(), QColor(0xFF10B981));
+        QVERIFY(textOf(item("settingsKeyText")) == masked());
+        QVERIFY(textOf(item("requestExampleText")).contains(now));
+        QVERIFY(!textOf(item("requestExampleText")).contains(before));
+    }
+
+    // --- booking website sections ---
+
+    void pillsSwitchSectionsAndReselectingChangesNothing()
+    {
+        load(kBookingView);
+        auto* vm = m_view.item->property("viewModel").value<QObject*>();
+        QVERIFY(vm);
+        QVERIFY(item("architectureCard")->isVisible());
+        QVERIFY(item("quickSetupCard")->isVisible());
+        QVERIFY(!item("endpointsCard")->isVisible());
+
+        QSignalSpy spy(vm, SIGNAL(activeSectionChanged()));
+        click(item("pill_overview"));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(vm->property("activeSection").toString(), QString("overview"));
+
+        click(item("pill_endpoints"));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!item("architectureCard")->isVisible());
+        QVERIFY(item("endpointsCard")->isVisible());
+        click(item("pill_endpoints"));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(item("pill_endpoints")->property("selected").toBool());
+        QVERIFY(!item("pill_overview")->property("selected").toBool());
+
+        // GET blue, POST green.
+        const QList<QPair<QString, QColor>> methods = {
+            {"GET", QColor(0xFF1A73E8)}, {"GET", QColor(0xFF1A73E8)}, {"POST", QColor(0xFF10B981)},
+            {"POST", QColor(0xFF10B981)}, {"GET", QColor(0xFF1A73E8)}};
+        for (int i = 0; i < methods.size(); ++i) {
+            QQuickItem* badge = item(QStringLiteral("method_%1").arg(i));
+            QVERIFY(badge);
+            QCOMPARE(badge->property("text").toString(), methods[i].first);
+            QCOMPARE(badge->property("textColor").value<QColor>(), methods[i].second);
+        }
+    }
+
+    void embedSnippetsCopyTheirWholeCode_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("iframe") << "iframeBox";
+        QTest::newRow("fetch") << "fetchBox";
+    }
+    void embedSnippetsCopyTheirWholeCode()
+    {
+        QFETCH(QString, box);
+        load(kBookingView);
+        click(item("pill_embed"));
+        settle();
+        const QString code = item(box)->property("code").toString();
+        QVERIFY(code.contains(key()));
+        click(item(box + "Copy"));
+        QVERIFY(clipboard()->text() == code);
+        QCOMPARE(messages()->text(), QString("\u2713 Snippet copied to clipboard!"));
+        QCOMPARE(messages()->color(), QColor(0xFF1A73E8));
+        QCOMPARE(messages()->durationMs(), 2000);
+    }
+
+    void brandPresetChangesOnlyThePreview()
+    {
+        load(kBookingView);
+        auto* vm = m_view.item->property("viewModel").value<QObject*>();
+        click(item("pill_branding"));
+        settle();
+        QCOMPARE(vm->property("selectedBrandColor").value<QColor>(), QColor(0xFF1A73E8));
+        QVERIFY(item("preset_Google Blue")->property("selected").toBool());
+        const QString keyBefore = key();
+        const int revision = m_store->revision();
+
+        click(item("preset_Luxury Gold"));
+        QCOMPARE(vm->property("selectedBrandColor").value<QColor>(), QColor(0xFFC59B27));
+        QCOMPARE(item("bookNowButton")->property("fillColor").value<QColor>(), QColor(0xFFC59B27));
+        QVERIFY(item("preset_Luxury Gold")->property("selected").toBool());
+        QVERIFY(!item("preset_Google Blue")->property("selected").toBool());
+        click(item("preset_Burgundy Wine"));
+        QCOMPARE(vm->property("selectedBrandColor").value<QColor>(), QColor(0xFF9C27B0));
+        QCOMPARE(m_store->revision(), revision);
+        QVERIFY(key() == keyBefore);
+    }
+
+    void baseUrlCopiesTheAddress()
+    {
+        load(kBookingView);
+        QCOMPARE(textOf(item("baseUrlText")),
+                 QString("https://cloud.example.test/backend/index.php/api/v1/public"));
+        QCOMPARE(textOf(item("prefixLine")), QString("Mapped to dynamic tenant table prefix: D101"));
+        click(item("copyBaseUrlButton"));
+        QCOMPARE(clipboard()->text(), QString("https://cloud.example.test/backend/index.php/api/v1/public"));
+        QCOMPARE(messages()->text(), QString("\u2713 API Base URL copied!"));
+        QCOMPARE(messages()->durationMs(), 2000);
+    }
+
+    // --- dialogs ---
+
+    void testResponseIsValidJsonWithTheStoreValues_data()
+    {
+        QTest::addColumn<int>("propertyIndex");
+        QTest::addColumn<QString>("provisionedName");
+        QTest::addColumn<QString>("expectedName");
+        QTest::newRow("seed hotel") << 0 << QString() << "The Grand Azure Luxury Hotel";
+        QTest::newRow("apartments") << 1 << QString() << "Azure Horizon Serviced Apartments";
+        QTest::newRow("quote and backslash")
+            << -1 << "The \"Blue\" Inn \\ Annex" << "The \"Blue\" Inn \\ Annex";
+    }
+    void testResponseIsValidJsonWithTheStoreValues()
+    {
+        QFETCH(int, propertyIndex);
+        QFETCH(QString, provisionedName);
+        QFETCH(QString, expectedName);
+        if (propertyIndex >= 0) {
+            m_store->switchPropertyAt(propertyIndex);
+        } else {
+            PropertyModel property{77, ui::s(provisionedName), "BLUE", "hotel", "EUR", 7.0};
+            m_store->state().provisionProperty(property);
+        }
+        load(kBookingView);
+        openAndSettle("testApiButton");
+        QVERIFY(isOpen("testApiDialog"));
+        QVERIFY(textOf(inDialog("testApiDialog", "testRequestText")) ==
+                "Request: GET /api/v1/public/property\nX-API-Key: " + key());
+
+        const QString response = textOf(inDialog("testApiDialog", "testResponseText"));
+        QCOMPARE(response.split('\n').size(), 13);
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(response.toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject data = doc.object().value("data").toObject();
+        QCOMPARE(doc.object().value("success").toBool(), true);
+        QCOMPARE(data.value("tenant_dataid").toString(), QString("d101"));
+        QCOMPARE(data.value("property_name").toString(), expectedName);
+        QCOMPARE(data.value("currency").toString(), QString("USD"));
+        QVERIFY(response.contains("\"tax_rate\": 12.0,"));
+        QCOMPARE(data.value("available_units").toInt(), 4);
+
+        click(inDialog("testApiDialog", "testCloseButton"));
+        settle(300);
+        QVERIFY(!isOpen("testApiDialog"));
+    }
+
+    void packageDialogCancelAndDownload_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("booking header") << kBookingView << "downloadWebsiteButton";
+        QTest::newRow("settings header") << kSettingsView << "headerDownloadButton";
+        QTest::newRow("settings package card") << kSettingsView << "packageDownloadCardButton";
+    }
+    void packageDialogCancelAndDownload()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, opener);
+        load(view.toUtf8().constData());
+        const int serial = messages()->serial();
+        openAndSettle(opener);
+        QVERIFY(isOpen("packageDialog"));
+        QVERIFY(textOf(inDialog("packageDialog", "packageKeyLine")) ==
+                "Pre-configured with your API Key: " + key());
+        QCOMPARE(textOf(inDialog("packageDialog", "packageEndpointLine")),
+                 QString("API Endpoint: https://cloud.example.test/backend/index.php/api/v1/public"));
+        const QStringList texts = visibleTexts(dialog("packageDialog")->property("contentItem").value<QQuickItem*>());
+        QVERIFY(texts.contains(
+            "\u2022 Luxury responsive booking portal customized with The Grand Azure Luxury Hotel."));
+        QVERIFY(texts.contains("README.md"));
+
+        click(inDialog("packageDialog", "packageCancelButton"));
+        settle(300);
+        QVERIFY(!isOpen("packageDialog"));
+        QCOMPARE(clipboard()->text(), QString("before"));
+        QCOMPARE(messages()->serial(), serial);
+
+        openAndSettle(opener);
+        click(inDialog("packageDialog", "packageDownloadButton"));
+        settle(300);
+        QVERIFY(!isOpen("packageDialog"));
+        QVERIFY(clipboard()->text() == key());
+        QVERIFY(messages()->text() == "\u2713 Package ready! API Key \"" + key() +
+                                          "\" copied. Files located in `h:/pms/booking-site/`.");
+        QCOMPARE(messages()->color(), QColor(0xFF10B981));
+        QCOMPARE(messages()->durationMs(), 4000);
+    }
+
+    void publishingGuideOpensAndCloses_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("booking") << kBookingView << "publishGuideButton";
+        QTest::newRow("settings") << kSettingsView << "deployGuideButton";
+    }
+    void publishingGuideOpensAndCloses()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, opener);
+        load(view.toUtf8().constData());
+        const QString clip = clipboard()->text();
+        openAndSettle(opener);
+        QVERIFY(isOpen("publishGuideDialog"));
+        const QStringList texts = visibleTexts(dialog("publishGuideDialog")->property("contentItem").value<QQuickItem*>());
+        QVERIFY(texts.contains("1. Standalone Domain (e.g. " + ui::q(std::string(kExampleBookingHost)) + "):"));
+        QVERIFY(texts.contains("3. Styling & Personalization:"));
+        click(inDialog("publishGuideDialog", "guideUnderstoodButton"));
+        settle(300);
+        QVERIFY(!isOpen("publishGuideDialog"));
+        QCOMPARE(clipboard()->text(), clip);
+    }
+
+    // --- settings ---
+
+    void curlCopyTakesOnlyTheAvailabilityRequest()
+    {
+        load(kSettingsView);
+        const QString example = textOf(item("requestExampleText"));
+        const QStringList lines = example.split('\n');
+        QCOMPARE(lines.size(), 9);
+        click(item("copyCurlButton"));
+        QVERIFY(clipboard()->text() == lines[1] + "\n" + lines[2]);
+        QVERIFY(clipboard()->text().endsWith("X-Tenant-Api-Key: " + key() + "\""));
+        QCOMPARE(messages()->text(), QString("\u2713 cURL command copied!"));
+        QCOMPARE(messages()->color(), QColor(0xFF10B981));
+        QCOMPARE(messages()->durationMs(), 4000);
+        QVERIFY(textOf(item("settingsKeyText")) == masked());
+    }
+
+    void settingsStartsOnTheApiTabAndTilesSwitch()
+    {
+        load(kSettingsView);
+        QCOMPARE(textOf(item("tenantBadge")), QString("TENANT D101"));
+        QVERIFY(item("category_api_booking")->property("selected").toBool());
+        QVERIFY(item("settingsKeyCard")->isVisible());
+        QVERIFY(!item("profileCard")->isVisible());
+        QVERIFY(!item("staffRolesCard")->isVisible());
+        click(item("category_roles"));
+        QVERIFY(!item("settingsKeyCard")->isVisible());
+        QVERIFY(item("staffRolesCard")->isVisible());
+        // Reveal state survives a trip through the other tabs.
+        click(item("category_api_booking"));
+        click(item("settingsRevealButton"));
+        click(item("category_property_profile"));
+        click(item("category_api_booking"));
+        QVERIFY(textOf(item("settingsKeyText")) == key());
+    }
+
+    void profileFormKeepsTypedTextAndNeverChangesTheStore()
+    {
+        load(kSettingsView);
+        click(item("category_property_profile"));
+        QQuickItem* name = item("profileNameField");
+        QVERIFY(name);
+        QCOMPARE(name->property("text").toString(), QString("The Grand Azure Luxury Hotel"));
+        QCOMPARE(item("profileCurrencyField")->property("text").toString(), QString("USD"));
+        QCOMPARE(item("profileTimesField")->property("text").toString(), QString());
+        QVERIFY(item("profileTimesField")->property("readOnly").toBool());
+
+        auto* field = name->property("field").value<QQuickItem*>();
+        click(field);
+        QTest::keySequence(m_view.window.get(), QKeySequence::SelectAll);
+        for (const char c : QByteArray("Azure Typed Name"))
+            QTest::keyClick(m_view.window.get(), c);
+        settle();
+        QCOMPARE(name->property("text").toString(), QString("Azure Typed Name"));
+
+        click(item("saveProfileButton"));
+        QCOMPARE(messages()->text(), QString("\u2713 Property profile settings saved successfully!"));
+        QCOMPARE(messages()->color(), QColor(0xFF10B981));
+        QCOMPARE(m_store->propertyName(), QString("The Grand Azure Luxury Hotel"));
+        QCOMPARE(m_store->properties()->get(0, "name").toString(), QString("The Grand Azure Luxury Hotel"));
+        QCOMPARE(ui::q(m_store->state().currentProperty().currency), QString("USD"));
+
+        // A property switch rebuilds nothing of the form.
+        m_store->switchPropertyAt(1);
+        settle();
+        QCOMPARE(item("profileNameField")->property("text").toString(), QString("Azure Typed Name"));
+        // Nor does visiting another tab.
+        click(item("category_roles"));
+        click(item("category_property_profile"));
+        QCOMPARE(item("profileNameField")->property("text").toString(), QString("Azure Typed Name"));
+        QCOMPARE(m_store->propertyName(), QString("Azure Horizon Serviced Apartments"));
+
+        // A new screen starts from the store's name again.
+        m_view = {};
+        load(kSettingsView);
+        click(item("category_property_profile"));
+        QCOMPARE(item("profileNameField")->property("text").toString(),
+                 QString("Azure Horizon Serviced Apartments"));
+    }
+
+    void staffListShowsEveryLoginWithItsRole()
+    {
+        m_store->state().createStaffCredential("nameless@example.test", "", "", "front_desk");
+        load(kSettingsView);
+        click(item("category_roles"));
+        auto* list = item("settingsStaffList");
+        QVERIFY(list);
+        QCOMPARE(list->property("count").toInt(), 8);
+        QVERIFY(list->height() >= 8 * 64);
+        const QStringList texts = visibleTexts(list);
+        QVERIFY(texts.contains("SUPER_ADMIN"));
+        QVERIFY(texts.contains("gregor.ashdown@azure-d101.corvelpms.com \u2022 Role: Super Administrator"));
+        QVERIFY(texts.contains("nameless@example.test \u2022 Role: Front Desk Agent"));
+        QCOMPARE(texts.indexOf("SUPER_ADMIN"), texts.indexOf("G") + 3);
+
+        const int revision = m_store->revision();
+        click(item("addStaffLoginButton"));
+        settle(200);
+        QCOMPARE(m_store->revision(), revision);
+        QCOMPARE(m_store->staffUsers()->count(), 8);
+    }
+};
+
+// Screen state across store notifications and module changes, in the shell.
+class BookingSettingsShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::Store> m_store;
+    LoadedView m_view;
+    WarningGuard* m_guard = nullptr;
+
+    ui::ShellModel* shell() const
+    {
+        return m_view.item->property("model").value<ui::ShellModel*>();
+    }
+    QQuickItem* screen() const { return m_view.item->property("screen").value<QQuickItem*>(); }
+    QObject* vm() const { return screen()->property("viewModel").value<QObject*>(); }
+    QQuickItem* item(const QString& name) const { return findItem(screen(), name); }
+    void show(const char* module)
+    {
+        shell()->navigateToModule(QString::fromUtf8(module));
+        settle(100);
+    }
+
+private slots:
+    void init()
+    {
+        m_guard = new WarningGuard();
+        m_store = makeStore();
+        m_view = loadView("shell/NavigationShell.qml",
+                          {{"store", QVariant::fromValue(m_store.get())}}, 1600, 1800);
+        QVERIFY(m_view.item);
+    }
+    void cleanup()
+    {
+        m_view = {};
+        m_store.reset();
+        const QStringList warnings = m_guard->take();
+        delete m_guard;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    void bookingStateSurvivesNotificationsAndResetsOnLeaving()
+    {
+        show("booking_site");
+        QVERIFY(vm());
+        click(item("revealButton"));
+        click(item("pill_branding"));
+        click(item("preset_Emerald Mint"));
+        QCOMPARE(vm()->property("selectedBrandColor").value<QColor>(), QColor(0xFF00897B));
+
+        m_store->switchPropertyAt(1);
+        m_store->toggleTheme();
+        settle(300);
+        QVERIFY(vm()->property("keyRevealed").toBool());
+        QCOMPARE(vm()->property("activeSection").toString(), QString("branding"));
+        QCOMPARE(vm()->property("selectedBrandColor").value<QColor>(), QColor(0xFF00897B));
+        QVERIFY(item("keyText")->property("text").toString() ==
+                ui::q(m_store->state().tenantApiKey()));
+
+        show("dashboard");
+        show("booking_site");
+        QVERIFY(!vm()->property("keyRevealed").toBool());
+        QCOMPARE(vm()->property("activeSection").toString(), QString("overview"));
+        QCOMPARE(vm()->property("selectedBrandColor").value<QColor>(), QColor(0xFF1A73E8));
+        QVERIFY(item("keyText")->property("text").toString() ==
+                ui::q(maskApiKey(m_store->state().tenantApiKey())));
+    }
+
+    void settingsStateResetsOnLeaving()
+    {
+        show("settings");
+        click(item("settingsRevealButton"));
+        click(item("category_roles"));
+        show("booking_site");
+        show("settings");
+        QVERIFY(!vm()->property("keyRevealed").toBool());
+        QCOMPARE(vm()->property("activeCategory").toString(), QString("api_booking"));
+    }
+
+    void aKeyRegeneratedInSettingsShowsOnTheBookingSite()
+    {
+        show("settings");
+        const QString before = ui::q(m_store->state().tenantApiKey());
+        click(item("settingsRegenerateButton"));
+        settle(300);
+        QObject* dialog = findByName(screen(), "regenerateDialog");
+        click(findItem(dialog, "regenerateConfirmButton"));
+        settle(300);
+        const QString now = ui::q(m_store->state().tenantApiKey());
+        QVERIFY(now != before);
+
+        show("booking_site");
+        click(item("revealButton"));
+        QVERIFY(item("keyText")->property("text").toString() == now);
+        QVERIFY(item("setupStep2")->property("text").toString().contains(now));
+        QVERIFY(vm()->property("iframeSnippet").toString().contains(now));
+        QVERIFY(vm()->property("fetchSnippet").toString().contains(now));
+    }
+
+    void hiddenForLoginsWithoutPropertiesManage()
+    {
+        m_store->setDemoRole("front_desk");
+        settle();
+        show("booking_site");
+        QCOMPARE(shell()->shownModule(), QString("dashboard"));
+        show("settings");
+        QCOMPARE(shell()->shownModule(), QString("dashboard"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    int status = 0;
+    {
+        BookingSettingsTest screens;
+        status |= QTest::qExec(&screens, argc, argv);
+    }
+    {
+        BookingSettingsShellTest shell;
+        status |= QTest::qExec(&shell, argc, argv);
+    }
+    return status;
+}
+
+#include "booking_settings_test.moc"
