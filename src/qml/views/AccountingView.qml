@@ -1,0 +1,515 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// General ledger: chart of accounts, night audit and income statement in three tabs.
+// The selected tab lives in the view-model, which lives as long as this screen.
+Rectangle {
+    id: view
+    property Store store
+    property ShellModel shell
+    color: Theme.canvas
+
+    AccountingViewModel {
+        id: vm
+        store: view.store
+    }
+
+    // A figure card of the night audit tab.
+    component AuditFigure: Rectangle {
+        id: figure
+        property string title
+        property string value
+        property string caption
+        property color accent
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitHeight: figureColumn.implicitHeight + 40
+        radius: 14
+        color: Theme.cardFill
+        border.color: Theme.cardBorder
+        ColumnLayout {
+            id: figureColumn
+            anchors.fill: parent
+            anchors.margins: 20
+            spacing: 6
+            AppText {
+                Layout.fillWidth: true
+                text: figure.title
+                font.pixelSize: 13
+                color: Theme.textSecondary
+                elide: Text.ElideRight
+            }
+            AppText {
+                Layout.fillWidth: true
+                text: figure.value
+                font.pixelSize: 22
+                font.weight: Font.Black
+                color: figure.accent
+                elide: Text.ElideRight
+            }
+            AppText {
+                Layout.fillWidth: true
+                text: figure.caption
+                font.pixelSize: 11
+                color: Theme.textMuted
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    // One line of the income statement: text left, amount right.
+    component ReportRow: RowLayout {
+        id: reportRow
+        property string label
+        property string amount
+        property int labelSize: 13
+        property int labelWeight: Font.Normal
+        property int amountSize: 13
+        property int amountWeight: Font.DemiBold
+        property color labelColor: Theme.textSecondary
+        property color amountColor: Theme.textPrimary
+        Layout.fillWidth: true
+        spacing: 12
+        AppText {
+            Layout.fillWidth: true
+            text: reportRow.label
+            font.pixelSize: reportRow.labelSize
+            font.weight: reportRow.labelWeight
+            color: reportRow.labelColor
+            wrapMode: Text.Wrap
+        }
+        AppText {
+            text: reportRow.amount
+            font.pixelSize: reportRow.amountSize
+            font.weight: reportRow.amountWeight
+            color: reportRow.amountColor
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 18
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                AppText {
+                    Layout.fillWidth: true
+                    text: "Integrated General Ledger & Accounting"
+                    font.pixelSize: 22
+                    font.weight: Font.ExtraBold
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.Heading
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    text: "Double-Entry USALI Compliant Chart of Accounts & Trial Balance Roll"
+                    font.pixelSize: 13
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
+            }
+            FilledButton {
+                objectName: "journalButton"
+                visible: vm.canPostJournal
+                text: "Post Manual Journal Entry"
+                iconName: "add"
+                onClicked: journalDialog.open()
+            }
+        }
+
+        // Tab selector
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 50
+            radius: 12
+            color: Theme.card
+            border.color: Theme.border
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 1
+                spacing: 0
+                Repeater {
+                    model: vm.tabTitles
+                    delegate: AbstractButton {
+                        id: tab
+                        required property string modelData
+                        required property int index
+                        readonly property bool selected: vm.currentTab === index
+                        objectName: "accountingTab" + index
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        text: modelData
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: text
+                        Accessible.selectable: true
+                        Accessible.selected: selected
+                        Accessible.onPressAction: clicked()
+                        onClicked: vm.currentTab = index
+                        contentItem: Text {
+                            text: tab.text
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: tab.selected ? Font.Bold : Font.DemiBold
+                            color: tab.selected ? Theme.blue : Theme.textSecondary
+                            Accessible.ignored: true
+                        }
+                        background: Item {
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: 4
+                                radius: 8
+                                color: Theme.alpha(Theme.blue, tab.hovered ? 0.06 : 0)
+                                border.color: Theme.primary
+                                border.width: tab.visualFocus ? 2 : 0
+                            }
+                            Rectangle {
+                                visible: tab.selected
+                                anchors.bottom: parent.bottom
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: parent.width - 24
+                                height: 3
+                                radius: 1.5
+                                color: Theme.blue
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        StackLayout {
+            objectName: "accountingTabs"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: vm.currentTab
+
+            // Tab 1: chart of accounts
+            Rectangle {
+                radius: 14
+                color: Theme.cardFill
+                border.color: Theme.cardBorder
+                clip: true
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    spacing: 12
+                    RowLayout {
+                        Layout.fillWidth: true
+                        AppText {
+                            Layout.fillWidth: true
+                            text: "Hospitality Chart of Accounts (COA)"
+                            font.pixelSize: 18
+                            font.weight: Font.Bold
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.Heading
+                        }
+                        AppText {
+                            objectName: "accountCount"
+                            text: vm.accountCountText
+                            font.pixelSize: 13
+                            color: Theme.textMuted
+                        }
+                    }
+                    ListView {
+                        id: accountList
+                        objectName: "accountList"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        reuseItems: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: vm.accounts
+                        ScrollBar.vertical: ScrollBar {}
+                        Accessible.role: Accessible.List
+                        Accessible.name: "Chart of accounts"
+                        delegate: Item {
+                            id: account
+                            required property int index
+                            required property string code
+                            required property string name
+                            required property string subtitle
+                            required property string typeLabel
+                            required property color typeLight
+                            required property color typeDark
+                            required property color typeFillLight
+                            required property color typeFillDark
+                            required property string balanceText
+                            width: accountList.width
+                            height: 66
+                            Accessible.role: Accessible.ListItem
+                            Accessible.name: code + " " + name + ", " + balanceText
+
+                            Rectangle {
+                                visible: account.index > 0
+                                width: parent.width
+                                height: 1
+                                color: Theme.divider
+                            }
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.rightMargin: 8
+                                spacing: 14
+                                Rectangle {
+                                    Layout.preferredWidth: 54
+                                    Layout.preferredHeight: 34
+                                    radius: 8
+                                    color: Theme.pick(Theme.tableHeader, "#121829")
+                                    border.color: Theme.border
+                                    AppText {
+                                        anchors.centerIn: parent
+                                        width: parent.width - 4
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: account.code
+                                        font.pixelSize: 13
+                                        font.weight: Font.ExtraBold
+                                        color: Theme.pick("#1A73E8", "#FFFFFF")
+                                        elide: Text.ElideRight
+                                    }
+                                }
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 2
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        text: account.name
+                                        font.weight: Font.Bold
+                                        elide: Text.ElideRight
+                                    }
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        text: account.subtitle
+                                        font.pixelSize: 12
+                                        color: Theme.textMuted
+                                        elide: Text.ElideRight
+                                    }
+                                }
+                                StatusBadge {
+                                    objectName: "accountTypeBadge"
+                                    Layout.maximumWidth: 140
+                                    clip: true
+                                    text: account.typeLabel
+                                    textColor: Theme.pick(account.typeLight, account.typeDark)
+                                    fillColor: Theme.pick(account.typeFillLight, account.typeFillDark)
+                                }
+                                AppText {
+                                    Layout.minimumWidth: 120
+                                    horizontalAlignment: Text.AlignRight
+                                    text: account.balanceText
+                                    font.pixelSize: 15
+                                    font.weight: Font.ExtraBold
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Tab 2: night audit
+            ScrollView {
+                id: auditPage
+                contentWidth: availableWidth
+                ColumnLayout {
+                    width: auditPage.availableWidth
+                    spacing: 18
+
+                    Rectangle {
+                        objectName: "auditBanner"
+                        Layout.fillWidth: true
+                        implicitHeight: bannerRow.implicitHeight + 48
+                        radius: 14
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: Theme.pick("#6366F1", "#312E81") }
+                            GradientStop { position: 1; color: Theme.pick("#4F46E5", "#1E1B4B") }
+                        }
+                        RowLayout {
+                            id: bannerRow
+                            anchors.fill: parent
+                            anchors.margins: 24
+                            spacing: 16
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 6
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: "Automated Hospitality Night Audit"
+                                    color: "white"
+                                    font.pixelSize: 20
+                                    font.weight: Font.ExtraBold
+                                    wrapMode: Text.Wrap
+                                }
+                                AppText {
+                                    objectName: "auditLine"
+                                    Layout.fillWidth: true
+                                    text: vm.auditLine
+                                    color: "#E0E7FF"
+                                    font.pixelSize: 13
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                            FilledButton {
+                                objectName: "runAuditButton"
+                                text: "Execute Day-End Night Audit"
+                                iconName: "play_arrow"
+                                fillColor: "white"
+                                textColor: "#4F46E5"
+                                font.weight: Font.ExtraBold
+                                onClicked: vm.runNightAudit()
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 16
+                        AuditFigure {
+                            objectName: "roomChargesFigure"
+                            title: "Daily Room Charges to Post"
+                            value: vm.roomRevenueText
+                            caption: "Calculated from active stays"
+                            accent: "#1A73E8"
+                        }
+                        AuditFigure {
+                            objectName: "lodgingTaxFigure"
+                            title: "State & Local Lodging Tax"
+                            value: vm.lodgingTaxText
+                            caption: "12.0% Accrued Occupancy VAT"
+                            accent: "#F59E0B"
+                        }
+                        AuditFigure {
+                            title: "Trial Balance Status"
+                            value: "BALANCED (0.00)"
+                            caption: "Debits = Credits Verified"
+                            accent: Theme.pick("#047857", "#10B981")
+                        }
+                    }
+                }
+            }
+
+            // Tab 3: income statement
+            ScrollView {
+                id: incomePage
+                contentWidth: availableWidth
+                Rectangle {
+                    width: incomePage.availableWidth
+                    implicitHeight: incomeColumn.implicitHeight + 48
+                    radius: 14
+                    color: Theme.cardFill
+                    border.color: Theme.cardBorder
+                    ColumnLayout {
+                        id: incomeColumn
+                        objectName: "incomeStatement"
+                        anchors.fill: parent
+                        anchors.margins: 24
+                        spacing: 12
+                        AppText {
+                            Layout.fillWidth: true
+                            text: "Income Statement (Profit & Loss) - Current Month"
+                            font.pixelSize: 18
+                            font.weight: Font.Bold
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.Heading
+                        }
+                        Divider { Layout.fillWidth: true }
+                        AppText {
+                            text: "OPERATING REVENUE"
+                            font.pixelSize: 13
+                            font.weight: Font.ExtraBold
+                            color: Theme.pick("#047857", "#10B981")
+                        }
+                        Repeater {
+                            model: vm.revenueLines
+                            delegate: ReportRow {
+                                required property var modelData
+                                label: modelData.text
+                                amount: modelData.amount
+                            }
+                        }
+                        ReportRow {
+                            objectName: "totalRevenueRow"
+                            label: "Total Operating Revenue"
+                            amount: vm.totalRevenueText
+                            labelSize: 14
+                            labelWeight: Font.Bold
+                            amountSize: 15
+                            amountWeight: Font.ExtraBold
+                            labelColor: Theme.pick("#047857", "#10B981")
+                            amountColor: Theme.pick("#047857", "#10B981")
+                        }
+                        Divider { Layout.fillWidth: true }
+                        AppText {
+                            text: "OPERATING EXPENSES"
+                            font.pixelSize: 13
+                            font.weight: Font.ExtraBold
+                            color: Theme.pick("#B45309", "#F59E0B")
+                        }
+                        Repeater {
+                            model: vm.expenseLines
+                            delegate: ReportRow {
+                                required property var modelData
+                                label: modelData.text
+                                amount: modelData.amount
+                            }
+                        }
+                        ReportRow {
+                            objectName: "totalExpensesRow"
+                            label: "Total Operating Expenses"
+                            amount: vm.totalExpensesText
+                            labelSize: 14
+                            labelWeight: Font.Bold
+                            amountSize: 15
+                            amountWeight: Font.ExtraBold
+                            labelColor: Theme.pick("#B91C1C", "#EF4444")
+                            amountColor: Theme.pick("#B91C1C", "#EF4444")
+                        }
+                        Divider { Layout.fillWidth: true }
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: noiRow.implicitHeight + 32
+                            radius: 12
+                            color: Theme.pick(Theme.tableHeader, "#121829")
+                            border.color: Theme.border
+                            RowLayout {
+                                id: noiRow
+                                anchors.fill: parent
+                                anchors.margins: 16
+                                spacing: 12
+                                AppText {
+                                    Layout.fillWidth: true
+                                    text: "NET OPERATING INCOME (NOI)"
+                                    font.pixelSize: 16
+                                    font.weight: Font.ExtraBold
+                                    wrapMode: Text.Wrap
+                                }
+                                AppText {
+                                    objectName: "netIncome"
+                                    text: vm.netIncomeText
+                                    font.pixelSize: 22
+                                    font.weight: Font.Black
+                                    color: Theme.pick("#047857", "#10B981")
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    JournalDialog {
+        id: journalDialog
+        viewModel: vm
+    }
+}

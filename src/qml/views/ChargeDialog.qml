@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// Posts a charge to the active folio. Each opening starts from the defaults; an
+// amount the view-model refuses leaves the dialog open with the text as typed.
+AppDialog {
+    id: dialog
+    required property FolioViewModel viewModel
+    objectName: "chargeDialog"
+    title: "Post Incidentals or Service Charge"
+    bodyWidth: 420
+    backgroundColor: Theme.surface
+
+    property string categoryKey: viewModel.categoryKeyAt(0)
+
+    onAboutToShow: {
+        categoryBox.currentIndex = 0
+        categoryKey = viewModel.categoryKeyAt(0)
+        descriptionField.text = viewModel.defaultDescription()
+        amountField.text = viewModel.defaultChargeAmount()
+        amountField.forceInputFocus()
+    }
+    onConfirmed: post()
+
+    function post() {
+        if (viewModel.postCharge(categoryKey, descriptionField.text, amountField.text))
+            close()
+    }
+
+    Dropdown {
+        id: categoryBox
+        objectName: "chargeCategoryBox"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        label: "Category"
+        model: dialog.viewModel.chargeCategories
+        onActivated: (index) => dialog.categoryKey = dialog.viewModel.categoryKeyAt(index)
+    }
+    TextInputField {
+        id: descriptionField
+        objectName: "chargeDescriptionField"
+        Layout.fillWidth: true
+        label: "Description"
+    }
+    TextInputField {
+        id: amountField
+        objectName: "chargeAmountField"
+        Layout.fillWidth: true
+        label: "Base Amount ($)"
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+    }
+
+    footerItems: [
+        FlatButton {
+            text: "Cancel"
+            onClicked: dialog.close()
+        },
+        FilledButton {
+            objectName: "confirmChargeButton"
+            text: "Post Charge"
+            iconName: "shopping_cart"
+            onClicked: dialog.post()
+        }
+    ]
+}

@@ -1,0 +1,357 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// The active guest folio: header with balance, figures, actions and its lines.
+Rectangle {
+    id: view
+    property Store store
+    property ShellModel shell
+    color: Theme.canvas
+
+    // A summary figure of the header: caption above a coloured value.
+    component FolioFigure: ColumnLayout {
+        id: figure
+        property string caption
+        property string value
+        property color valueColor
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 4
+        AppText {
+            Layout.fillWidth: true
+            text: figure.caption
+            font.pixelSize: 12
+            color: Theme.textMuted
+            elide: Text.ElideRight
+        }
+        AppText {
+            Layout.fillWidth: true
+            text: figure.value
+            font.pixelSize: 18
+            font.weight: Font.ExtraBold
+            color: figure.valueColor
+            elide: Text.ElideRight
+        }
+    }
+
+    FolioViewModel {
+        id: vm
+        store: view.store
+    }
+
+    AppText {
+        objectName: "noFolioText"
+        visible: !vm.hasFolio
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, implicitWidth)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: "No active folio selected. Select a reservation or room to view billing."
+        color: Theme.textSecondary
+    }
+
+    Flickable {
+        id: page
+        visible: vm.hasFolio
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        contentWidth: width
+        contentHeight: Math.max(height, content.implicitHeight + 48)
+
+        ColumnLayout {
+            id: content
+            x: 24
+            y: 24
+            width: page.width - 48
+            height: page.contentHeight - 48
+            spacing: 20
+
+            // Folio header
+            Rectangle {
+                objectName: "folioHeader"
+                Layout.fillWidth: true
+                implicitHeight: headerColumn.implicitHeight + 48
+                radius: 14
+                color: Theme.card
+                border.color: Theme.border
+
+                // Faint shadow in the light theme only.
+                Rectangle {
+                    z: -1
+                    anchors.fill: parent
+                    anchors.topMargin: 3
+                    anchors.bottomMargin: -3
+                    radius: 14
+                    color: Theme.pick(Theme.alpha("#0F172A", 0.06), Theme.alpha("#0F172A", 0))
+                }
+
+                ColumnLayout {
+                    id: headerColumn
+                    anchors.fill: parent
+                    anchors.margins: 24
+                    spacing: 18
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 16
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 6
+                            Flow {
+                                Layout.fillWidth: true
+                                spacing: 12
+                                AppText {
+                                    objectName: "folioNumber"
+                                    text: vm.folioNumber
+                                    font.pixelSize: 22
+                                    font.weight: Font.ExtraBold
+                                    Accessible.role: Accessible.Heading
+                                }
+                                StatusBadge {
+                                    objectName: "folioStatus"
+                                    y: 4
+                                    text: vm.statusText
+                                    fontSize: 11
+                                    radius: 10
+                                    textColor: Theme.pick(vm.statusTextLight, vm.statusTextDark)
+                                    fillColor: Theme.pick(vm.statusFillLight, vm.statusFillDark)
+                                }
+                            }
+                            AppText {
+                                objectName: "folioDetailLine"
+                                Layout.fillWidth: true
+                                text: vm.detailLine
+                                font.pixelSize: 13
+                                color: Theme.textSecondary
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.alignment: Qt.AlignRight | Qt.AlignTop
+                            spacing: 2
+                            AppText {
+                                Layout.alignment: Qt.AlignRight
+                                text: "Outstanding Balance"
+                                font.pixelSize: 12
+                                color: Theme.textSecondary
+                            }
+                            AppText {
+                                objectName: "folioBalance"
+                                Layout.alignment: Qt.AlignRight
+                                text: vm.balanceText
+                                font.pixelSize: 28
+                                font.weight: Font.Black
+                                color: Theme.pick(vm.balanceLight, vm.balanceDark)
+                            }
+                        }
+                    }
+
+                    Divider { Layout.fillWidth: true }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 16
+                        FolioFigure {
+                            objectName: "totalChargesFigure"
+                            caption: "Total Charges Posted"
+                            value: vm.totalChargesText
+                            valueColor: "#1A73E8"
+                        }
+                        FolioFigure {
+                            objectName: "totalPaymentsFigure"
+                            caption: "Total Payments Collected"
+                            value: vm.totalPaymentsText
+                            valueColor: Theme.pick("#047857", "#10B981")
+                        }
+                        FolioFigure {
+                            objectName: "taxRateFigure"
+                            caption: "Local Lodging VAT Rate"
+                            value: vm.taxRateText
+                            valueColor: Theme.pick("#0284C7", "#00897B")
+                        }
+                    }
+                }
+            }
+
+            // Actions
+            Flow {
+                Layout.fillWidth: true
+                spacing: 12
+                FilledButton {
+                    objectName: "postChargeButton"
+                    visible: vm.canCharge
+                    text: "Post Charge (F&B / Spa / Rent)"
+                    iconName: "shopping_cart"
+                    onClicked: chargeDialog.open()
+                }
+                FilledButton {
+                    objectName: "collectPaymentButton"
+                    visible: vm.canPay
+                    text: "Collect Payment"
+                    iconName: "payment"
+                    fillColor: Theme.green
+                    onClicked: paymentDialog.open()
+                }
+                OutlinedButton {
+                    objectName: "printInvoiceButton"
+                    text: "Print Tax Invoice"
+                    iconName: "print"
+                    onClicked: vm.printInvoice()
+                }
+            }
+
+            // Itemized lines
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 340
+                radius: 14
+                color: Theme.cardFill
+                border.color: Theme.cardBorder
+                clip: true
+
+                AppText {
+                    id: tableTitle
+                    x: 20
+                    y: 18
+                    text: "Itemized Folio Transactions"
+                    font.pixelSize: 18
+                    font.weight: Font.Bold
+                    Accessible.role: Accessible.Heading
+                }
+
+                BillingTable {
+                    id: linesTable
+                    objectName: "folioTable"
+                    anchors.fill: parent
+                    anchors.topMargin: tableTitle.y + tableTitle.height + 14
+                    anchors.leftMargin: 1
+                    anchors.rightMargin: 1
+                    anchors.bottomMargin: 1
+                    accessibleName: "Folio transactions"
+                    flexColumn: 2
+                    columns: [
+                        { title: "Date & Time", width: 150 },
+                        { title: "Category", width: 170 },
+                        { title: "Description", width: 260 },
+                        { title: "Reference", width: 140 },
+                        { title: "Tax", width: 110, alignRight: true },
+                        { title: "Amount", width: 130, alignRight: true }
+                    ]
+                    model: vm.lines
+                    delegate: Item {
+                        id: line
+                        required property int index
+                        required property string timestamp
+                        required property string categoryLabel
+                        required property color badgeTextLight
+                        required property color badgeTextDark
+                        required property color badgeFillLight
+                        required property color badgeFillDark
+                        required property string description
+                        required property string reference
+                        required property string taxText
+                        required property string amountText
+                        required property color amountLight
+                        required property color amountDark
+                        width: linesTable.tableWidth
+                        height: 56
+                        Accessible.role: Accessible.Row
+                        Accessible.name: description + ", " + amountText
+
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: Theme.alpha(Theme.border, 0.6)
+                        }
+                        Row {
+                            x: linesTable.sidePadding
+                            height: parent.height
+                            AppText {
+                                width: linesTable.columnWidths[0]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: line.timestamp
+                                font.pixelSize: 12
+                                color: Theme.textSecondary
+                                elide: Text.ElideRight
+                            }
+                            Item {
+                                width: linesTable.columnWidths[1]
+                                height: parent.height
+                                StatusBadge {
+                                    objectName: "categoryBadge"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, parent.width - 12)
+                                    clip: true
+                                    text: line.categoryLabel
+                                    textColor: Theme.pick(line.badgeTextLight, line.badgeTextDark)
+                                    fillColor: Theme.pick(line.badgeFillLight, line.badgeFillDark)
+                                }
+                            }
+                            AppText {
+                                width: linesTable.columnWidths[2]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: line.description
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            AppText {
+                                width: linesTable.columnWidths[3]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: line.reference
+                                font.pixelSize: 12
+                                color: Theme.textMuted
+                                elide: Text.ElideRight
+                            }
+                            AppText {
+                                width: linesTable.columnWidths[4]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignRight
+                                text: line.taxText
+                                font.pixelSize: 12
+                                color: Theme.textSecondary
+                                elide: Text.ElideLeft
+                            }
+                            AppText {
+                                width: linesTable.columnWidths[5]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignRight
+                                text: line.amountText
+                                font.weight: Font.ExtraBold
+                                color: Theme.pick(line.amountLight, line.amountDark)
+                                elide: Text.ElideLeft
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ChargeDialog {
+        id: chargeDialog
+        viewModel: vm
+    }
+    PaymentDialog {
+        id: paymentDialog
+        viewModel: vm
+    }
+}

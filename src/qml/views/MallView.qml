@@ -1,0 +1,332 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// Retail leases of the mall: key figures, tenant agreements, new leases.
+Rectangle {
+    id: view
+    property Store store
+    property ShellModel shell
+    color: Theme.canvas
+
+    MallViewModel {
+        id: vm
+        store: view.store
+    }
+
+    // A key figure: tinted icon box, title, value and a caption in the card colour.
+    component KpiCard: Rectangle {
+        id: kpi
+        property string title
+        property string value
+        property string caption
+        property string iconName
+        property color accent
+        property color captionColor: accent
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitHeight: kpiRow.implicitHeight + 40
+        radius: 14
+        color: Theme.cardFill
+        border.color: Theme.cardBorder
+        RowLayout {
+            id: kpiRow
+            anchors.fill: parent
+            anchors.margins: 20
+            spacing: 16
+            Rectangle {
+                Layout.preferredWidth: 48
+                Layout.preferredHeight: 48
+                Layout.alignment: Qt.AlignTop
+                radius: 12
+                color: Theme.pick(Theme.alpha(kpi.accent, 0.12), Theme.alpha(kpi.accent, 0.2))
+                Icon {
+                    anchors.centerIn: parent
+                    name: kpi.iconName
+                    size: 24
+                    color: kpi.accent
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                AppText {
+                    Layout.fillWidth: true
+                    text: kpi.title
+                    font.pixelSize: 12
+                    color: Theme.textSecondary
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    objectName: kpi.objectName + "Value"
+                    Layout.fillWidth: true
+                    text: kpi.value
+                    font.pixelSize: 20
+                    font.weight: Font.ExtraBold
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    text: kpi.caption
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: kpi.captionColor
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: page
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        contentWidth: width
+        contentHeight: Math.max(height, content.implicitHeight + 48)
+
+        ColumnLayout {
+            id: content
+            x: 24
+            y: 24
+            width: page.width - 48
+            height: page.contentHeight - 48
+            spacing: 20
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "Shopping Mall & Commercial Leases"
+                        font.pixelSize: 22
+                        font.weight: Font.ExtraBold
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.Heading
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "Retail Boutique Units, Center Atrium Kiosks & Common Area Maintenance (CAM) Billing"
+                        font.pixelSize: 13
+                        color: Theme.textSecondary
+                        wrapMode: Text.Wrap
+                    }
+                }
+                FilledButton {
+                    objectName: "addStoreLeaseButton"
+                    visible: vm.canAddLease
+                    text: "Add Store Lease"
+                    iconName: "add_business"
+                    onClicked: leaseDialog.open()
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                KpiCard {
+                    objectName: "leaseCount"
+                    title: "Active Retail Leases"
+                    value: vm.storeCountText
+                    caption: "100% Leased in Galleria"
+                    iconName: "store"
+                    accent: "#1A73E8"
+                }
+                KpiCard {
+                    objectName: "rentTotal"
+                    title: "Contracted Base Rent"
+                    value: vm.rentTotalText
+                    caption: "Scheduled ACH Direct Debit"
+                    iconName: "payments"
+                    accent: "#10B981"
+                    captionColor: Theme.pick("#047857", "#10B981")
+                }
+                KpiCard {
+                    objectName: "camTotal"
+                    title: "CAM Maintenance Pool"
+                    value: vm.camTotalText
+                    caption: "Atrium, Security, HVAC"
+                    iconName: "foundation"
+                    accent: "#0284C7"
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 320
+                radius: 14
+                color: Theme.cardFill
+                border.color: Theme.cardBorder
+                clip: true
+
+                RowLayout {
+                    id: tableHeading
+                    x: 20
+                    y: 14
+                    width: parent.width - 40
+                    spacing: 12
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "Active Commercial Tenant Agreements"
+                        font.pixelSize: 18
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                        Accessible.role: Accessible.Heading
+                    }
+                    FilledButton {
+                        objectName: "tenantBillingButton"
+                        text: "Run Monthly Tenant Billing"
+                        iconName: "receipt"
+                        fillColor: Theme.blue
+                        onClicked: vm.runTenantBilling()
+                    }
+                }
+
+                BillingTable {
+                    id: leaseTable
+                    objectName: "leaseTable"
+                    anchors.fill: parent
+                    anchors.topMargin: tableHeading.y + tableHeading.height + 14
+                    anchors.leftMargin: 1
+                    anchors.rightMargin: 1
+                    anchors.bottomMargin: 1
+                    accessibleName: "Tenant agreements"
+                    flexColumn: 1
+                    columns: [
+                        { title: "Unit / Suite", width: 110 },
+                        { title: "Tenant Trade Name", width: 240 },
+                        { title: "Size (m²)", width: 110 },
+                        { title: "Base Monthly Rent", width: 150 },
+                        { title: "Monthly CAM", width: 120 },
+                        { title: "Lease Expiry", width: 120 },
+                        { title: "Status", width: 110 }
+                    ]
+                    model: vm.leases
+                    delegate: Item {
+                        id: lease
+                        required property int index
+                        required property string unitNumber
+                        required property string tenantName
+                        required property string contactLine
+                        required property string areaText
+                        required property string rentText
+                        required property string camText
+                        required property string expiryDate
+                        required property string statusLabel
+                        required property color statusTextLight
+                        required property color statusTextDark
+                        required property color statusFillLight
+                        required property color statusFillDark
+                        width: leaseTable.tableWidth
+                        height: 62
+                        Accessible.role: Accessible.Row
+                        Accessible.name: unitNumber + ", " + tenantName
+
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: Theme.alpha(Theme.border, 0.6)
+                        }
+                        Row {
+                            x: leaseTable.sidePadding
+                            height: parent.height
+                            AppText {
+                                width: leaseTable.columnWidths[0]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: lease.unitNumber
+                                font.weight: Font.ExtraBold
+                                color: Theme.pick("#1A73E8", "#FFFFFF")
+                                elide: Text.ElideRight
+                            }
+                            Column {
+                                width: leaseTable.columnWidths[1]
+                                anchors.verticalCenter: parent.verticalCenter
+                                rightPadding: 12
+                                spacing: 2
+                                AppText {
+                                    width: parent.width - 12
+                                    text: lease.tenantName
+                                    font.weight: Font.Bold
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                                AppText {
+                                    width: parent.width - 12
+                                    text: lease.contactLine
+                                    font.pixelSize: 11
+                                    color: Theme.textMuted
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                            }
+                            AppText {
+                                width: leaseTable.columnWidths[2]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: lease.areaText
+                                color: Theme.textSecondary
+                                elide: Text.ElideRight
+                            }
+                            AppText {
+                                width: leaseTable.columnWidths[3]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: lease.rentText
+                                font.weight: Font.ExtraBold
+                                color: Theme.pick("#047857", "#10B981")
+                                elide: Text.ElideRight
+                            }
+                            AppText {
+                                width: leaseTable.columnWidths[4]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: lease.camText
+                                color: Theme.textSecondary
+                                elide: Text.ElideRight
+                            }
+                            AppText {
+                                width: leaseTable.columnWidths[5]
+                                height: parent.height
+                                rightPadding: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: lease.expiryDate
+                                color: Theme.textSecondary
+                                elide: Text.ElideRight
+                            }
+                            Item {
+                                width: leaseTable.columnWidths[6]
+                                height: parent.height
+                                StatusBadge {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, parent.width - 12)
+                                    clip: true
+                                    text: lease.statusLabel
+                                    textColor: Theme.pick(lease.statusTextLight, lease.statusTextDark)
+                                    fillColor: Theme.pick(lease.statusFillLight, lease.statusFillDark)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    NewLeaseDialog {
+        id: leaseDialog
+        viewModel: vm
+    }
+}

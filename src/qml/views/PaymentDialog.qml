@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// Collects a payment on the active folio. The amount starts at the balance read
+// when the dialog opens.
+AppDialog {
+    id: dialog
+    required property FolioViewModel viewModel
+    objectName: "paymentDialog"
+    title: "Collect Guest Payment"
+    bodyWidth: 420
+    backgroundColor: Theme.surface
+
+    property string method: viewModel.methodValueAt(0)
+
+    onAboutToShow: {
+        methodBox.currentIndex = 0
+        method = viewModel.methodValueAt(0)
+        amountField.text = viewModel.paymentPrefill()
+        amountField.forceInputFocus()
+    }
+    onConfirmed: apply()
+
+    function apply() {
+        if (viewModel.collectPayment(method, amountField.text))
+            close()
+    }
+
+    Dropdown {
+        id: methodBox
+        objectName: "paymentMethodBox"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        label: "Payment Gateway / Method"
+        model: dialog.viewModel.paymentMethods
+        onActivated: (index) => dialog.method = dialog.viewModel.methodValueAt(index)
+    }
+    TextInputField {
+        id: amountField
+        objectName: "paymentAmountField"
+        Layout.fillWidth: true
+        label: "Payment Amount ($)"
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+    }
+
+    footerItems: [
+        FlatButton {
+            text: "Cancel"
+            onClicked: dialog.close()
+        },
+        FilledButton {
+            objectName: "applyPaymentButton"
+            text: "Apply Payment"
+            iconName: "payment"
+            fillColor: Theme.green
+            onClicked: dialog.apply()
+        }
+    ]
+}

@@ -1,0 +1,170 @@
+#include "accounting_view_model.h"
+
+#include "core/billing_rules.h"
+#include "core/format.h"
+#include "message_service.h"
+#include "qt_convert.h"
+#include "theme/app_theme.h"
+
+#include <QVariantMap>
+
+namespace corvel::ui {
+namespace {
+
+// A type outside the known five takes the secondary text colour of each theme.
+billing::ThemedArgb typeColour(const std::string& type)
+{
+    if (const auto known = billing::accountTypeColor(type))
+        return *known;
+    return {theme::textSecondaryColor(theme::googleLightTheme()),
+            theme::textSecondaryColor(theme::darkTheme())};
+}
+
+QVariantList linesOf(const std::vector<billing::IncomeLine>& lines)
+{
+    QVariantList list;
+    for (const auto& line : lines)
+        list.append(QVariantMap{{"text", q(line.text)}, {"amount", q(formatMoney(line.amount))}});
+    return list;
+}
+
+}  // namespace
+
+AccountingViewModel::AccountingViewModel(QObject* parent) : QObject(parent)
+{
+    const auto account = [this](int row) -> const AccountModel* {
+        if (!m_store || row < 0 || static_cast<std::size_t>(row) >= m_store->state().accounts().size())
+            return nullptr;
+        return &m_store->state().accounts()[static_cast<std::size_t>(row)];
+    };
+    const auto colour = [account](int row) {
+        const auto* a = account(row);
+        return typeColour(a ? a->type : std::string());
+    };
+    m_accounts = new DerivedRolesModel(
+        {
+            {"subtitle", [this, account](int r) {
+                 const auto* a = account(r);
+                 if (!a)
+                     return QVariant(QString());
+                 return QVariant(QStringLiteral("%1 \u2022 Property: %2")
+                                     .arg(q(a->group), q(m_store->state().currentProperty().code)));
+             }},
+            {"typeLabel", [account](int r) { const auto* a = account(r); return QVariant(a ? q(toUpperAscii(a->type)) : QString()); }},
+            {"typeLight", [colour](int r) { return QVariant(argb(colour(r).light)); }},
+            {"typeDark", [colour](int r) { return QVariant(argb(colour(r).dark)); }},
+            {"typeFillLight", [colour](int r) { return QVariant(argb(theme::withOpacity(colour(r).light, 0.12))); }},
+            {"typeFillDark", [colour](int r) { return QVariant(argb(theme::withOpacity(colour(r).dark, 0.2))); }},
+            {"balanceText", [account](int r) { const auto* a = account(r); return QVariant(a ? q(formatMoney(a->balance)) : QString()); }},
+        },
+        this);
+}
+
+void AccountingViewModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    m_accounts->setSourceModel(m_store ? m_store->accounts() : nullptr);
+    if (m_store)
+        connect(m_store, &Store::changed, this, &AccountingViewModel::changed);
+    emit storeChanged();
+    emit changed();
+}
+
+void AccountingViewModel::setCurrentTab(int tab)
+{
+    if (tab < 0 || tab > 2 || tab == m_currentTab)
+        return;
+    m_currentTab = tab;
+    emit currentTabChanged();
+}
+
+QStringList AccountingViewModel::tabTitles() const
+{
+    return {QStringLiteral("Chart of Accounts"), QStringLiteral("Hospitality Night Audit"),
+            QStringLiteral("P&L Income Statement")};
+}
+
+bool AccountingViewModel::canPostJournal() const
+{
+    return m_store && m_store->hasPermission(QStringLiteral("accounting.journal_entry"));
+}
+
+QString AccountingViewModel::accountCountText() const
+{
+    const auto count = m_store ? m_store->state().accounts().size() : 0;
+    return QStringLiteral("%1 Active GL Accounts").arg(count);
+}
+
+QString AccountingViewModel::auditLine() const
+{
+    if (!m_store)
+        return {};
+    const PmsState& state = m_store->state();
+    // Read at every build: the business date is today's, not the screen's opening day.
+    return QStringLiteral("Ready to close business date: %1 \u2022 %2 In-House Rooms")
+        .arg(q(formatDate(state.clock().localNow())))
+        .arg(billing::inHouseCount(state.units()));
+}
+
+double AccountingViewModel::roomRevenue() const
+{
+    return m_store ? m_store->state().dashboardMetrics().number("today_room_revenue").value_or(0.0)
+                   : 0.0;
+}
+
+QString AccountingViewModel::roomRevenueText() const
+{
+    return QStringLiteral("$") + q(formatReal(roomRevenue()));
+}
+
+QString AccountingViewModel::lodgingTaxText() const
+{
+    return q(formatMoney(roomRevenue() * billing::kAuditTaxFactor));
+}
+
+QVariantList AccountingViewModel::revenueLines() const
+{
+    return m_store ? linesOf(billing::incomeStatement(m_store->state().accounts()).revenue) : QVariantList();
+}
+
+QVariantList AccountingViewModel::expenseLines() const
+{
+    return m_store ? linesOf(billing::incomeStatement(m_store->state().accounts()).expenses) : QVariantList();
+}
+
+QString AccountingViewModel::totalRevenueText() const
+{
+    return m_store ? q(formatMoney(billing::incomeStatement(m_store->state().accounts()).totalRevenue)) : QString();
+}
+
+QString AccountingViewModel::totalExpensesText() const
+{
+    return m_store ? q(formatMoney(billing::incomeStatement(m_store->state().accounts()).totalExpenses)) : QString();
+}
+
+QString AccountingViewModel::netIncomeText() const
+{
+    return m_store ? q(formatMoney(billing::incomeStatement(m_store->state().accounts()).netOperatingIncome)) : QString();
+}
+
+void AccountingViewModel::runNightAudit()
+{
+    if (!m_store)
+        return;
+    m_store->state().executeNightAudit();
+    MessageService::instance()->showSuccess(
+        QStringLiteral("\u2713 Night Audit Complete! Room rates posted to guest folios, General "
+                       "Ledger balanced, and Day Closed."));
+}
+
+void AccountingViewModel::postJournalEntry()
+{
+    MessageService::instance()->showSuccess(
+        QStringLiteral("\u2713 Journal entry balanced and posted to General Ledger!"));
+}
+
+}  // namespace corvel::ui

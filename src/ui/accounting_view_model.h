@@ -1,0 +1,77 @@
+#pragma once
+
+#include "derived_roles_model.h"
+#include "store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvel::ui {
+
+// The general ledger screen: chart of accounts, night audit, income statement, and
+// the manual journal dialog. The selected tab is screen state: it lives as long as
+// this object (the screen) and store notifications leave it alone.
+class AccountingViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
+    Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
+    Q_PROPERTY(bool canPostJournal READ canPostJournal NOTIFY changed)
+    Q_PROPERTY(QString accountCountText READ accountCountText NOTIFY changed)
+    // Accounts with their subtitle, type badge colours and balance text.
+    Q_PROPERTY(corvel::ui::DerivedRolesModel* accounts READ accounts CONSTANT)
+    Q_PROPERTY(QString auditLine READ auditLine NOTIFY changed)
+    Q_PROPERTY(QString roomRevenueText READ roomRevenueText NOTIFY changed)
+    Q_PROPERTY(QString lodgingTaxText READ lodgingTaxText NOTIFY changed)
+    // {text, amount} per line; five fixed lines, never a growing list.
+    Q_PROPERTY(QVariantList revenueLines READ revenueLines NOTIFY changed)
+    Q_PROPERTY(QVariantList expenseLines READ expenseLines NOTIFY changed)
+    Q_PROPERTY(QString totalRevenueText READ totalRevenueText NOTIFY changed)
+    Q_PROPERTY(QString totalExpensesText READ totalExpensesText NOTIFY changed)
+    Q_PROPERTY(QString netIncomeText READ netIncomeText NOTIFY changed)
+
+public:
+    explicit AccountingViewModel(QObject* parent = nullptr);
+
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+    int currentTab() const { return m_currentTab; }
+    void setCurrentTab(int tab);
+    QStringList tabTitles() const;
+
+    bool canPostJournal() const;
+    QString accountCountText() const;
+    DerivedRolesModel* accounts() const { return m_accounts; }
+    QString auditLine() const;
+    QString roomRevenueText() const;
+    QString lodgingTaxText() const;
+    QVariantList revenueLines() const;
+    QVariantList expenseLines() const;
+    QString totalRevenueText() const;
+    QString totalExpensesText() const;
+    QString netIncomeText() const;
+
+    Q_INVOKABLE void runNightAudit();
+    // Confirms only: the narration is never read and no balance moves.
+    Q_INVOKABLE void postJournalEntry();
+
+signals:
+    void storeChanged();
+    void changed();
+    void currentTabChanged();
+
+private:
+    double roomRevenue() const;
+
+    QPointer<Store> m_store;
+    DerivedRolesModel* m_accounts = nullptr;
+    int m_currentTab = 0;
+};
+
+}  // namespace corvel::ui

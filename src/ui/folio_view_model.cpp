@@ -1,0 +1,243 @@
+#include "folio_view_model.h"
+
+#include "core/billing_rules.h"
+#include "core/format.h"
+#include "message_service.h"
+#include "qt_convert.h"
+#include "theme/app_theme.h"
+
+#include <QVariantMap>
+
+namespace corvel::ui {
+namespace {
+
+struct Choice {
+    const char* text;
+    const char* value;
+};
+
+constexpr Choice kCategories[] = {
+    {"Food & Beverage / Bistro POS", "food_beverage"},
+    {"Spa & Wellness Treatment", "spa"},
+    {"Dry Cleaning & Laundry", "laundry"},
+    {"Minibar Snacks & Drinks", "minibar"},
+    {"Additional Room Rate", "room_rent"},
+};
+
+constexpr Choice kMethods[] = {
+    {"Credit / Debit Card", "Credit Card"},
+    {"Cash at Front Desk", "Cash"},
+    {"Direct Bank Transfer", "Bank Transfer"},
+    {"Corporate City Ledger AR", "City Ledger"},
+};
+
+// Payments read green; every other line in the primary text colour of the theme.
+billing::ThemedArgb amountColour(const FolioTransactionModel* line)
+{
+    if (line && line->type == "payment")
+        return {0xFF047857, 0xFF10B981};
+    return {theme::textPrimaryColor(theme::googleLightTheme()),
+            theme::textPrimaryColor(theme::darkTheme())};
+}
+
+}  // namespace
+
+FolioViewModel::FolioViewModel(QObject* parent) : QObject(parent)
+{
+    // Rows are read through the folio the store holds at the time of the read.
+    const auto line = [this](int row) -> const FolioTransactionModel* {
+        const FolioModel* f = folio();
+        if (!f || row < 0 || static_cast<std::size_t>(row) >= f->transactions.size())
+            return nullptr;
+        return &f->transactions[static_cast<std::size_t>(row)];
+    };
+    const auto tone = [line](int row) {
+        const auto* l = line(row);
+        return billing::categoryTone(l ? l->category : std::string());
+    };
+    m_lines = new DerivedRolesModel(
+        {
+            {"categoryLabel", [line](int r) { const auto* l = line(r); return QVariant(l ? q(billing::categoryLabel(l->category)) : QString()); }},
+            {"badgeTextLight", [tone](int r) { return QVariant(argb(billing::categoryToneText(tone(r)).light)); }},
+            {"badgeTextDark", [tone](int r) { return QVariant(argb(billing::categoryToneText(tone(r)).dark)); }},
+            {"badgeFillLight", [tone](int r) { return QVariant(argb(billing::categoryToneFill(tone(r)).light)); }},
+            {"badgeFillDark", [tone](int r) { return QVariant(argb(billing::categoryToneFill(tone(r)).dark)); }},
+            {"taxText", [line](int r) { const auto* l = line(r); return QVariant(l ? q(billing::taxCellText(l->taxAmount)) : QString()); }},
+            {"amountText", [line](int r) { const auto* l = line(r); return QVariant(l ? q(billing::amountCellText(*l)) : QString()); }},
+            {"isPayment", [line](int r) { const auto* l = line(r); return QVariant(l && l->type == "payment"); }},
+            {"amountLight", [line](int r) { const auto* l = line(r); return QVariant(argb(amountColour(l).light)); }},
+            {"amountDark", [line](int r) { const auto* l = line(r); return QVariant(argb(amountColour(l).dark)); }},
+        },
+        this);
+}
+
+void FolioViewModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    m_lines->setSourceModel(m_store ? m_store->folioTransactions() : nullptr);
+    if (m_store)
+        connect(m_store, &Store::changed, this, &FolioViewModel::changed);
+    emit storeChanged();
+    emit changed();
+}
+
+const FolioModel* FolioViewModel::folio() const
+{
+    if (!m_store || !m_store->state().activeFolio())
+        return nullptr;
+    return &*m_store->state().activeFolio();
+}
+
+bool FolioViewModel::hasFolio() const { return folio() != nullptr; }
+
+QString FolioViewModel::folioNumber() const
+{
+    return folio() ? q(folio()->folioNumber) : QString();
+}
+
+QString FolioViewModel::statusText() const
+{
+    return folio() ? q(toUpperAscii(folio()->status)) : QString();
+}
+
+QColor FolioViewModel::statusTextLight() const
+{
+    return argb(billing::folioStatusText(folio() ? folio()->status : std::string()).light);
+}
+QColor FolioViewModel::statusTextDark() const
+{
+    return argb(billing::folioStatusText(folio() ? folio()->status : std::string()).dark);
+}
+QColor FolioViewModel::statusFillLight() const
+{
+    return argb(billing::folioStatusFill(folio() ? folio()->status : std::string()).light);
+}
+QColor FolioViewModel::statusFillDark() const
+{
+    return argb(billing::folioStatusFill(folio() ? folio()->status : std::string()).dark);
+}
+
+QString FolioViewModel::detailLine() const
+{
+    if (!folio())
+        return {};
+    return QStringLiteral("Guest: %1 \u2022 Room: %2 \u2022 Currency: %3")
+        .arg(q(folio()->guestName), q(folio()->unitNumber),
+             q(m_store->state().currentProperty().currency));
+}
+
+QString FolioViewModel::balanceText() const
+{
+    return folio() ? q(formatMoney(folio()->balance)) : QString();
+}
+
+QColor FolioViewModel::balanceLight() const
+{
+    return argb(billing::folioBalanceColor(folio() ? folio()->balance : 0.0).light);
+}
+QColor FolioViewModel::balanceDark() const
+{
+    return argb(billing::folioBalanceColor(folio() ? folio()->balance : 0.0).dark);
+}
+
+QString FolioViewModel::totalChargesText() const
+{
+    return folio() ? q(formatMoney(folio()->totalCharges)) : QString();
+}
+
+QString FolioViewModel::totalPaymentsText() const
+{
+    return folio() ? q(formatMoney(folio()->totalPayments)) : QString();
+}
+
+QString FolioViewModel::taxRateText() const
+{
+    return m_store ? q(billing::taxRateText(m_store->state().currentProperty().taxRate)) : QString();
+}
+
+bool FolioViewModel::canCharge() const
+{
+    return m_store && m_store->hasPermission(QStringLiteral("folio.charge"));
+}
+
+bool FolioViewModel::canPay() const
+{
+    return m_store && m_store->hasPermission(QStringLiteral("folio.payment"));
+}
+
+QVariantList FolioViewModel::chargeCategories() const
+{
+    QVariantList list;
+    for (const auto& c : kCategories)
+        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"key", QString::fromUtf8(c.value)}});
+    return list;
+}
+
+QVariantList FolioViewModel::paymentMethods() const
+{
+    QVariantList list;
+    for (const auto& c : kMethods)
+        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"value", QString::fromUtf8(c.value)}});
+    return list;
+}
+
+QString FolioViewModel::categoryKeyAt(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(std::size(kCategories)))
+        return QString::fromUtf8(kCategories[0].value);
+    return QString::fromUtf8(kCategories[index].value);
+}
+
+QString FolioViewModel::methodValueAt(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(std::size(kMethods)))
+        return QString::fromUtf8(kMethods[0].value);
+    return QString::fromUtf8(kMethods[index].value);
+}
+
+QString FolioViewModel::paymentPrefill() const
+{
+    return folio() ? q(billing::balancePrefill(folio()->balance)) : QString();
+}
+
+bool FolioViewModel::postCharge(const QString& categoryKey, const QString& description,
+                                const QString& amountText)
+{
+    const FolioModel* f = folio();
+    if (!f)
+        return false;
+    const auto amount = billing::parsePostingAmount(s(amountText));
+    if (!amount)
+        return false;
+    PmsState& state = m_store->state();
+    if (!billing::chargeKeepsTotalsFinite(*f, state.currentProperty().taxRate, *amount))
+        return false;
+    state.addFolioCharge(s(categoryKey), s(description), *amount);
+    MessageService::instance()->showSuccess(QStringLiteral("\u2713 Charge posted to guest folio!"));
+    return true;
+}
+
+bool FolioViewModel::collectPayment(const QString& method, const QString& amountText)
+{
+    const FolioModel* f = folio();
+    if (!f)
+        return false;
+    const auto amount = billing::parsePostingAmount(s(amountText));
+    if (!amount || !billing::paymentKeepsTotalsFinite(*f, *amount))
+        return false;
+    const std::string methodValue = s(method);
+    m_store->state().addFolioPayment(methodValue, *amount);
+    MessageService::instance()->showSuccess(q(billing::paymentMessage(*amount, methodValue)));
+    return true;
+}
+
+void FolioViewModel::printInvoice()
+{
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 Generating PDF Guest Folio Invoice..."));
+}
+
+}  // namespace corvel::ui

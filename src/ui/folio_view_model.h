@@ -1,0 +1,98 @@
+#pragma once
+
+#include "derived_roles_model.h"
+#include "store.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvel::ui {
+
+// The guest folio screen and its charge and payment dialogs.
+class FolioViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(bool hasFolio READ hasFolio NOTIFY changed)
+    Q_PROPERTY(QString folioNumber READ folioNumber NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+    Q_PROPERTY(QColor statusTextLight READ statusTextLight NOTIFY changed)
+    Q_PROPERTY(QColor statusTextDark READ statusTextDark NOTIFY changed)
+    Q_PROPERTY(QColor statusFillLight READ statusFillLight NOTIFY changed)
+    Q_PROPERTY(QColor statusFillDark READ statusFillDark NOTIFY changed)
+    Q_PROPERTY(QString detailLine READ detailLine NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(QColor balanceLight READ balanceLight NOTIFY changed)
+    Q_PROPERTY(QColor balanceDark READ balanceDark NOTIFY changed)
+    Q_PROPERTY(QString totalChargesText READ totalChargesText NOTIFY changed)
+    Q_PROPERTY(QString totalPaymentsText READ totalPaymentsText NOTIFY changed)
+    Q_PROPERTY(QString taxRateText READ taxRateText NOTIFY changed)
+    Q_PROPERTY(bool canCharge READ canCharge NOTIFY changed)
+    Q_PROPERTY(bool canPay READ canPay NOTIFY changed)
+    // The folio's lines with their display texts and badge colours.
+    Q_PROPERTY(corvel::ui::DerivedRolesModel* lines READ lines CONSTANT)
+    // {text, key} of the charge dialog's categories; {text, value} of the methods.
+    Q_PROPERTY(QVariantList chargeCategories READ chargeCategories CONSTANT)
+    Q_PROPERTY(QVariantList paymentMethods READ paymentMethods CONSTANT)
+
+public:
+    explicit FolioViewModel(QObject* parent = nullptr);
+
+    static constexpr const char* kDefaultDescription = "Restaurant Room Service";
+    static constexpr const char* kDefaultChargeAmount = "75.00";
+
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+
+    bool hasFolio() const;
+    QString folioNumber() const;
+    QString statusText() const;
+    QColor statusTextLight() const;
+    QColor statusTextDark() const;
+    QColor statusFillLight() const;
+    QColor statusFillDark() const;
+    QString detailLine() const;
+    QString balanceText() const;
+    QColor balanceLight() const;
+    QColor balanceDark() const;
+    QString totalChargesText() const;
+    QString totalPaymentsText() const;
+    QString taxRateText() const;
+    bool canCharge() const;
+    bool canPay() const;
+    DerivedRolesModel* lines() const { return m_lines; }
+    QVariantList chargeCategories() const;
+    QVariantList paymentMethods() const;
+
+    Q_INVOKABLE QString defaultDescription() const { return QString::fromUtf8(kDefaultDescription); }
+    Q_INVOKABLE QString defaultChargeAmount() const { return QString::fromUtf8(kDefaultChargeAmount); }
+    // The key of a category entry; an index without an entry gives "food_beverage".
+    Q_INVOKABLE QString categoryKeyAt(int index) const;
+    // The value of a method entry; an index without an entry gives "Credit Card".
+    Q_INVOKABLE QString methodValueAt(int index) const;
+    // The balance as it stands now, two decimals: read when the dialog opens.
+    Q_INVOKABLE QString paymentPrefill() const;
+
+    // True when posted (the dialog closes); false leaves the dialog open, no message.
+    Q_INVOKABLE bool postCharge(const QString& categoryKey, const QString& description,
+                                const QString& amountText);
+    Q_INVOKABLE bool collectPayment(const QString& method, const QString& amountText);
+    Q_INVOKABLE void printInvoice();
+
+signals:
+    void storeChanged();
+    void changed();
+
+private:
+    const FolioModel* folio() const;
+
+    QPointer<Store> m_store;
+    DerivedRolesModel* m_lines = nullptr;
+};
+
+}  // namespace corvel::ui

@@ -1,0 +1,113 @@
+#include "mall_view_model.h"
+
+#include "core/billing_rules.h"
+#include "core/format.h"
+#include "message_service.h"
+#include "qt_convert.h"
+#include "theme/app_theme.h"
+
+namespace corvel::ui {
+namespace {
+
+struct BadgeColours {
+    theme::Argb textLight, textDark, fillLight, fillDark;
+};
+
+// "active" is green; any other status (none is created today) takes the neutral
+// status colours of the theme.
+BadgeColours statusColours(const std::string& status)
+{
+    if (status == "active")
+        return {0xFF047857, 0xFF10B981, 0xFFDEF7EC, theme::withOpacity(0xFF10B981, 0.15)};
+    const auto light = theme::googleLightTheme();
+    const auto dark = theme::darkTheme();
+    return {theme::getStatusTextColor(light, status), theme::getStatusTextColor(dark, status),
+            theme::getStatusBg(light, status), theme::getStatusBg(dark, status)};
+}
+
+}  // namespace
+
+MallViewModel::MallViewModel(QObject* parent) : QObject(parent)
+{
+    const auto lease = [this](int row) -> const MallLeaseModel* {
+        if (!m_store || row < 0 || static_cast<std::size_t>(row) >= m_store->state().mallLeases().size())
+            return nullptr;
+        return &m_store->state().mallLeases()[static_cast<std::size_t>(row)];
+    };
+    const auto colours = [lease](int row) {
+        const auto* l = lease(row);
+        return statusColours(l ? l->status : std::string());
+    };
+    m_leases = new DerivedRolesModel(
+        {
+            {"contactLine", [lease](int r) { const auto* l = lease(r); return QVariant(QStringLiteral("Contact: ") + (l ? q(l->contactPerson) : QString())); }},
+            {"areaText", [lease](int r) { const auto* l = lease(r); return QVariant(l ? q(billing::areaText(l->areaSqm)) : QString()); }},
+            {"rentText", [lease](int r) { const auto* l = lease(r); return QVariant(l ? q(formatMoney(l->monthlyRent)) : QString()); }},
+            {"camText", [lease](int r) { const auto* l = lease(r); return QVariant(l ? q(formatMoney(l->camFee)) : QString()); }},
+            {"statusLabel", [lease](int r) { const auto* l = lease(r); return QVariant(l ? q(toUpperAscii(l->status)) : QString()); }},
+            {"statusTextLight", [colours](int r) { return QVariant(argb(colours(r).textLight)); }},
+            {"statusTextDark", [colours](int r) { return QVariant(argb(colours(r).textDark)); }},
+            {"statusFillLight", [colours](int r) { return QVariant(argb(colours(r).fillLight)); }},
+            {"statusFillDark", [colours](int r) { return QVariant(argb(colours(r).fillDark)); }},
+        },
+        this);
+}
+
+void MallViewModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    m_leases->setSourceModel(m_store ? m_store->leases() : nullptr);
+    if (m_store)
+        connect(m_store, &Store::changed, this, &MallViewModel::changed);
+    emit storeChanged();
+    emit changed();
+}
+
+bool MallViewModel::canAddLease() const
+{
+    return m_store && m_store->hasPermission(QStringLiteral("mall.manage_leases"));
+}
+
+QString MallViewModel::storeCountText() const
+{
+    const auto count = m_store ? m_store->state().mallLeases().size() : 0;
+    return QStringLiteral("%1 Stores").arg(count);
+}
+
+QString MallViewModel::rentTotalText() const
+{
+    const auto totals = billing::leaseTotals(m_store ? m_store->state().mallLeases() : std::vector<MallLeaseModel>{});
+    return q(billing::monthlyFigureText(totals.rent));
+}
+
+QString MallViewModel::camTotalText() const
+{
+    const auto totals = billing::leaseTotals(m_store ? m_store->state().mallLeases() : std::vector<MallLeaseModel>{});
+    return q(billing::monthlyFigureText(totals.cam));
+}
+
+bool MallViewModel::addLease(const QString& tradeName, const QString& contactPerson,
+                             const QString& unitIdentifier, const QString& rentText)
+{
+    if (!m_store)
+        return false;
+    const auto lease =
+        billing::newLeaseFromDialog(s(tradeName), s(contactPerson), s(unitIdentifier), s(rentText));
+    if (!lease)
+        return false;
+    m_store->state().addMallLease(*lease);
+    MessageService::instance()->showSuccess(QStringLiteral("\u2713 Store lease for %1 created!").arg(tradeName));
+    return true;
+}
+
+void MallViewModel::runTenantBilling()
+{
+    MessageService::instance()->showSuccess(
+        QStringLiteral("\u2713 Monthly retail tenant folios generated and rent billed!"));
+}
+
+}  // namespace corvel::ui

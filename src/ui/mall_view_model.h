@@ -1,0 +1,58 @@
+#pragma once
+
+#include "derived_roles_model.h"
+#include "store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvel::ui {
+
+// The retail leases screen and its new-lease dialog.
+class MallViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(bool canAddLease READ canAddLease NOTIFY changed)
+    Q_PROPERTY(QString storeCountText READ storeCountText NOTIFY changed)
+    Q_PROPERTY(QString rentTotalText READ rentTotalText NOTIFY changed)
+    Q_PROPERTY(QString camTotalText READ camTotalText NOTIFY changed)
+    // Leases with their display texts and status badge colours.
+    Q_PROPERTY(corvel::ui::DerivedRolesModel* leases READ leases CONSTANT)
+
+public:
+    explicit MallViewModel(QObject* parent = nullptr);
+
+    static constexpr const char* kDefaultUnit = "G-15";
+    static constexpr const char* kDefaultRent = "3500.00";
+
+    Store* store() const { return m_store; }
+    void setStore(Store* store);
+
+    bool canAddLease() const;
+    QString storeCountText() const;
+    QString rentTotalText() const;
+    QString camTotalText() const;
+    DerivedRolesModel* leases() const { return m_leases; }
+
+    Q_INVOKABLE QString defaultUnit() const { return QString::fromUtf8(kDefaultUnit); }
+    Q_INVOKABLE QString defaultRent() const { return QString::fromUtf8(kDefaultRent); }
+    // False (dialog stays open, no message) when the trade name is empty.
+    Q_INVOKABLE bool addLease(const QString& tradeName, const QString& contactPerson,
+                              const QString& unitIdentifier, const QString& rentText);
+    // Confirms only: no folio, account, lease or notification is touched.
+    Q_INVOKABLE void runTenantBilling();
+
+signals:
+    void storeChanged();
+    void changed();
+
+private:
+    QPointer<Store> m_store;
+    DerivedRolesModel* m_leases = nullptr;
+};
+
+}  // namespace corvel::ui

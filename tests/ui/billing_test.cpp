@@ -1,0 +1,614 @@
+// Billing and finance screens: the folio, the general ledger and the mall leases,
+// through their view-models and through the real QML with its dialogs.
+
+#include "ui_test_support.h"
+
+#include "accounting_view_model.h"
+#include "folio_view_model.h"
+#include "mall_view_model.h"
+
+#include <QColor>
+#include <QMetaObject>
+
+#include <cmath>
+#include <QQuickItem>
+
+using namespace corvel;
+using namespace corvel::test;
+
+namespace {
+
+constexpr int kMallPropertyIndex = 2;
+
+QString roleText(ui::DerivedRolesModel* model, int row, const char* role)
+{
+    return model->get(row, QString::fromLatin1(role)).toString();
+}
+
+QColor roleColour(ui::DerivedRolesModel* model, int row, const char* role)
+{
+    return model->get(row, QString::fromLatin1(role)).value<QColor>();
+}
+
+struct MessageProbe {
+    int serial = ui::MessageService::instance()->serial();
+    bool raised() const { return ui::MessageService::instance()->serial() != serial; }
+    QString text() const { return ui::MessageService::instance()->text(); }
+    QColor colour() const { return ui::MessageService::instance()->color(); }
+};
+
+bool popupVisible(QObject* root, const char* name)
+{
+    QObject* popup = findByName(root, QString::fromLatin1(name));
+    return popup && popup->property("visible").toBool();
+}
+
+}  // namespace
+
+class BillingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::Store> m_store;
+    WarningGuard* m_guard = nullptr;
+
+    void typeInto(QQuickItem* root, const char* fieldName, const QString& text)
+    {
+        QQuickItem* field = findItem(root, QString::fromLatin1(fieldName));
+        QVERIFY2(field, fieldName);
+        auto* input = field->property("field").value<QQuickItem*>();
+        QVERIFY(input);
+        input->forceActiveFocus();
+        input->setProperty("text", QString());
+        for (const QChar c : text)
+            QTest::keyClick(field->window(), c.toLatin1());
+        settle(10);
+        QCOMPARE(input->property("text").toString(), text);
+    }
+    QString fieldText(QQuickItem* root, const char* fieldName)
+    {
+        QQuickItem* field = findItem(root, QString::fromLatin1(fieldName));
+        return field ? field->property("text").toString() : QString("<no field>");
+    }
+    void choose(QQuickItem* root, const char* boxName, int index)
+    {
+        QQuickItem* box = findItem(root, QString::fromLatin1(boxName));
+        QVERIFY2(box, boxName);
+        box->setProperty("currentIndex", index);
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+        settle(10);
+    }
+
+private slots:
+    void init()
+    {
+        m_guard = new WarningGuard();
+        m_store = makeStore();
+    }
+    void cleanup()
+    {
+        m_store.reset();
+        const QStringList warnings = m_guard->take();
+        delete m_guard;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // --- folio view-model ---
+
+    void seedFolioShowsItsFiguresAndLines()
+    {
+        ui::FolioViewModel vm;
+        vm.setStore(m_store.get());
+        QVERIFY(vm.hasFolio());
+        QCOMPARE(vm.folioNumber(), QString("FOL-2026-1001"));
+        QCOMPARE(vm.statusText(), QString("OPEN"));
+        QCOMPARE(vm.statusTextLight(), QColor(0xB4, 0x53, 0x09));
+        QCOMPARE(vm.detailLine(), QString("Guest: Lena Farrow \u2022 Room: 102 \u2022 Currency: USD"));
+        QCOMPARE(vm.balanceText(), QString("$120.00"));
+        QCOMPARE(vm.balanceLight(), QColor(0xB9, 0x1C, 0x1C));
+        QCOMPARE(vm.balanceDark(), QColor(0xEF, 0x44, 0x44));
+        QCOMPARE(vm.totalChargesText(), QString("$620.00"));
+        QCOMPARE(vm.totalPaymentsText(), QString("$500.00"));
+        QCOMPARE(vm.taxRateText(), QString("12.0%"));
+        QCOMPARE(vm.paymentPrefill(), QString("120.00"));
+
+        auto* lines = vm.lines();
+        QCOMPARE(lines->count(), 4);
+        QCOMPARE(roleText(lines, 0, "categoryLabel"), QString("ROOM RENT"));
+        QCOMPARE(roleText(lines, 0, "taxText"), QString("$33.60"));
+        QCOMPARE(roleText(lines, 0, "amountText"), QString("$280.00"));
+        QCOMPARE(roleColour(lines, 0, "badgeTextLight"), QColor(0x1A, 0x73, 0xE8));
+        QCOMPARE(roleText(lines, 1, "categoryLabel"), QString("FOOD BEVERAGE"));
+        QCOMPARE(roleColour(lines, 1, "badgeTextLight"), QColor(0xB4, 0x53, 0x09));
+        QCOMPARE(roleText(lines, 3, "categoryLabel"), QString("PAYMENT CARD"));
+        QCOMPARE(roleColour(lines, 3, "badgeTextLight"), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(roleColour(lines, 3, "badgeFillDark"), QColor::fromRgba(0x2610B981));
+        QCOMPARE(roleText(lines, 3, "amountText"), QString("-$500.00"));
+        QCOMPARE(roleText(lines, 3, "taxText"), QString("-"));
+        QCOMPARE(roleColour(lines, 3, "amountLight"), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(roleColour(lines, 3, "amountDark"), QColor(0x10, 0xB9, 0x81));
+        QCOMPARE(roleColour(lines, 0, "amountLight"), QColor(0x0F, 0x17, 0x2A));
+    }
+
+    void spaChargeAddsATaxedLineAndRaisesTheTotals()
+    {
+        ui::FolioViewModel vm;
+        vm.setStore(m_store.get());
+        const MessageProbe probe;
+        QVERIFY(vm.postCharge("spa", "Aroma Stone Massage", "75.00"));
+        QCOMPARE(probe.text(), QString("\u2713 Charge posted to guest folio!"));
+        QCOMPARE(probe.colour(), QColor(0x10, 0xB9, 0x81));
+        auto* lines = vm.lines();
+        QCOMPARE(lines->count(), 5);
+        QCOMPARE(roleText(lines, 4, "categoryLabel"), QString("SPA"));
+        QCOMPARE(roleColour(lines, 4, "badgeTextLight"), QColor(0x6D, 0x28, 0xD9));
+        QCOMPARE(roleText(lines, 4, "taxText"), QString("$9.00"));
+        QCOMPARE(roleText(lines, 4, "amountText"), QString("$75.00"));
+        QCOMPARE(roleText(lines, 4, "description"), QString("Aroma Stone Massage"));
+        QCOMPARE(vm.totalChargesText(), QString("$704.00"));
+        QCOMPARE(vm.balanceText(), QString("$204.00"));
+        QCOMPARE(vm.totalPaymentsText(), QString("$500.00"));
+    }
+
+    void chosenEntriesAndEntriesWithoutValue()
+    {
+        ui::FolioViewModel vm;
+        QCOMPARE(vm.categoryKeyAt(1), QString("spa"));
+        QCOMPARE(vm.categoryKeyAt(4), QString("room_rent"));
+        QCOMPARE(vm.categoryKeyAt(-1), QString("food_beverage"));
+        QCOMPARE(vm.categoryKeyAt(5), QString("food_beverage"));
+        QCOMPARE(vm.methodValueAt(3), QString("City Ledger"));
+        QCOMPARE(vm.methodValueAt(-1), QString("Credit Card"));
+        QCOMPARE(vm.chargeCategories().size(), 5);
+        QCOMPARE(vm.paymentMethods().value(1).toMap().value("text").toString(),
+                 QString("Cash at Front Desk"));
+    }
+
+    void amountTextsInBothDialogs_data()
+    {
+        QTest::addColumn<bool>("payment");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("posted");  // 0: refused
+        for (bool payment : {false, true}) {
+            const char* d = payment ? "payment" : "charge";
+            QTest::addRow("%s letters", d) << payment << "abc" << 0.0;
+            QTest::addRow("%s empty", d) << payment << "" << 0.0;
+            QTest::addRow("%s zero", d) << payment << "0" << 0.0;
+            QTest::addRow("%s negative", d) << payment << "-5" << 0.0;
+            QTest::addRow("%s inf", d) << payment << "inf" << 0.0;
+            QTest::addRow("%s nan", d) << payment << "nan" << 0.0;
+            QTest::addRow("%s too large", d) << payment << "1e400" << 0.0;
+            QTest::addRow("%s blanks around", d) << payment << " 12.5 " << 12.5;
+        }
+    }
+    void amountTextsInBothDialogs()
+    {
+        QFETCH(bool, payment);
+        QFETCH(QString, text);
+        QFETCH(double, posted);
+        ui::FolioViewModel vm;
+        vm.setStore(m_store.get());
+        const int revision = m_store->revision();
+        const MessageProbe probe;
+        const bool ok = payment ? vm.collectPayment("Cash", text) : vm.postCharge("spa", "Test", text);
+        const FolioModel& folio = *m_store->state().activeFolio();
+        if (posted == 0.0) {
+            QVERIFY(!ok);
+            QVERIFY(!probe.raised());
+            QCOMPARE(m_store->revision(), revision);
+            QCOMPARE(folio.transactions.size(), std::size_t{4});
+            return;
+        }
+        QVERIFY(ok);
+        QVERIFY(probe.raised());
+        QCOMPARE(folio.transactions.size(), std::size_t{5});
+        QCOMPARE(folio.transactions.back().amount, posted);
+        QVERIFY(std::isfinite(folio.balance));
+        if (payment)
+            QCOMPARE(probe.text(), QString("\u2713 Collected $12.50 via Cash!"));
+    }
+
+    void overpaymentSettlesAndALaterChargeReopens()
+    {
+        ui::FolioViewModel vm;
+        vm.setStore(m_store.get());
+        const MessageProbe probe;
+        QVERIFY(vm.collectPayment("Credit Card", "1000"));
+        QCOMPARE(probe.text(), QString("\u2713 Collected $1000.00 via Credit Card!"));
+        QCOMPARE(vm.balanceText(), QString("$0.00"));
+        QCOMPARE(vm.statusText(), QString("SETTLED"));
+        QCOMPARE(vm.statusTextLight(), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(vm.statusFillDark(), QColor::fromRgba(0x3310B981));
+        QCOMPARE(vm.balanceLight(), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(vm.totalPaymentsText(), QString("$1500.00"));
+        QCOMPARE(vm.paymentPrefill(), QString("0.00"));
+        QVERIFY(!vm.collectPayment("Cash", vm.paymentPrefill()));
+
+        QVERIFY(vm.postCharge("minibar", "", "10"));
+        QCOMPARE(vm.statusText(), QString("OPEN"));
+        QCOMPARE(vm.balanceText(), QString("$11.20"));
+        QCOMPARE(vm.balanceLight(), QColor(0xB9, 0x1C, 0x1C));
+        QCOMPARE(roleText(vm.lines(), 5, "description"), QString());
+    }
+
+    void hugeAmountsThatWouldOverflowAreRefused()
+    {
+        ui::FolioViewModel vm;
+        vm.setStore(m_store.get());
+        QVERIFY(!vm.postCharge("spa", "x", "1.7e308"));
+        QVERIFY(vm.postCharge("spa", "x", "1e308"));
+        QVERIFY(!vm.postCharge("spa", "x", "1e308"));
+        QVERIFY(std::isfinite(m_store->state().activeFolio()->balance));
+        QVERIFY(std::isfinite(m_store->state().activeFolio()->totalCharges));
+    }
+
+    void folioActionsFollowThePermissions_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("charge");
+        QTest::addColumn<bool>("payment");
+        QTest::newRow("super admin") << "super_admin" << true << true;
+        QTest::newRow("front desk") << "front_desk" << true << true;
+        QTest::newRow("accountant") << "accountant" << false << false;
+        QTest::newRow("night auditor") << "night_auditor" << false << false;
+    }
+    void folioActionsFollowThePermissions()
+    {
+        QFETCH(QString, role);
+        QFETCH(bool, charge);
+        QFETCH(bool, payment);
+        m_store->setDemoRole(role);
+        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        QCOMPARE(findItem(view.item, "postChargeButton")->isVisible(), charge);
+        QCOMPARE(findItem(view.item, "collectPaymentButton")->isVisible(), payment);
+        QVERIFY(findItem(view.item, "printInvoiceButton")->isVisible());
+    }
+
+    // --- folio screen ---
+
+    void chargeAndPaymentThroughTheDialogs()
+    {
+        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        QStringList texts = visibleTexts(view.item);
+        for (const char* t : {"FOL-2026-1001", "OPEN", "$120.00", "$620.00", "$500.00", "12.0%",
+                              "PAYMENT CARD", "-$500.00", "Itemized Folio Transactions"})
+            QVERIFY2(texts.contains(t), t);
+        QVERIFY(texts.contains("Guest: Lena Farrow \u2022 Room: 102 \u2022 Currency: USD"));
+        QCOMPARE(findItem(view.item, "folioBalance")->property("color").value<QColor>(),
+                 QColor(0xB9, 0x1C, 0x1C));
+
+        // Charge: spa, 75.00 at the hotel's 12 %.
+        click(findItem(view.item, "postChargeButton"));
+        settle(250);
+        QVERIFY(popupVisible(view.item, "chargeDialog"));
+        QCOMPARE(fieldText(view.item, "chargeDescriptionField"), QString("Restaurant Room Service"));
+        QCOMPARE(fieldText(view.item, "chargeAmountField"), QString("75.00"));
+        choose(view.item, "chargeCategoryBox", 1);
+        typeInto(view.item, "chargeDescriptionField", "Hot Stone Therapy");
+        const MessageProbe chargeProbe;
+        click(findItem(view.item, "confirmChargeButton"));
+        settle(250);
+        QVERIFY(!popupVisible(view.item, "chargeDialog"));
+        QCOMPARE(chargeProbe.text(), QString("\u2713 Charge posted to guest folio!"));
+        texts = visibleTexts(view.item);
+        for (const char* t : {"$204.00", "$704.00", "SPA", "Hot Stone Therapy", "$9.00", "$75.00"})
+            QVERIFY2(texts.contains(t), t);
+        auto* table = findItem(view.item, "folioTable");
+        auto* list = table->property("listView").value<QQuickItem*>();
+        QCOMPARE(list->property("count").toInt(), 5);
+
+        // Payment: a refused amount keeps the dialog and the text.
+        click(findItem(view.item, "collectPaymentButton"));
+        settle(250);
+        QVERIFY(popupVisible(view.item, "paymentDialog"));
+        QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("204.00"));
+        typeInto(view.item, "paymentAmountField", "-5");
+        const MessageProbe refused;
+        click(findItem(view.item, "applyPaymentButton"));
+        settle(100);
+        QVERIFY(popupVisible(view.item, "paymentDialog"));
+        QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("-5"));
+        QVERIFY(!refused.raised());
+
+        choose(view.item, "paymentMethodBox", 1);
+        typeInto(view.item, "paymentAmountField", "204");
+        const MessageProbe paid;
+        click(findItem(view.item, "applyPaymentButton"));
+        settle(250);
+        QVERIFY(!popupVisible(view.item, "paymentDialog"));
+        QCOMPARE(paid.text(), QString("\u2713 Collected $204.00 via Cash!"));
+        texts = visibleTexts(view.item);
+        for (const char* t : {"SETTLED", "$0.00", "$704.00", "-$204.00",
+                              "Payment collected via Cash"})
+            QVERIFY2(texts.contains(t), t);
+        QCOMPARE(findItem(view.item, "folioBalance")->property("color").value<QColor>(),
+                 QColor(0x04, 0x78, 0x57));
+        QCOMPARE(list->property("count").toInt(), 6);
+
+        // Reopening starts from the defaults again and reads the new balance.
+        click(findItem(view.item, "collectPaymentButton"));
+        settle(250);
+        QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("0.00"));
+        QCOMPARE(findItem(view.item, "paymentMethodBox")->property("currentIndex").toInt(), 0);
+    }
+
+    void longAndMixedTextsStayInTheirCells()
+    {
+        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}},
+                             900, 720);
+        QVERIFY(view.item);
+        QString longText;
+        while (longText.size() < 2000)
+            longText += QString::fromUtf8("Spa \xF0\x9F\x92\x86 \xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA ");
+        ui::FolioViewModel* vm = view.item->findChild<ui::FolioViewModel*>();
+        QVERIFY(vm);
+        QVERIFY(vm->postCharge("spa", longText, "1"));
+        settle(50);
+        auto* table = findItem(view.item, "folioTable");
+        auto* list = table->property("listView").value<QQuickItem*>();
+        QCOMPARE(list->property("count").toInt(), 5);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        settle(50);
+        QQuickItem* row = findByAccessibleName(list, longText + ", $1.00");
+        QVERIFY(row);
+        QCOMPARE(row->height(), 56.0);
+        QCOMPARE(row->width(), table->property("tableWidth").toReal());
+        // The table is wider than the 900-wide window and scrolls sideways.
+        QVERIFY(table->property("tableWidth").toReal() > table->width());
+    }
+
+    // --- ledger ---
+
+    void incomeStatementFromTheSeedAccounts()
+    {
+        ui::AccountingViewModel vm;
+        vm.setStore(m_store.get());
+        const QVariantList revenue = vm.revenueLines();
+        QCOMPARE(revenue.size(), 3);
+        QCOMPARE(revenue[0].toMap().value("amount").toString(), QString("$412500.00"));
+        QCOMPARE(revenue[1].toMap().value("amount").toString(), QString("$78900.00"));
+        QCOMPARE(revenue[2].toMap().value("text").toString(),
+                 QString("4040 - Commercial Mall Leases & CAM Fees"));
+        QCOMPARE(revenue[2].toMap().value("amount").toString(), QString("$6700.00"));
+        const QVariantList expenses = vm.expenseLines();
+        QCOMPARE(expenses.size(), 2);
+        QCOMPARE(expenses[1].toMap().value("amount").toString(), QString("$86500.00"));
+        QCOMPARE(vm.totalRevenueText(), QString("$498100.00"));
+        QCOMPARE(vm.totalExpensesText(), QString("$110800.00"));
+        QCOMPARE(vm.netIncomeText(), QString("$387300.00"));
+        QCOMPARE(vm.accountCountText(), QString("10 Active GL Accounts"));
+
+        auto* accounts = vm.accounts();
+        QCOMPARE(accounts->count(), 10);
+        QCOMPARE(roleText(accounts, 0, "subtitle"), QString("Current Assets \u2022 Property: AZURE-HOTEL"));
+        QCOMPARE(roleText(accounts, 6, "typeLabel"), QString("REVENUE"));
+        QCOMPARE(roleColour(accounts, 6, "typeLight"), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(roleColour(accounts, 6, "typeFillLight"), QColor::fromRgba(0x1F047857));
+        QCOMPARE(roleColour(accounts, 6, "typeFillDark"), QColor::fromRgba(0x3310B981));
+        QCOMPARE(roleText(accounts, 6, "balanceText"), QString("$412500.00"));
+    }
+
+    void nightAuditFiguresBeforeAndAfterOneRun()
+    {
+        ui::AccountingViewModel vm;
+        vm.setStore(m_store.get());
+        QCOMPARE(vm.auditLine(),
+                 QString("Ready to close business date: 2026-10-15 \u2022 2 In-House Rooms"));
+        QCOMPARE(vm.roomRevenueText(), QString("$14880.0"));
+        QCOMPARE(vm.lodgingTaxText(), QString("$1785.60"));
+        const MessageProbe probe;
+        vm.runNightAudit();
+        QCOMPARE(probe.text(), QString("\u2713 Night Audit Complete! Room rates posted to guest "
+                                       "folios, General Ledger balanced, and Day Closed."));
+        QCOMPARE(probe.colour(), QColor(0x10, 0xB9, 0x81));
+        QCOMPARE(vm.roomRevenueText(), QString("$17330.0"));
+        QCOMPARE(vm.lodgingTaxText(), QString("$2079.60"));
+    }
+
+    void journalEntryOnlyConfirms()
+    {
+        auto view = loadView("views/AccountingView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        const int revision = m_store->revision();
+        click(findItem(view.item, "journalButton"));
+        settle(250);
+        QVERIFY(popupVisible(view.item, "journalDialog"));
+        QCOMPARE(fieldText(view.item, "narrationField"), QString());
+        const MessageProbe probe;
+        click(findItem(view.item, "postEntryButton"));
+        settle(250);
+        QVERIFY(!popupVisible(view.item, "journalDialog"));
+        QCOMPARE(probe.text(), QString("\u2713 Journal entry balanced and posted to General Ledger!"));
+        QCOMPARE(m_store->revision(), revision);
+        QVERIFY(visibleTexts(view.item).contains("$412500.00"));
+    }
+
+    void journalButtonFollowsItsPermission_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("accountant") << "accountant" << true;
+        QTest::newRow("general manager") << "general_manager" << false;
+        QTest::newRow("night auditor") << "night_auditor" << false;
+    }
+    void journalButtonFollowsItsPermission()
+    {
+        QFETCH(QString, role);
+        QFETCH(bool, shown);
+        m_store->setDemoRole(role);
+        auto view = loadView("views/AccountingView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        QCOMPARE(findItem(view.item, "journalButton")->isVisible(), shown);
+        click(findItem(view.item, "accountingTab1"));
+        QVERIFY(findItem(view.item, "runAuditButton")->isVisible());
+    }
+
+    void auditFromItsTabKeepsTheTabSelected()
+    {
+        auto view = loadView("views/AccountingView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        QVERIFY(findItem(view.item, "accountList")->isVisible());
+        click(findItem(view.item, "accountingTab1"));
+        settle();
+        auto* tabs = findItem(view.item, "accountingTabs");
+        QCOMPARE(tabs->property("currentIndex").toInt(), 1);
+        QVERIFY(!findItem(view.item, "accountList")->isVisible());
+        QVERIFY(visibleTexts(view.item).contains("$14880.0"));
+        QVERIFY(visibleTexts(view.item).contains(
+            "Ready to close business date: 2026-10-15 \u2022 2 In-House Rooms"));
+
+        const MessageProbe probe;
+        click(findItem(view.item, "runAuditButton"));
+        settle();
+        QVERIFY(probe.text().startsWith("\u2713 Night Audit Complete!"));
+        QCOMPARE(tabs->property("currentIndex").toInt(), 1);
+        QVERIFY(findItem(view.item, "accountingTab1")->property("selected").toBool());
+        const QStringList texts = visibleTexts(view.item);
+        QVERIFY(texts.contains("$17330.0"));
+        QVERIFY(texts.contains("$2079.60"));
+        QVERIFY(texts.contains("BALANCED (0.00)"));
+
+        click(findItem(view.item, "accountingTab2"));
+        settle();
+        QVERIFY(visibleTexts(view.item).contains("$387300.00"));
+        QVERIFY(visibleTexts(view.item).contains("$6700.00"));
+    }
+
+    void tabSurvivesNotificationsAndResetsWhenTheModuleOpensAnew()
+    {
+        auto view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        auto* shell = view.item->property("model").value<ui::ShellModel*>();
+        shell->navigateToModule("accounting");
+        settle();
+        auto screen = [&] { return view.item->property("screen").value<QQuickItem*>(); };
+        click(findItem(screen(), "accountingTab2"));
+        m_store->toggleTheme();
+        m_store->executeNightAudit();
+        settle(250);
+        QCOMPARE(findItem(screen(), "accountingTabs")->property("currentIndex").toInt(), 2);
+        shell->navigateToModule("folio");
+        settle();
+        QVERIFY(findItem(screen(), "folioHeader"));
+        shell->navigateToModule("accounting");
+        settle();
+        QCOMPARE(findItem(screen(), "accountingTabs")->property("currentIndex").toInt(), 0);
+    }
+
+    // --- mall ---
+
+    void seedMallFiguresAndFirstRow()
+    {
+        m_store->switchPropertyAt(kMallPropertyIndex);
+        ui::MallViewModel vm;
+        vm.setStore(m_store.get());
+        QCOMPARE(vm.storeCountText(), QString("3 Stores"));
+        QCOMPARE(vm.rentTotalText(), QString("$18700 / mo"));
+        QCOMPARE(vm.camTotalText(), QString("$1800 / mo"));
+        auto* leases = vm.leases();
+        QCOMPARE(roleText(leases, 0, "unitNumber"), QString("G-12"));
+        QCOMPARE(roleText(leases, 0, "tenantName"), QString("Luxe Timepieces & Jewelry"));
+        QCOMPARE(roleText(leases, 0, "contactLine"), QString("Contact: Oskar Penhale"));
+        QCOMPARE(roleText(leases, 0, "areaText"), QString("120.0 m\u00B2"));
+        QCOMPARE(roleText(leases, 0, "rentText"), QString("$4500.00"));
+        QCOMPARE(roleText(leases, 0, "camText"), QString("$450.00"));
+        QCOMPARE(roleText(leases, 0, "expiryDate"), QString("2027-12-31"));
+        QCOMPARE(roleText(leases, 0, "statusLabel"), QString("ACTIVE"));
+        QCOMPARE(roleColour(leases, 0, "statusFillDark"), QColor::fromRgba(0x2610B981));
+    }
+
+    void newLeaseRentTexts_data()
+    {
+        QTest::addColumn<QString>("rent");
+        QTest::addColumn<QString>("rentText");
+        QTest::addColumn<QString>("rentTotal");
+        QTest::newRow("default") << "3500.00" << "$3500.00" << "$22200 / mo";
+        QTest::newRow("letters") << "abc" << "$3500.00" << "$22200 / mo";
+        QTest::newRow("infinite") << "inf" << "$3500.00" << "$22200 / mo";
+        QTest::newRow("negative") << "-100" << "$-100.00" << "$18600 / mo";
+        QTest::newRow("zero") << "0" << "$0.00" << "$18700 / mo";
+    }
+    void newLeaseRentTexts()
+    {
+        QFETCH(QString, rent);
+        QFETCH(QString, rentText);
+        QFETCH(QString, rentTotal);
+        m_store->switchPropertyAt(kMallPropertyIndex);
+        ui::MallViewModel vm;
+        vm.setStore(m_store.get());
+        const MessageProbe probe;
+        QVERIFY(vm.addLease("Nova Optics", "", "G-15", rent));
+        QCOMPARE(probe.text(), QString("\u2713 Store lease for Nova Optics created!"));
+        QCOMPARE(vm.storeCountText(), QString("4 Stores"));
+        QCOMPARE(vm.rentTotalText(), rentTotal);
+        QCOMPARE(vm.camTotalText(), QString("$2150 / mo"));
+        QCOMPARE(roleText(vm.leases(), 3, "rentText"), rentText);
+        QCOMPARE(roleText(vm.leases(), 3, "contactLine"), QString("Contact: "));
+        QCOMPARE(roleText(vm.leases(), 3, "areaText"), QString("85.0 m\u00B2"));
+        QCOMPARE(roleText(vm.leases(), 3, "expiryDate"), QString("2028-09-30"));
+    }
+
+    void leaseSumsAreRoundedOnlyForDisplay()
+    {
+        // The hotel holds no leases: start from an empty list.
+        ui::MallViewModel vm;
+        vm.setStore(m_store.get());
+        QCOMPARE(vm.storeCountText(), QString("0 Stores"));
+        QCOMPARE(vm.rentTotalText(), QString("$0 / mo"));
+        QVERIFY(vm.addLease("A", "", "G-1", "100.4"));
+        QVERIFY(vm.addLease("B", "", "G-2", "100.4"));
+        QCOMPARE(vm.rentTotalText(), QString("$201 / mo"));
+        QCOMPARE(vm.camTotalText(), QString("$700 / mo"));
+    }
+
+    void billingRunAndRefusedLeaseChangeNothing()
+    {
+        m_store->switchPropertyAt(kMallPropertyIndex);
+        ui::MallViewModel vm;
+        vm.setStore(m_store.get());
+        const int revision = m_store->revision();
+        const MessageProbe refused;
+        QVERIFY(!vm.addLease("", "Someone", "G-15", "3500.00"));
+        QVERIFY(!refused.raised());
+        vm.runTenantBilling();
+        QCOMPARE(ui::MessageService::instance()->text(),
+                 QString("\u2713 Monthly retail tenant folios generated and rent billed!"));
+        QCOMPARE(m_store->revision(), revision);
+        QCOMPARE(vm.storeCountText(), QString("3 Stores"));
+        QCOMPARE(vm.rentTotalText(), QString("$18700 / mo"));
+    }
+
+    void leaseDialogRefusesAnEmptyNameAndAddsARow()
+    {
+        m_store->switchPropertyAt(kMallPropertyIndex);
+        auto view = loadView("views/MallView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        QStringList texts = visibleTexts(view.item);
+        for (const char* t : {"3 Stores", "$18700 / mo", "$1800 / mo", "G-12", "120.0 m\u00B2",
+                              "Contact: Oskar Penhale", "ACTIVE"})
+            QVERIFY2(texts.contains(t), t);
+        click(findItem(view.item, "addStoreLeaseButton"));
+        settle(250);
+        QVERIFY(popupVisible(view.item, "newLeaseDialog"));
+        QCOMPARE(fieldText(view.item, "leaseUnitField"), QString("G-15"));
+        QCOMPARE(fieldText(view.item, "leaseRentField"), QString("3500.00"));
+        click(findItem(view.item, "addLeaseButton"));
+        settle(100);
+        QVERIFY(popupVisible(view.item, "newLeaseDialog"));
+        QCOMPARE(m_store->state().mallLeases().size(), std::size_t{3});
+
+        typeInto(view.item, "leaseNameField", "Nova Optics");
+        click(findItem(view.item, "addLeaseButton"));
+        settle(250);
+        QVERIFY(!popupVisible(view.item, "newLeaseDialog"));
+        texts = visibleTexts(view.item);
+        for (const char* t : {"4 Stores", "$22200 / mo", "$2150 / mo", "Nova Optics", "85.0 m\u00B2",
+                              "$3500.00", "2028-09-30"})
+            QVERIFY2(texts.contains(t), t);
+    }
+};
+
+QTEST_MAIN(BillingTest)
+#include "billing_test.moc"
