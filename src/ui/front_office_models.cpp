@@ -11,6 +11,38 @@ namespace {
 
 const QString kBullet = QStringLiteral(" \u2022 ");
 
+bool isAscii(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether `hay` contains `needleLower` ignoring ASCII letter case. Sets `nonAscii`
+// (and answers false) when `hay` has other characters, which need Unicode rules.
+bool asciiContainsLower(std::string_view hay, std::string_view needleLower, bool& nonAscii)
+{
+    nonAscii = false;
+    for (unsigned char c : hay) {
+        if (c >= 0x80) {
+            nonAscii = true;
+            return false;
+        }
+    }
+    if (needleLower.size() > hay.size())
+        return false;
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); };
+    for (std::size_t i = 0; i + needleLower.size() <= hay.size(); ++i) {
+        std::size_t j = 0;
+        while (j < needleLower.size() && lower(static_cast<unsigned char>(hay[i + j])) == needleLower[j])
+            ++j;
+        if (j == needleLower.size())
+            return true;
+    }
+    return false;
+}
+
 // Tells views that every row's derived roles may have changed (a login switch
 // changes what the buttons allow).
 void refreshAllRows(QAbstractItemModel* model)
@@ -61,6 +93,8 @@ void ReservationRowsModel::setSearchText(const QString& text)
         return;
     m_searchText = text;
     m_searchLower = text.toLower();
+    m_searchAscii = isAscii(m_searchLower);
+    m_searchLowerUtf8 = s(m_searchLower);
     invalidateRowsFilter();
 }
 
@@ -83,8 +117,17 @@ bool ReservationRowsModel::filterAcceptsRow(int sourceRow, const QModelIndex&) c
         return true;
     // Used as typed: not trimmed, so one blank matches every name with a blank.
     // Phone and e-mail are not searched.
-    return q(r.guestName).toLower().contains(m_searchLower) ||
-           q(r.bookingRef).toLower().contains(m_searchLower);
+    const auto contains = [this](const std::string& field) {
+        if (m_searchAscii) {
+            // Fast path without allocations; Unicode rules only where they matter.
+            bool nonAscii = false;
+            const bool found = asciiContainsLower(field, m_searchLowerUtf8, nonAscii);
+            if (!nonAscii)
+                return found;
+        }
+        return q(field).toLower().contains(m_searchLower);
+    };
+    return contains(r.guestName) || contains(r.bookingRef);
 }
 
 QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const

@@ -11,6 +11,8 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <string>
+
 namespace corvel::ui {
 
 // Reservations in store order, filtered by status and by a search in the guest
@@ -61,6 +63,8 @@ private:
     QString m_statusFilter = QStringLiteral("all");
     QString m_searchText;
     QString m_searchLower;
+    std::string m_searchLowerUtf8;
+    bool m_searchAscii = true;
 };
 
 // Units of the selected property, all or those of one exact status.

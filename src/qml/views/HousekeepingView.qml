@@ -122,17 +122,18 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 5
                         RowLayout {
+                            id: titleRow
                             Layout.fillWidth: true
                             spacing: 8
                             AppText {
-                                Layout.fillWidth: true
-                                Layout.maximumWidth: implicitWidth
+                                Layout.maximumWidth: titleRow.width - priorityBadge.width - 8
                                 text: card.taskTitle
                                 font.pixelSize: 15
                                 font.weight: Font.Bold
                                 elide: Text.ElideRight
                             }
                             StatusBadge {
+                                id: priorityBadge
                                 objectName: "priorityBadge"
                                 text: card.priorityText
                                 textColor: card.priorityTone === "rush" ? Theme.pick("#B91C1C", "#EF4444")
@@ -142,7 +143,6 @@ Rectangle {
                                          : card.priorityTone === "high" ? Theme.pick("#FEF3C7", Theme.alpha("#F59E0B", 0.2))
                                          : Theme.pick("#DEF7EC", Theme.alpha("#10B981", 0.2))
                             }
-                            Item { Layout.fillWidth: true }
                         }
                         AppText {
                             Layout.fillWidth: true

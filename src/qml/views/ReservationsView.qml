@@ -182,12 +182,12 @@ Rectangle {
                             Layout.fillWidth: true
                             spacing: 5
                             RowLayout {
+                                id: nameRow
                                 Layout.fillWidth: true
                                 spacing: 8
                                 AppText {
                                     objectName: "guestName"
-                                    Layout.fillWidth: true
-                                    Layout.maximumWidth: implicitWidth
+                                    Layout.maximumWidth: nameRow.width - (tierBadge.visible ? tierBadge.width + 8 : 0)
                                     text: card.guestName
                                     font.pixelSize: 16
                                     font.weight: Font.Bold
@@ -195,12 +195,12 @@ Rectangle {
                                     maximumLineCount: 1
                                 }
                                 StatusBadge {
+                                    id: tierBadge
                                     visible: card.tierText.length > 0
                                     text: card.tierText
                                     textColor: Theme.pick("#B45309", "#F59E0B")
                                     fillColor: Theme.pick("#FEF3C7", Theme.alpha("#F59E0B", 0.2))
                                 }
-                                Item { Layout.fillWidth: true }
                             }
                             AppText {
                                 Layout.fillWidth: true

@@ -181,6 +181,9 @@ Rectangle {
                                     text: cell.title
                                     font.pixelSize: 20
                                     font.weight: Font.ExtraBold
+                                    // Long unit numbers shrink before they are cut.
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: 14
                                     elide: Text.ElideRight
                                 }
                                 StatusBadge {

@@ -1,0 +1,216 @@
+// Front-office screens with a large store: opening the dashboard and the
+// reservations screen, a search keystroke, a check-in and a new reservation.
+//
+//   front_office_bench [reservations=10000] [repeats=15]
+//
+// The store is filled through its own operations. Each figure is the time of the
+// step itself and the time until the next frame has been rendered, in ms.
+
+#include "core/clock.h"
+#include "core/front_office_rules.h"
+#include "core/pms_state.h"
+#include "reservations_view_model.h"
+#include "store.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace corvel;
+
+namespace {
+
+struct Sample {
+    double step = 0;   // the operation alone
+    double frame = 0;  // operation plus the next rendered frame
+};
+
+void report(const char* name, std::vector<Sample> samples)
+{
+    const auto stat = [&samples](double Sample::*field, double& median, double& worst) {
+        std::vector<double> v;
+        for (const auto& s : samples)
+            v.push_back(s.*field);
+        std::sort(v.begin(), v.end());
+        median = v[v.size() / 2];
+        worst = v.back();
+    };
+    double sm, sw, fm, fw;
+    stat(&Sample::step, sm, sw);
+    stat(&Sample::frame, fm, fw);
+    std::printf("%-28s step median %7.2f ms  max %7.2f ms | with frame median %7.2f ms  max %7.2f ms\n",
+                name, sm, sw, fm, fw);
+}
+
+double ms(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Renders and presents the next frame of the window (no read-back).
+void nextFrame(QQuickWindow* window)
+{
+    bool swapped = false;
+    const auto c = QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+    window->update();
+    QElapsedTimer guard;
+    guard.start();
+    while (!swapped && guard.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    QObject::disconnect(c);
+}
+
+std::unique_ptr<ui::Store> filledStore(int count)
+{
+    auto state = std::make_unique<PmsState>(
+        DeploymentSettings{"crv_key_d101_0123456789abcdef0123456789abcdef0123456789abcdef",
+                           "https://cloud.example.test"},
+        std::make_shared<FixedClock>(1'792'056'600'000));
+    auto store = std::make_unique<ui::Store>(std::move(state));
+    for (int i = 0; i < count; ++i) {
+        NewReservationInput input;
+        input.guestName = "Guest " + std::to_string(i) + (i % 3 ? " Marlowe" : " Ardent");
+        input.guestEmail = "guest" + std::to_string(i) + "@example.com";
+        input.nights = 1 + i % 7;
+        input.nightlyRate = 150.0 + i % 300;
+        store->state().addReservation(buildNewReservation(store->state(), input));
+    }
+    return store;
+}
+
+struct Screen {
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* item = nullptr;
+};
+
+Screen open(QQmlEngine& engine, const QString& file, ui::Store* store, Sample& sample)
+{
+    Screen s;
+    s.window = std::make_unique<QQuickWindow>();
+    s.window->resize(1280, 800);
+    s.window->show();
+    nextFrame(s.window.get());
+    QElapsedTimer t;
+    t.start();
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/CorvelPms/views/") + file));
+    QObject* object = component.createWithInitialProperties({{"store", QVariant::fromValue(store)}});
+    s.item = qobject_cast<QQuickItem*>(object);
+    if (!s.item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    s.item->setParentItem(s.window->contentItem());
+    s.item->setSize(QSizeF(1280, 800));
+    sample.step = ms(t);
+    nextFrame(s.window.get());
+    sample.frame = ms(t);
+    return s;
+}
+
+Sample timed(QQuickWindow* window, const std::function<void()>& step)
+{
+    Sample sample;
+    QElapsedTimer t;
+    t.start();
+    step();
+    sample.step = ms(t);
+    nextFrame(window);
+    sample.frame = ms(t);
+    return sample;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int repeats = argc > 2 ? std::atoi(argv[2]) : 15;
+
+    QElapsedTimer fill;
+    fill.start();
+    auto store = filledStore(count);
+    std::printf("%d reservations filled through addReservation in %.0f ms (%s, platform %s)\n",
+                int(store->state().reservations().size()), ms(fill),
+                qPrintable(QQuickWindow::sceneGraphBackend().isEmpty()
+                               ? QStringLiteral("default scene graph")
+                               : QQuickWindow::sceneGraphBackend()),
+                qPrintable(QGuiApplication::platformName()));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+
+    // Warm-up: the first load compiles types and loads fonts once per process.
+    for (const char* file : {"DashboardView.qml", "ReservationsView.qml"}) {
+        Sample ignored;
+        open(engine, QString::fromLatin1(file), store.get(), ignored);
+    }
+
+    for (const char* file : {"DashboardView.qml", "ReservationsView.qml"}) {
+        std::vector<Sample> samples;
+        for (int i = 0; i < repeats; ++i) {
+            Sample s;
+            Screen screen = open(engine, QString::fromLatin1(file), store.get(), s);
+            samples.push_back(s);
+            delete screen.item;
+        }
+        report(file[0] == 'D' ? "open dashboard" : "open reservations", samples);
+    }
+
+    Sample ignored;
+    Screen screen = open(engine, QStringLiteral("ReservationsView.qml"), store.get(), ignored);
+    auto* vm = screen.item->findChild<ui::ReservationsViewModel*>();
+
+    // One keystroke each: the search grows by a letter, then is cleared.
+    {
+        const QString word = QStringLiteral("guest 12 marlowe");
+        std::vector<Sample> samples;
+        QString typed;
+        for (int i = 0; i < repeats; ++i) {
+            typed = i % (word.size() + 1) == word.size() ? QString() : word.left(i % (word.size() + 1) + 1);
+            samples.push_back(timed(screen.window.get(), [&] { vm->setSearchText(typed); }));
+        }
+        vm->setSearchText(QString());
+        report("search keystroke", samples);
+    }
+
+    // Check-in of a confirmed booking into room 101, put back between runs.
+    {
+        std::vector<Sample> samples;
+        PmsState& state = store->state();
+        for (int i = 0; i < repeats; ++i) {
+            UnitModel room = state.units()[0];
+            room.status = "available";
+            room.occupantName.reset();
+            room.reservationId.reset();
+            state.updateUnit(room);
+            const int id = int(state.reservations()[std::size_t(i) * 37].id);
+            vm->prepareCheckIn(id);
+            samples.push_back(timed(screen.window.get(), [&] { vm->confirmCheckIn(0); }));
+        }
+        report("check-in", samples);
+    }
+
+    {
+        std::vector<Sample> samples;
+        for (int i = 0; i < repeats; ++i)
+            samples.push_back(timed(screen.window.get(), [&] {
+                vm->createReservation(QStringLiteral("Bench Guest"), QString(), QString(), 2,
+                                      QStringLiteral("280.0"));
+            }));
+        report("new reservation", samples);
+    }
+    return 0;
+}
