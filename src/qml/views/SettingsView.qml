@@ -280,7 +280,7 @@ Rectangle {
                                 font.pixelSize: 15
                                 font.weight: Font.ExtraBold
                                 color: Theme.pick("#1B5E20", "#FFFFFF")
-                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
                             }
                         }
                         AppText {
@@ -388,7 +388,7 @@ Rectangle {
                                             text: stepBox.modelData.title
                                             font.pixelSize: 13
                                             font.weight: Font.Bold
-                                            wrapMode: Text.Wrap
+                                            elide: Text.ElideRight
                                         }
                                     }
                                     AppText {
