@@ -42,7 +42,7 @@ Item {
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.horizontal: ScrollBar { policy: table.tableWidth > table.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        ScrollBar.horizontal: ScrollBar { policy: table.tableWidth > table.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
         Rectangle {
             width: table.tableWidth

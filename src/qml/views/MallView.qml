@@ -201,7 +201,7 @@ Rectangle {
                     flexColumn: 1
                     columns: [
                         { title: "Unit / Suite", width: 110 },
-                        { title: "Tenant Trade Name", width: 240 },
+                        { title: "Tenant Trade Name", width: 200 },
                         { title: "Size (m²)", width: 110 },
                         { title: "Base Monthly Rent", width: 150 },
                         { title: "Monthly CAM", width: 120 },
