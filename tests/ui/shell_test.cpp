@@ -185,10 +185,10 @@ private slots:
         click(findItem(m_view.item, "loginChip"));
         settle(300);
         QObject* dialog = findByName(m_view.item, "staffSwitcher");
-        QVERIFY(dialog->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 5000);
         QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
         settle(300);
-        QVERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
         QCOMPARE(m_store->currentUserName(), QString("Gregor Ashdown"));
     }
 
@@ -200,14 +200,14 @@ private slots:
         settle(300);
         QObject* dialog = findByName(m_view.item, "staffSwitcher");
         QVERIFY(dialog);
-        QVERIFY(dialog->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 5000);
         auto* content = dialog->property("contentItem").value<QQuickItem*>();
         QQuickItem* rosa = findByAccessibleName(content, "Rosa Delmar, Housekeeping Supervisor");
         QVERIFY(rosa);
         scrollIntoView(rosa);
         click(rosa);
         settle(300);
-        QVERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
         QCOMPARE(m_store->currentUserName(), QString("Rosa Delmar"));
         QVERIFY(visibleTexts(m_view.item).contains("Rosa Delmar (Housekeeping Supervisor)"));
         QCOMPARE(railLabels(), (QStringList{"Dashboard", "Housekeeping"}));

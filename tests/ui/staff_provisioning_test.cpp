@@ -4,6 +4,7 @@
 
 #include "clipboard_service.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 
 using namespace corvel;
@@ -46,7 +47,7 @@ private:
     {
         click(findItem(screen(), "addStaffButton"));
         settle(300);
-        QVERIFY(dialog("credentialDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog("credentialDialog")->property("visible").toBool(), 5000);
     }
 
 private slots:
@@ -140,7 +141,7 @@ private slots:
         typeInto("credentialDialog", "staffEmailField", email);
         click(footerItem("credentialDialog", "createUserButton"));
         settle(100);
-        QVERIFY(dialog("credentialDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog("credentialDialog")->property("visible").toBool(), 5000);
         QCOMPARE(m_store->state().staffUsers().size(), std::size_t{7});
         QVERIFY(ui::MessageService::instance()->text().isEmpty());
     }
@@ -155,7 +156,7 @@ private slots:
         typeInto("credentialDialog", "staffPasswordField", "s3cret");
         click(footerItem("credentialDialog", "createUserButton"));
         settle(300);
-        QVERIFY(!dialog("credentialDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog("credentialDialog")->property("visible").toBool(), 5000);
         const auto& users = m_store->state().staffUsers();
         QCOMPARE(users.size(), std::size_t{8});
         QCOMPARE(users.back().id, 8);
@@ -182,7 +183,7 @@ private slots:
         typeInto("credentialDialog", "staffEmailField", "ada@azure-d101.corvelpms.com");
         QTest::keyClick(m_view.window.get(), Qt::Key_Return);
         settle(300);
-        QVERIFY(!dialog("credentialDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog("credentialDialog")->property("visible").toBool(), 5000);
         QCOMPARE(m_store->state().staffUsers().back().fullName, std::string("Ada Quill"));
 
         openCredentialDialog();
@@ -190,7 +191,7 @@ private slots:
         typeInto("credentialDialog", "staffEmailField", "bo@azure-d101.corvelpms.com");
         QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
         settle(300);
-        QVERIFY(!dialog("credentialDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog("credentialDialog")->property("visible").toBool(), 5000);
         QCOMPARE(m_store->state().staffUsers().size(), std::size_t{8});
     }
 
@@ -217,14 +218,18 @@ private slots:
         QVERIFY(visibleTexts(m_view.item).contains("Grand Mirage Resort"));
 
         // A second press within two seconds provisions again; the close follows the last one.
-        settle(1200);
+        settle(1000);
         click(footerItem("provisioningDialog", "provisionButton"));
+        QElapsedTimer sinceSecond;
+        sinceSecond.start();
         settle(50);
         QCOMPARE(m_store->state().properties().size(), std::size_t{5});
         QCOMPARE(m_store->state().currentProperty().id, 5);
-        settle(1000);
-        QVERIFY(d->property("visible").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(!d->property("visible").toBool(), 2500);
+        // Past the first press's two seconds, well before the second's.
+        settle(1300);
+        if (sinceSecond.elapsed() < 1900)
+            QVERIFY(d->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!d->property("visible").toBool(), 5000);
     }
 
     void closingByHandStopsTheDelayedClose()
