@@ -37,7 +37,7 @@ private:
     QtMessageHandler m_previous;
 };
 
-// 2026-10-14 09:30:00 UTC
+// 2026-10-15 09:30:00 UTC
 inline constexpr std::int64_t kFixedEpochMs = 1'792'056'600'000;
 
 std::unique_ptr<ui::Store> makeStore(std::int64_t epochMs = kFixedEpochMs);
