@@ -2,9 +2,7 @@
 
 #include "core/format.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace corvel::billing {
 namespace {
@@ -50,27 +48,9 @@ IncomeLine lineFor(const IncomeRow& row, const std::vector<AccountModel>& accoun
 
 }  // namespace
 
-std::optional<double> parseDecimal(std::string_view text)
-{
-    const std::string t = trimmed(text);
-    std::string_view digits = t;
-    // from_chars takes no plus sign; allow one in front of an unsigned number.
-    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+')
-        digits.remove_prefix(1);
-    if (digits.empty())
-        return std::nullopt;
-    double value = 0.0;
-    const auto [end, ec] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                        std::chars_format::general);
-    if (ec != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<double> parsePostingAmount(std::string_view text)
 {
-    const auto value = parseDecimal(text);
+    const auto value = parseNumber(text);
     if (!value || !std::isfinite(*value) || !(*value > 0.0))
         return std::nullopt;
     return value;
@@ -78,7 +58,7 @@ std::optional<double> parsePostingAmount(std::string_view text)
 
 double parseLeaseRent(std::string_view text)
 {
-    const auto value = parseDecimal(text);
+    const auto value = parseNumber(text);
     if (!value || !std::isfinite(*value))
         return kDefaultLeaseRent;
     return *value;

@@ -17,10 +17,6 @@ namespace corvel::billing {
 
 // --- typed amounts ---
 
-// The number in a typed text, blanks around it ignored. nullopt when the text is
-// not one decimal number, or when the number does not fit a double (1e400).
-std::optional<double> parseDecimal(std::string_view text);
-
 // A charge or payment amount: a finite number greater than 0, else nullopt.
 // Infinity and NaN are refused too: either would poison the folio's balance.
 std::optional<double> parsePostingAmount(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,5 +34,11 @@ std::string toLowerAscii(std::string_view text);
 
 // Leading and trailing white space removed.
 std::string trimmed(std::string_view text);
+
+// The number in a typed text: blanks around it ignored, an optional leading '+', the
+// decimal point always '.'. nullopt when the text is not one decimal number. A number
+// too large for a double reads as +/-infinity and one too small as +/-0, so callers
+// decide what a non-finite number means for them.
+std::optional<double> parseNumber(std::string_view text);
 
 }  // namespace corvel

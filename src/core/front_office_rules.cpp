@@ -3,70 +3,16 @@
 #include "core/format.h"
 #include "core/pms_state.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <system_error>
 
 namespace corvel {
-namespace {
-
-// Decimal order of magnitude of a plain decimal text ("0.0012" -> -3, "450" -> 2)
-// plus its exponent; only used to tell an overflow from an underflow.
-long long magnitudeOf(std::string_view number)
-{
-    long long exponent = 0;
-    const auto e = number.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        std::string_view exp = number.substr(e + 1);
-        if (!exp.empty() && exp.front() == '+')
-            exp.remove_prefix(1);
-        std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
-        number = number.substr(0, e);
-    }
-    if (!number.empty() && number.front() == '-')
-        number.remove_prefix(1);
-    const auto point = number.find('.');
-    const std::string_view whole = number.substr(0, point);
-    const auto firstDigit = whole.find_first_not_of('0');
-    if (firstDigit != std::string_view::npos)
-        return exponent + static_cast<long long>(whole.size() - firstDigit) - 1;
-    if (point == std::string_view::npos)
-        return exponent;
-    const std::string_view fraction = number.substr(point + 1);
-    const auto firstFraction = fraction.find_first_not_of('0');
-    return exponent - static_cast<long long>(firstFraction == std::string_view::npos
-                                                 ? fraction.size()
-                                                 : firstFraction) - 1;
-}
-
-}  // namespace
-
 double parseNightlyRate(std::string_view text)
 {
-    std::string_view t = text;
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const auto first = t.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return kDefaultNightlyRate;
-    t = t.substr(first, t.find_last_not_of(blanks) - first + 1);
-    // from_chars takes no leading '+'; a second sign after it stays an error.
-    if (t.size() > 1 && t.front() == '+' && t[1] != '-' && t[1] != '+')
-        t.remove_prefix(1);
-    // Words such as "inf" and "nan" parse but are not finite: rejected below.
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value,
-                                           std::chars_format::general);
-    if (end != t.data() + t.size())
-        return kDefaultNightlyRate;
-    if (ec == std::errc::result_out_of_range) {
-        if (magnitudeOf(t) < 0)
-            return t.front() == '-' ? -0.0 : 0.0;
-        return kDefaultNightlyRate;
-    }
-    if (ec != std::errc() || !std::isfinite(value))
-        return kDefaultNightlyRate;
-    return value;
+    // Letters, an empty field, "inf", "nan" and overflowing numbers all count as the
+    // default: a non-finite rate would put infinity or NaN into the stay's total.
+    const auto value = parseNumber(text);
+    return value && std::isfinite(*value) ? *value : kDefaultNightlyRate;
 }
 
 std::string bookingReference(int year, std::int64_t id)

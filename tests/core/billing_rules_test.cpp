@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeaseRentTest,
                                            RentCase{"letters", 3500.0}, RentCase{"", 3500.0},
                                            RentCase{"0", 0.0}, RentCase{"-100", -100.0},
                                            RentCase{"inf", 3500.0}, RentCase{"nan", 3500.0},
-                                           RentCase{"1e400", 3500.0}));
+                                           RentCase{"1e400", 3500.0}, RentCase{"1e-400", 0.0}));
 
 // --- folio ---
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <limits>
 #include <string>
 
@@ -213,3 +215,41 @@ TEST(ClockText, FixedClockMovesByHand)
 
 }  // namespace
 }  // namespace corvel
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    std::optional<double> expected;
+    bool negative = false;
+};
+
+class ParseNumber : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(ParseNumber, ReadsOneDecimalNumberLikeAPlainDoubleReader)
+{
+    const auto& c = GetParam();
+    const auto value = corvel::parseNumber(c.text);
+    ASSERT_EQ(value.has_value(), c.expected.has_value());
+    if (!value)
+        return;
+    if (std::isnan(*c.expected))
+        EXPECT_TRUE(std::isnan(*value));
+    else
+        EXPECT_EQ(*value, *c.expected);
+    EXPECT_EQ(std::signbit(*value), c.negative);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumber,
+    testing::Values(NumberCase{" 12.5 ", 12.5}, NumberCase{"+7", 7.0}, NumberCase{"-5", -5.0, true},
+                    NumberCase{"2e3", 2000.0}, NumberCase{"1e400", HUGE_VAL},
+                    NumberCase{"-1e400", -HUGE_VAL, true}, NumberCase{"1e-400", 0.0},
+                    NumberCase{"-1e-400", -0.0, true}, NumberCase{"inf", HUGE_VAL},
+                    NumberCase{"nan", std::nan("")}, NumberCase{"", std::nullopt},
+                    NumberCase{"  ", std::nullopt}, NumberCase{"12a", std::nullopt},
+                    NumberCase{"1,5", std::nullopt}, NumberCase{"0x10", std::nullopt},
+                    NumberCase{"+-3", std::nullopt}, NumberCase{"+", std::nullopt}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
