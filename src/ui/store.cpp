@@ -57,6 +57,11 @@ void Store::buildModels()
             {"phone", [st](std::size_t i) { return QVariant(q(st->staffUsers()[i].phone)); }},
             {"initial", [st](std::size_t i) { return QVariant(initialOf(q(st->staffUsers()[i].fullName))); }},
             {"isCurrent", [st](std::size_t i) { return QVariant(st->staffUsers()[i].id == st->currentUser().id); }},
+            // "{email} • {roleName}", the subtitle of a login in the switcher.
+            {"emailAndRole", [st](std::size_t i) {
+                 const UserModel& u = st->staffUsers()[i];
+                 return QVariant(q(u.email) + QStringLiteral(" \u2022 ") + q(u.roleName));
+             }},
         },
         this);
 

@@ -202,6 +202,8 @@ private slots:
         QVERIFY(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 5000);
         auto* content = dialog->property("contentItem").value<QQuickItem*>();
+        QVERIFY(visibleTexts(content).contains(
+            QString::fromUtf8("rosa.delmar@azure-d101.corvelpms.com \u2022 Housekeeping Supervisor")));
         QQuickItem* rosa = findByAccessibleName(content, "Rosa Delmar, Housekeeping Supervisor");
         QVERIFY(rosa);
         scrollIntoView(rosa);

@@ -37,9 +37,9 @@ AppDialog {
             required property int index
             required property int userId
             required property string fullName
-            required property string email
             required property string roleName
             required property string initial
+            required property string emailAndRole
             required property bool isCurrent
             width: logins.width
             height: 60
@@ -68,7 +68,7 @@ AppDialog {
                     }
                     AppText {
                         Layout.fillWidth: true
-                        text: row.email + " \u2022 " + row.roleName
+                        text: row.emailAndRole
                         font.pixelSize: 12
                         color: Theme.textSecondary
                         elide: Text.ElideRight
