@@ -216,8 +216,7 @@ TEST(LoadDeploymentSettings, ReadsTheFileBesideTheProgram)
 TEST(LoadDeploymentSettings, TheShippedFileHoldsAWellFormedSeedKey)
 {
     // The repository's settings file is what an installation starts with.
-    const std::filesystem::path shipped =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "config";
+    const std::filesystem::path shipped = std::filesystem::path(CORVEL_SOURCE_DIR) / "config";
     ASSERT_TRUE(std::filesystem::exists(shipped / "corvel_pms.conf")) << shipped;
     std::ifstream in(shipped / "corvel_pms.conf", std::ios::binary);
     std::ostringstream text;
