@@ -9,6 +9,7 @@ Rectangle {
     property color textColor: Theme.statusText(text)
     property color fillColor: Theme.statusBg(text)
     property int fontSize: 10
+    property int weight: Font.ExtraBold
     implicitWidth: label.implicitWidth + 16
     implicitHeight: label.implicitHeight + 6
     radius: 6
@@ -22,7 +23,7 @@ Rectangle {
         color: badge.textColor
         font.family: Theme.fontFamily
         font.pixelSize: badge.fontSize
-        font.weight: Font.ExtraBold
+        font.weight: badge.weight
         Accessible.ignored: true
     }
 }

@@ -207,6 +207,7 @@ Rectangle {
                                     width: Math.min(implicitWidth, parent.width - 8)
                                     text: row.roleName
                                     fontSize: 12
+                                    weight: Font.Bold
                                     textColor: Theme.blue
                                     fillColor: Theme.tintFill
                                     border.color: Theme.tintBorder
