@@ -27,6 +27,8 @@ AppDialog {
         nameField.text = vm.defaultName()
         ownerField.text = vm.defaultOwner()
         emailField.text = vm.defaultEmail()
+        // Show the start of the prefilled address, not its end.
+        emailField.field.cursorPosition = 0
         passwordField.text = ""
         dataIdField.text = vm.defaultDataId()
         classification = "hotel"
