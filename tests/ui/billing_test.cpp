@@ -88,9 +88,7 @@ private slots:
     void cleanup()
     {
         m_store.reset();
-        const QStringList warnings = m_guard->take();
-        delete m_guard;
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        expectNoWarnings(m_guard);
     }
 
     // --- folio view-model ---

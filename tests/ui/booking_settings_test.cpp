@@ -79,9 +79,7 @@ private slots:
     {
         m_view = {};
         m_store.reset();
-        const QStringList warnings = m_guard->take();
-        delete m_guard;
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        expectNoWarnings(m_guard);
     }
 
     // --- key card on both screens ---
@@ -574,9 +572,7 @@ private slots:
     {
         m_view = {};
         m_store.reset();
-        const QStringList warnings = m_guard->take();
-        delete m_guard;
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        expectNoWarnings(m_guard);
     }
 
     void bookingStateSurvivesNotificationsAndResetsOnLeaving()

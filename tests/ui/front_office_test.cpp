@@ -84,9 +84,7 @@ private slots:
         m_shell.reset();
         m_store.reset();
         settle(10);
-        const QStringList warnings = m_guard->take();
-        delete m_guard;
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        expectNoWarnings(m_guard);
     }
 
     // --- dashboard ---

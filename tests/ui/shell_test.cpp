@@ -52,9 +52,7 @@ private slots:
     {
         m_view = {};
         m_store.reset();
-        const QStringList warnings = m_guard->take();
-        delete m_guard;
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        expectNoWarnings(m_guard);
     }
 
     void startsWithEveryModuleAndTheDashboard()

@@ -64,9 +64,7 @@ private slots:
     {
         m_view = {};
         m_store.reset();
-        const QStringList warnings = m_guard->take();
-        delete m_guard;
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        expectNoWarnings(m_guard);
     }
 
     void startsWithSevenRowsAndTheAdministratorCurrent()

@@ -45,6 +45,14 @@ QStringList WarningGuard::take()
     return out;
 }
 
+void expectNoWarnings(WarningGuard*& guard)
+{
+    const QStringList warnings = guard ? guard->take() : QStringList();
+    delete guard;
+    guard = nullptr;
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
 std::unique_ptr<ui::Store> makeStore(std::int64_t epochMs)
 {
     DeploymentSettings settings{

@@ -40,6 +40,10 @@ private:
 // 2026-10-15 09:30:00 UTC
 inline constexpr std::int64_t kFixedEpochMs = 1'792'056'600'000;
 
+// Ends the guard (and clears the pointer); fails the current test if Qt warned
+// while it lived, listing the warnings.
+void expectNoWarnings(WarningGuard*& guard);
+
 std::unique_ptr<ui::Store> makeStore(std::int64_t epochMs = kFixedEpochMs);
 
 // A window with one QML file of the module loaded into it, sized w x h.
