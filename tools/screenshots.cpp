@@ -4,6 +4,7 @@
 //   corvel_screenshots <folder> [module ...]
 
 #include "core/navigation.h"
+#include "offline_network.h"
 #include "shell_model.h"
 #include "store.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    corvel::ui::installOfflineNetworkAccess(engine);
     engine.load(QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -25,7 +25,7 @@ std::string generateTenantApiKey(std::string_view dataId, RandomSource& random)
 bool isWellFormedApiKey(std::string_view key, std::string_view dataId)
 {
     const std::size_t head = kApiKeyPrefix.size() + dataId.size() + 1;
-    if (key.size() <= head || !key.starts_with(kApiKeyPrefix))
+    if (key.size() != head + kApiKeyHexDigits || !key.starts_with(kApiKeyPrefix))
         return false;
     if (key.substr(kApiKeyPrefix.size(), dataId.size()) != dataId || key[head - 1] != '_')
         return false;

@@ -15,7 +15,7 @@ inline constexpr std::size_t kApiKeyHexDigits = 48;
 // A fresh key: prefix, DataID, "_" and 48 lower-case hex digits from `random`.
 std::string generateTenantApiKey(std::string_view dataId, RandomSource& random);
 
-// True for prefix + dataId + "_" + one or more lower-case hex digits.
+// True for prefix + dataId + "_" + exactly 48 lower-case hex digits.
 bool isWellFormedApiKey(std::string_view key, std::string_view dataId);
 
 // First 12 characters, twenty bullets, last 4 characters. Keys shorter than 16

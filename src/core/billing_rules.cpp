@@ -229,7 +229,8 @@ std::string areaText(double areaSqm)
 std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName,
                                                  const std::string& contactPerson,
                                                  const std::string& unitIdentifier,
-                                                 std::string_view rentText)
+                                                 std::string_view rentText,
+                                                 const std::vector<MallLeaseModel>& existing)
 {
     if (tradeName.empty())
         return std::nullopt;
@@ -238,8 +239,11 @@ std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName,
     lease.tenantName = tradeName;
     lease.contactPerson = contactPerson;
     lease.areaSqm = 85.0;
-    lease.monthlyRent = parseLeaseRent(rentText);
     lease.camFee = 350.0;
+    lease.monthlyRent = parseLeaseRent(rentText);
+    const LeaseTotals totals = leaseTotals(existing);
+    if (!std::isfinite(totals.rent + lease.monthlyRent))
+        lease.monthlyRent = kDefaultLeaseRent;
     lease.expiryDate = "2028-09-30";
     lease.status = "active";
     return lease;

@@ -27,8 +27,9 @@ std::optional<std::string> lookupInFile(const std::string& text, std::string_vie
     std::string line;
     std::optional<std::string> found;
     while (std::getline(in, line)) {
-        const std::string t = trim(line);
-        if (t.empty() || t.front() == '#')
+        // '#' starts a comment, also after a value; neither a key nor an origin has one.
+        const std::string t = trim(std::string_view(line).substr(0, line.find('#')));
+        if (t.empty())
             continue;
         const auto eq = t.find('=');
         if (eq == std::string::npos)
@@ -39,15 +40,53 @@ std::optional<std::string> lookupInFile(const std::string& text, std::string_vie
     return found;
 }
 
+bool isAsciiAlnum(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Users paste the origin into shell commands and browsers, so only an allow-listed
+// form passes: "https://", a host of dot-separated labels (letters, digits, inner
+// hyphens) and an optional ":port" (1-65535). No user info, path, query or anything
+// a shell would read.
 bool isSecureOrigin(std::string_view origin)
 {
-    if (!origin.starts_with("https://") || origin.size() <= 8)
+    constexpr std::string_view scheme = "https://";
+    if (!origin.starts_with(scheme))
         return false;
-    const auto host = origin.substr(8);
-    for (char c : host)
-        if (c == '/' || c == ' ' || c == '?' || c == '#' || c == '"' || c == '\'' || c == '\\' ||
-            c == '<' || c == '>')
+    std::string_view host = origin.substr(scheme.size());
+    if (const auto colon = host.find(':'); colon != std::string_view::npos) {
+        const std::string_view port = host.substr(colon + 1);
+        if (port.empty() || port.size() > 5)
             return false;
+        unsigned value = 0;
+        for (char c : port) {
+            if (c < '0' || c > '9')
+                return false;
+            value = value * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (value == 0 || value > 65535)
+            return false;
+        host = host.substr(0, colon);
+    }
+    if (host.empty() || host.size() > 253)
+        return false;
+    std::size_t labelStart = 0;
+    while (labelStart <= host.size()) {
+        const auto dot = host.find('.', labelStart);
+        const std::string_view label =
+            host.substr(labelStart, dot == std::string_view::npos ? std::string_view::npos
+                                                                  : dot - labelStart);
+        if (label.empty() || label.size() > 63 || !isAsciiAlnum(label.front()) ||
+            !isAsciiAlnum(label.back()))
+            return false;
+        for (char c : label)
+            if (!isAsciiAlnum(c) && c != '-')
+                return false;
+        if (dot == std::string_view::npos)
+            break;
+        labelStart = dot + 1;
+    }
     return true;
 }
 

@@ -8,10 +8,16 @@
 
 namespace corvel {
 
+// Every number text of the program is made here, the same in every locale: "." as
+// the decimal point, no grouping. Rounding takes the shortest decimal text that reads
+// back as the value (what was typed and what is shown elsewhere) and rounds halves
+// away from zero: 1.005 -> "1.01", 7.25 -> "7.3", -2.5 -> "-3". A value that rounds
+// to zero has no sign.
+
 // "$" and exactly two decimals, no thousands separator: $1120.00, $-100.00.
 std::string formatMoney(double value);
 
-// The value rounded to whole units, halves away from zero, without a point: "450".
+// The value rounded to whole units, without a point: "450".
 std::string formatWholeUnits(double value);
 
 // "$" and the whole-unit text: $450.

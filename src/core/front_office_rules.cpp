@@ -46,8 +46,11 @@ ReservationModel buildNewReservation(const PmsState& state, const NewReservation
     r.guestPhone = input.guestPhone;
     r.checkInDate = formatDate(today);
     r.checkOutDate = formatDate(clock.toLocal(now + stayMs));
-    r.nightlyRate = input.nightlyRate;
-    r.totalAmount = input.nights * input.nightlyRate;
+    // A finite rate can still make an infinite stay total (1e308 x 3 nights); it then
+    // counts as the default rate, like a rate that is not a number at all.
+    r.nightlyRate = std::isfinite(input.nights * input.nightlyRate) ? input.nightlyRate
+                                                                     : kDefaultNightlyRate;
+    r.totalAmount = input.nights * r.nightlyRate;
     r.status = "confirmed";
     r.folioId = r.id;
     r.balanceDue = 0.0;

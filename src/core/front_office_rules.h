@@ -34,7 +34,8 @@ const std::vector<int>& stayDurationChoices();
 inline constexpr int kDefaultStayNights = 3;
 
 // A new reservation as the dialog makes it: the next id, today's date, the date
-// `nights` x 24 h from now (local), no unit, status "confirmed", balance 0.
+// `nights` x 24 h from now (local), no unit, status "confirmed", balance 0. A rate
+// whose stay total would not be finite counts as 280.
 struct NewReservationInput {
     std::string guestName;
     std::string guestEmail;

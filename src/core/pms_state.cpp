@@ -194,10 +194,11 @@ void PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
                 occupied.occupantName = reservation.guestName;
                 occupied.reservationId = reservationId;
                 unit = occupied;
-            } else if (unit.id != unitId && unit.status == "reserved" &&
+            } else if (u && unit.id != unitId && unit.status == "reserved" &&
                        unit.reservationId == reservationId) {
                 // The room held for this booking is free again once the guest is in
-                // another one; otherwise it stays blocked for nobody.
+                // another one; otherwise it stays blocked for nobody. Without a unit
+                // to move into, the hold stays: the guest still needs that room.
                 UnitModel released = unit;
                 released.status = "available";
                 released.occupantName.reset();
@@ -346,12 +347,21 @@ void PmsState::addMallLease(const MallLeaseModel& lease)
             {{StoreChange::Leases, StoreChange::RowKind::Inserted, m_mallLeases.size() - 1}}});
 }
 
-void PmsState::regenerateTenantApiKey(const std::function<void()>& done)
+bool PmsState::regenerateTenantApiKey(const std::function<void()>& done)
 {
-    m_tenantApiKey = generateTenantApiKey(m_currentUser.tenantDataId, *m_random);
+    std::string key;
+    try {
+        key = generateTenantApiKey(m_currentUser.tenantDataId, *m_random);
+    } catch (const std::exception&) {
+        // No key without the system's random source: the old one stays in force and
+        // nothing changed, so nobody is told.
+        return false;
+    }
+    m_tenantApiKey = std::move(key);
     notify({StoreChange::ApiKey, {}});
     if (done)
         done();
+    return true;
 }
 
 }  // namespace corvel

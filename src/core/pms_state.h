@@ -121,7 +121,9 @@ public:
     void executeNightAudit();
     void addMallLease(const MallLeaseModel& lease);
     // Completes at once; `done` (if given) runs after the listeners have been told.
-    void regenerateTenantApiKey(const std::function<void()>& done = {});
+    // False when the system's random source failed: the key is unchanged, nobody is
+    // notified and `done` does not run.
+    bool regenerateTenantApiKey(const std::function<void()>& done = {});
 
     // --- listeners ---
     ListenerId addListener(Listener listener);

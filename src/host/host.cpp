@@ -1,5 +1,7 @@
 #include "host.h"
 
+#include "offline_network.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -46,6 +48,7 @@ int runHost(int argc, char** argv, const HostOptions& options)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    ui::installOfflineNetworkAccess(engine);
 
     bool failed = false;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,

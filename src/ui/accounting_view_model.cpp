@@ -106,8 +106,8 @@ QString AccountingViewModel::auditLine() const
     const PmsState& state = m_store->state();
     // Read at every build: the business date is today's, not the screen's opening day.
     return QStringLiteral("Ready to close business date: %1 \u2022 %2 In-House Rooms")
-        .arg(q(formatDate(state.clock().localNow())))
-        .arg(billing::inHouseCount(state.units()));
+        .arg(q(formatDate(state.clock().localNow())),
+             QString::number(billing::inHouseCount(state.units())));
 }
 
 double AccountingViewModel::roomRevenue() const

@@ -234,12 +234,14 @@ void BookingSiteViewModel::regenerateKey()
     if (!m_store)
         return;
     QPointer<BookingSiteViewModel> self(this);
-    m_store->state().regenerateTenantApiKey([self] {
+    const bool issued = m_store->state().regenerateTenantApiKey([self] {
         // The screen may have gone by the time the key is in; then no message.
         if (self)
             MessageService::instance()->showSuccess(
                 QStringLiteral("\u2713 New Public API Key generated successfully."));
     });
+    if (!issued)
+        MessageService::instance()->showInfo(keyNotRegeneratedMessage());
 }
 
 void IntegrationDialogModel::setStore(Store* store)

@@ -29,8 +29,8 @@ QString HousekeepingViewModel::headerLine() const
     if (!m_store)
         return {};
     return QStringLiteral("%1 \u2022 %2 Active Clean Tasks")
-        .arg(m_store->propertyName())
-        .arg(m_store->state().housekeepingTasks().size());
+        .arg(m_store->propertyName(),
+             QString::number(m_store->state().housekeepingTasks().size()));
 }
 
 void HousekeepingViewModel::advance(int taskId)

@@ -96,7 +96,8 @@ bool MallViewModel::addLease(const QString& tradeName, const QString& contactPer
     if (!m_store)
         return false;
     const auto lease =
-        billing::newLeaseFromDialog(s(tradeName), s(contactPerson), s(unitIdentifier), s(rentText));
+        billing::newLeaseFromDialog(s(tradeName), s(contactPerson), s(unitIdentifier), s(rentText),
+                                    m_store->state().mallLeases());
     if (!lease)
         return false;
     m_store->state().addMallLease(*lease);

@@ -53,4 +53,11 @@ private:
     int m_serial = 0;
 };
 
+// Shown when the system's random source could not make a new API key.
+inline QString keyNotRegeneratedMessage()
+{
+    return QStringLiteral("The API key could not be regenerated: the system's random source "
+                          "failed. The current key stays in force.");
+}
+
 }  // namespace corvel::ui

@@ -191,10 +191,12 @@ void SettingsViewModel::regenerateKey()
     if (!m_store)
         return;
     // The message follows the new key whether or not the screen is still shown.
-    m_store->state().regenerateTenantApiKey([] {
+    const bool issued = m_store->state().regenerateTenantApiKey([] {
         MessageService::instance()->showSuccess(
             QStringLiteral("\u2713 New tenant API key generated successfully!"));
     });
+    if (!issued)
+        MessageService::instance()->showInfo(keyNotRegeneratedMessage());
 }
 
 void SettingsViewModel::saveProfile()

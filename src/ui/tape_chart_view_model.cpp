@@ -72,8 +72,7 @@ QString TapeChartViewModel::headerLine() const
     if (!m_store)
         return {};
     return QStringLiteral("%1 \u2022 %2 Units Displayed")
-        .arg(m_store->propertyName())
-        .arg(m_units ? m_units->count() : 0);
+        .arg(m_store->propertyName(), QString::number(m_units ? m_units->count() : 0));
 }
 
 int TapeChartViewModel::tileColumns(qreal width) const

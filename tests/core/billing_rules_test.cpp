@@ -126,7 +126,8 @@ TEST(FolioCells, SeedLinesAndEdgeValues)
     EXPECT_EQ(taxCellText(folio.transactions[3].taxAmount), "-");
     EXPECT_EQ(taxCellText(-1.0), "-");
     EXPECT_EQ(taxRateText(12.0), "12.0%");
-    EXPECT_EQ(taxRateText(7.25), "7.2%");
+    // Halves go away from zero, as for money.
+    EXPECT_EQ(taxRateText(7.25), "7.3%");
     EXPECT_EQ(balancePrefill(120.0), "120.00");
     EXPECT_EQ(balancePrefill(0.0), "0.00");
     EXPECT_EQ(balancePrefill(-0.001), "0.00");
@@ -260,6 +261,24 @@ TEST(NewLease, FixedValuesAndRefusals)
     EXPECT_EQ(blanks->tenantName, "   ");
     EXPECT_DOUBLE_EQ(blanks->monthlyRent, -100.0);
     EXPECT_DOUBLE_EQ(newLeaseFromDialog("X", "", "", "abc")->monthlyRent, 3500.0);
+}
+
+TEST(NewLease, RentThatWouldMakeTheMonthlyTotalInfiniteCountsAs3500)
+{
+    std::vector<MallLeaseModel> leases(1);
+    leases[0].monthlyRent = 1e308;
+    // Alone, 1e308 is a rent; beside another 1e308 the total would be infinite.
+    EXPECT_EQ(newLeaseFromDialog("A", "", "", "1e308")->monthlyRent, 1e308);
+    const auto second = newLeaseFromDialog("B", "", "", "1e308", leases);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->monthlyRent, 3500.0);
+    leases.push_back(*second);
+    EXPECT_TRUE(std::isfinite(leaseTotals(leases).rent));
+    EXPECT_EQ(monthlyFigureText(leaseTotals(leases).rent).find("inf"), std::string::npos);
+    // A negative rent that would overflow downwards is refused the same way.
+    leases[0].monthlyRent = -1.7e308;
+    EXPECT_EQ(newLeaseFromDialog("C", "", "", "-1.7e308", leases)->monthlyRent, 3500.0);
+    EXPECT_EQ(newLeaseFromDialog("D", "", "", "4200", leases)->monthlyRent, 4200.0);
 }
 
 }  // namespace

@@ -287,6 +287,22 @@ TEST_F(StoreTest, KeyDoneCallbackRunsAfterTheListeners)
     EXPECT_EQ(notifications, 1);
 }
 
+TEST(StoreApiKey, FailingRandomSourceKeepsTheKeyAndReportsIt)
+{
+    auto failing = std::make_shared<FailingRandomSource>();
+    PmsState store(DeploymentSettings{kSeedKey, kOrigin}, std::make_shared<FixedClock>(kFixedNowMs),
+                   failing);
+    int notified = 0;
+    store.addListener([&] { ++notified; });
+    bool done = false;
+    bool ok = true;
+    EXPECT_NO_THROW(ok = store.regenerateTenantApiKey([&] { done = true; }));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(store.tenantApiKey(), kSeedKey);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(notified, 0);
+}
+
 TEST_F(StoreTest, KeyWithoutDoneCallbackStillNotifiesOnce)
 {
     store.regenerateTenantApiKey({});

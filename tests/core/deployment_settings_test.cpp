@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadKeyCase{"NotHex", std::string("crv_key_d101_secretpassword"), std::nullopt},
         BadKeyCase{"Quoted", "\"" + std::string(kFileKey) + "\"", std::nullopt},
         BadKeyCase{"UpperCaseHex", std::string("crv_key_d101_ABCDEF0123"), std::nullopt},
+        BadKeyCase{"ShortTail", std::string("crv_key_d101_18f2a3b4c5d"), std::nullopt},
+        BadKeyCase{"LongTail", std::string(kFileKey) + "0", std::nullopt},
         BadKeyCase{"BadEnvOverGoodFile", std::string(kFileKey), std::string("sk_live_leakme123")}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -174,6 +176,81 @@ TEST_F(DeploymentSettingsTest, InsecureOrPathOriginFallsBackWithOneLine)
         EXPECT_EQ(diagnosticLines(), 1u);
         EXPECT_EQ(s.tenantApiKey, kFileKey);
     }
+}
+
+struct OriginCase {
+    const char* name;
+    std::string origin;
+    bool accepted;
+};
+
+class OriginAllowList : public DeploymentSettingsTest,
+                        public ::testing::WithParamInterface<OriginCase> {};
+
+// The origin ends up in shell commands users copy: only https, a host name and a
+// port pass; everything else falls back to the default with the one-line message.
+TEST_P(OriginAllowList, AcceptsOnlyHttpsHostAndPort)
+{
+    const OriginCase& c = GetParam();
+    for (const bool fromEnvironment : {false, true}) {
+        SCOPED_TRACE(fromEnvironment ? "environment" : "file");
+        diagnostics.str("");
+        env.clear();
+        std::string file = "tenant_api_key = " + std::string(kFileKey) + "\n";
+        if (fromEnvironment)
+            env["CORVEL_BACKEND_ORIGIN"] = c.origin;
+        else
+            file += "backend_origin = " + c.origin + "\n";
+        const auto s = resolve(file);
+        if (c.accepted) {
+            EXPECT_EQ(s.backendOrigin, c.origin);
+            EXPECT_EQ(diagnostics.str(), "");
+        } else {
+            EXPECT_EQ(s.backendOrigin, std::string(kDefaultBackendOrigin));
+            EXPECT_EQ(diagnosticLines(), 1u);
+        }
+        EXPECT_EQ(s.tenantApiKey, kFileKey);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OriginAllowList,
+    ::testing::Values(
+        OriginCase{"PlainHost", "https://pms.example.test", true},
+        OriginCase{"HostWithPort", "https://pms.example.test:8443", true},
+        OriginCase{"SingleLabelWithHyphen", "https://my-host", true},
+        OriginCase{"Digits", "https://10.0.0.7:443", true},
+        OriginCase{"UserInfo", "https://user:pw@pms.example.test", false},
+        OriginCase{"Dollar", "https://$(id).example.test", false},
+        OriginCase{"Backquote", "https://`id`.example.test", false},
+        OriginCase{"Semicolon", "https://a.test;rm", false},
+        OriginCase{"Pipe", "https://a.test|sh", false},
+        OriginCase{"Ampersand", "https://a.test&x", false},
+        OriginCase{"ControlCharacter", "https://a.\x01test", false},
+        OriginCase{"Tab", "https://a.\ttest", false},
+        OriginCase{"Path", "https://a.test/api", false},
+        OriginCase{"Query", "https://a.test?x=1", false},
+        OriginCase{"Space", "https://a test", false},
+        OriginCase{"EmptyLabel", "https://a..test", false},
+        OriginCase{"LeadingHyphen", "https://-a.test", false},
+        OriginCase{"TrailingDot", "https://a.test.", false},
+        OriginCase{"EmptyPort", "https://a.test:", false},
+        OriginCase{"PortZero", "https://a.test:0", false},
+        OriginCase{"PortTooLarge", "https://a.test:65536", false},
+        OriginCase{"PortNotDigits", "https://a.test:80a", false},
+        OriginCase{"TwoPorts", "https://a.test:80:81", false},
+        OriginCase{"NoHost", "https://:443", false},
+        OriginCase{"Unicode", "https://h\xC3\xB6tel.test", false},
+        OriginCase{"Http", "http://a.test", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeploymentSettingsTest, HashAfterAValueStartsAComment)
+{
+    const auto s = resolve("tenant_api_key = " + std::string(kFileKey) + "  # live key\n" +
+                           "backend_origin = https://pms.example.test:8443# staging\n");
+    EXPECT_EQ(s.tenantApiKey, kFileKey);
+    EXPECT_EQ(s.backendOrigin, "https://pms.example.test:8443");
+    EXPECT_EQ(diagnostics.str(), "");
 }
 
 TEST(ApiBaseUrl, AppendsThePublicApiPath)

@@ -16,7 +16,7 @@ namespace {
 
 struct NumberCase {
     double value;
-    const char* text;
+    std::string text;
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os)
@@ -37,16 +37,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FormatMoney,
     ::testing::Values(NumberCase{0.0, "$0.00"}, NumberCase{1120.0, "$1120.00"},
                       NumberCase{-100.0, "$-100.00"}, NumberCase{243.35, "$243.35"},
-                      // Rounded from the stored binary value: 0.005 and 119.995 are both
-                      // stored a hair above the half cent, 1.005 a hair below it.
+                      // Halves of a cent go up as the amount reads, whichever side of
+                      // the half its binary value lies (1.005 and 0.125 lie below it).
                       NumberCase{0.005, "$0.01"}, NumberCase{119.995, "$120.00"},
-                      NumberCase{1.005, "$1.00"},
+                      NumberCase{1.005, "$1.01"}, NumberCase{0.125, "$0.13"},
+                      NumberCase{2.675, "$2.68"}, NumberCase{-1.005, "$-1.01"},
+                      NumberCase{0.0049999, "$0.00"}, NumberCase{9.995, "$10.00"},
+                      NumberCase{999.999, "$1000.00"},
+                      NumberCase{1e-300, "$0.00"}, NumberCase{5e-3, "$0.01"},
                       NumberCase{1e15, "$1000000000000000.00"},
                       NumberCase{14880.0 + 2450.0, "$17330.00"},
                       NumberCase{1234567.891, "$1234567.89"},
                       // Rounded to zero, a tiny negative amount carries no sign.
                       NumberCase{-0.001, "$0.00"}, NumberCase{-0.0, "$0.00"},
-                      NumberCase{-0.006, "$-0.01"}));
+                      NumberCase{-0.006, "$-0.01"},
+                      // The largest real in full, not in exponent form.
+                      NumberCase{1e308, "$1" + std::string(308, '0') + ".00"}));
 
 // --- whole units ---
 
@@ -157,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WellFormedApiKey,
     ::testing::Values(
         KeyCase{"SeedForm", "crv_key_d101_7f3a9c2e5b8d41f6a0c7e9b2d4f8a1c3e6b9d2f5a8c1e4b7", true},
-        KeyCase{"ShortHexTail", "crv_key_d101_18f2a3b4c5d", true},
+        // Exactly 48 hex digits: a shorter or longer tail is not a key of ours.
+        KeyCase{"ShortHexTail", "crv_key_d101_18f2a3b4c5d", false},
+        KeyCase{"FortySevenDigits", "crv_key_d101_" + std::string(47, 'a'), false},
+        KeyCase{"FortyEightDigits", "crv_key_d101_" + std::string(48, 'a'), true},
+        KeyCase{"FortyNineDigits", "crv_key_d101_" + std::string(49, 'a'), false},
         KeyCase{"NoHexTail", "crv_key_d101_", false},
         KeyCase{"UpperCaseHex", "crv_key_d101_7F3A", false},
         KeyCase{"NonHexLetter", "crv_key_d101_7g3a", false},

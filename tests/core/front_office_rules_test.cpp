@@ -98,6 +98,24 @@ TEST_F(StoreTest, NewReservationWithAnEmptyRateFieldTotals1960ForSevenNights)
     EXPECT_EQ(formatMoney(r.totalAmount), "$1960.00");
 }
 
+TEST_F(StoreTest, NewReservationWhoseTotalWouldBeInfiniteTakesTheDefaultRate)
+{
+    struct Case {
+        double rate;
+        int nights;
+        double expectedRate;
+    };
+    // 1e308 is a finite rate, but three nights of it are not.
+    for (const Case c : {Case{1e308, 3, 280.0}, Case{1e308, 1, 1e308}, Case{-1e308, 2, 280.0},
+                         Case{parseNightlyRate("1.7976931348623157e308"), 14, 280.0},
+                         Case{8.9e307, 2, 8.9e307}}) {
+        const ReservationModel r = buildNewReservation(store, {"A", "", "", c.nights, c.rate});
+        EXPECT_EQ(r.nightlyRate, c.expectedRate) << c.rate << " x " << c.nights;
+        EXPECT_TRUE(std::isfinite(r.totalAmount)) << c.rate << " x " << c.nights;
+        EXPECT_EQ(r.totalAmount, c.nights * c.expectedRate);
+    }
+}
+
 TEST(NewReservationDates, CheckOutIsTheLocalDateOfNowPlusWholeDays)
 {
     // 2026-12-31 22:30 UTC seen from UTC+2 is already 2027-01-01 00:30 local.

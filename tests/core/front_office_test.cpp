@@ -76,6 +76,12 @@ TEST_F(StoreTest, CheckInWithAnUnknownUnitKeepsTheOldUnitNumber)
     EXPECT_EQ(reservation(3).status, "checked_in");
     EXPECT_EQ(reservation(3).unitId, 99);
     EXPECT_EQ(reservation(3).unitNumber, "202");
+    // There is no room to move into, so the one held for the guest stays held.
+    EXPECT_EQ(unit(5).unitNumber, "202");
+    EXPECT_EQ(unit(5).status, "reserved");
+    EXPECT_EQ(unit(5).reservationId, 3);
+    EXPECT_TRUE(unit(5).occupantName.has_value());
+    EXPECT_FALSE(store.lastChange().touches(StoreChange::Units));
 }
 
 TEST_F(StoreTest, CheckInOfAnUnknownReservationChangesNothingButNotifies)

@@ -32,6 +32,15 @@ private:
     std::uint8_t m_next = 0;
 };
 
+// A system random source that has stopped delivering, as getrandom can.
+class FailingRandomSource final : public RandomSource {
+public:
+    void fill(std::span<std::uint8_t>) override
+    {
+        throw std::runtime_error("random source unavailable");
+    }
+};
+
 // 2026-10-14 21:47:31.234 UTC.
 inline constexpr std::int64_t kFixedNowMs = 1792014451234;
 inline constexpr const char* kSeedKey = "crv_key_d101_7f3a9c2e5b8d41f6a0c7e9b2d4f8a1c3e6b9d2f5a8c1e4b7";

@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "offline_network.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlContext>
@@ -67,6 +69,7 @@ QQmlEngine& sharedEngine()
     static QQmlEngine* engine = [] {
         auto* e = new QQmlEngine();
         e->addImportPath(QStringLiteral("qrc:/"));
+        ui::installOfflineNetworkAccess(*e);
         return e;
     }();
     return *engine;

@@ -3,6 +3,7 @@ import CorvelPms
 
 // Text that assistive technology can read, in the theme's font.
 Text {
+    textFormat: Text.PlainText
     color: Theme.textPrimary
     font.family: Theme.fontFamily
     font.pixelSize: 14

@@ -14,6 +14,7 @@ Rectangle {
     color: Theme.blue
     Accessible.ignored: true
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: avatar.letter
         color: avatar.textColor

@@ -28,6 +28,7 @@ Rectangle {
     Keys.onReturnPressed: clicked()
 
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.centerIn: parent
         text: chip.text

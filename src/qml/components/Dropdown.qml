@@ -18,6 +18,7 @@ ComboBox {
     Accessible.name: label.length > 0 ? label : displayText
 
     contentItem: Text {
+        textFormat: Text.PlainText
         leftPadding: 14
         rightPadding: control.indicator.width + 4
         text: control.currentIndex >= 0 ? control.displayText : ""
@@ -47,6 +48,7 @@ ComboBox {
             height: floatLabel.implicitHeight
             color: control.fillColor
             Text {
+                textFormat: Text.PlainText
                 id: floatLabel
                 anchors.centerIn: parent
                 text: control.label
@@ -67,6 +69,7 @@ ComboBox {
         font.family: Theme.fontFamily
         Accessible.name: text
         contentItem: Text {
+            textFormat: Text.PlainText
             text: entry.text
             color: Theme.textPrimary
             font: entry.font

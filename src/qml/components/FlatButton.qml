@@ -14,6 +14,7 @@ Button {
     Accessible.name: text
     Accessible.onPressAction: clicked()
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.textColor

@@ -32,6 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            textFormat: Text.PlainText
             text: badge.text
             color: badge.textColor
             font.family: badge.fontFamily

@@ -54,6 +54,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            textFormat: Text.PlainText
             text: chip.text
             color: chip.textColor
             font.family: Theme.fontFamily

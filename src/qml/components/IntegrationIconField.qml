@@ -64,6 +64,7 @@ Item {
         visible: root.label.length > 0
         Behavior on y { NumberAnimation { duration: 120 } }
         Text {
+            textFormat: Text.PlainText
             id: labelText
             anchors.centerIn: parent
             text: root.label

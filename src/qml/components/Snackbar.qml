@@ -21,6 +21,7 @@ Rectangle {
     Accessible.name: label.text
 
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.centerIn: parent
         width: Math.min(implicitWidth, bar.parent.width - 96)

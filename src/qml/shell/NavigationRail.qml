@@ -110,6 +110,7 @@ Rectangle {
                         size: 24
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: rail.extended
                         anchors.left: glyph.right
                         anchors.leftMargin: 14

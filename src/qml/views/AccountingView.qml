@@ -155,6 +155,7 @@ Rectangle {
                         Accessible.onPressAction: clicked()
                         onClicked: vm.currentTab = index
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: tab.text
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter

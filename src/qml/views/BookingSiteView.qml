@@ -335,6 +335,7 @@ Rectangle {
                                         radius: 12
                                         color: Theme.blue
                                         Text {
+                                            textFormat: Text.PlainText
                                             anchors.centerIn: parent
                                             text: step.modelData.number
                                             color: "white"

@@ -374,6 +374,7 @@ Rectangle {
                                             radius: 11
                                             color: Theme.blue
                                             Text {
+                                                textFormat: Text.PlainText
                                                 anchors.centerIn: parent
                                                 text: stepBox.modelData.number
                                                 color: "white"
@@ -623,6 +624,7 @@ Rectangle {
                                 radius: 18
                                 color: Theme.alpha(Theme.blue, 0.15)
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.centerIn: parent
                                     text: staffRow.circleLetter
                                     color: Theme.blue

@@ -85,6 +85,7 @@ Rectangle {
                             visible: chip.modelData.selected
                         }
                         Text {
+                            textFormat: Text.PlainText
                             id: chipLabel
                             anchors.centerIn: parent
                             text: chip.modelData.text
