@@ -46,4 +46,22 @@ std::optional<std::string> moduleKeyAt(long long index)
     return moduleTable()[static_cast<std::size_t>(index)].key;
 }
 
+std::string moduleShortcut(std::size_t index)
+{
+    if (index >= moduleTable().size())
+        return {};
+    return "Ctrl+" + std::to_string((index + 1) % 10);
+}
+
+std::optional<std::size_t> moduleForShortcutDigit(int digit, const UserModel* user)
+{
+    if (digit < 0 || digit > 9)
+        return std::nullopt;
+    const std::size_t index = digit == 0 ? 9 : static_cast<std::size_t>(digit - 1);
+    for (std::size_t i : visibleModules(user))
+        if (i == index)
+            return index;
+    return std::nullopt;
+}
+
 }  // namespace corvel

@@ -32,4 +32,11 @@ std::string shownModule(const std::string& requested, const UserModel* user);
 // The key at a module index, or nothing for an index outside 0..9.
 std::optional<std::string> moduleKeyAt(long long index);
 
+// The keyboard shortcut of a module, by index in rail order: "Ctrl+1" ... "Ctrl+9",
+// then "Ctrl+0" for the tenth; empty outside 0..9.
+std::string moduleShortcut(std::size_t index);
+
+// The module index a Ctrl+digit shortcut opens when the login may see it.
+std::optional<std::size_t> moduleForShortcutDigit(int digit, const UserModel* user);
+
 }  // namespace corvel

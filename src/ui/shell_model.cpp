@@ -59,7 +59,8 @@ void ShellModel::refresh()
                                    {"key", q(m.key)},
                                    {"label", q(m.label)},
                                    {"icon", q(m.icon)},
-                                   {"selectedIcon", q(m.selectedIcon)}});
+                                   {"selectedIcon", q(m.selectedIcon)},
+                                   {"shortcut", q(moduleShortcut(i))}});
     }
     const QString shown = q(corvel::shownModule(s(m_activeModule), user));
     int rail = 0;
@@ -97,6 +98,24 @@ void ShellModel::navigateByIndex(int index)
 {
     if (const auto key = moduleKeyAt(index))
         navigateToModule(q(*key));
+}
+
+bool ShellModel::openByShortcutDigit(int digit)
+{
+    const UserModel* user = m_store ? &m_store->state().currentUser() : nullptr;
+    const auto index = moduleForShortcutDigit(digit, user);
+    if (!index)
+        return false;
+    navigateToModule(q(moduleTable()[*index].key));
+    return true;
+}
+
+bool ShellModel::canSee(const QString& key) const
+{
+    for (const QVariant& v : m_visible)
+        if (v.toMap().value(QStringLiteral("key")).toString() == key)
+            return true;
+    return false;
 }
 
 QString ShellModel::propertyName() const

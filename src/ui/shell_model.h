@@ -49,6 +49,10 @@ public:
     Q_INVOKABLE void navigateToModule(const QString& key);
     // Indexes 0..9 of the module table; anything else is ignored.
     Q_INVOKABLE void navigateByIndex(int index);
+    // Ctrl+1 ... Ctrl+9, Ctrl+0: opens that module only when the login may see it;
+    // false (and nothing changes) otherwise.
+    Q_INVOKABLE bool openByShortcutDigit(int digit);
+    Q_INVOKABLE bool canSee(const QString& key) const;
 
     // The screen file (qrc URL) for a module key; unknown keys build the dashboard.
     static QString viewSourceFor(const QString& key);

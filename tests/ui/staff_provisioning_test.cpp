@@ -200,7 +200,9 @@ private slots:
         QObject* d = dialog("provisioningDialog");
         QVERIFY(d->property("visible").toBool());
         typeInto("provisioningDialog", "provisionDataId", "  d_mirage ");
+        QElapsedTimer sinceProvisioned;
         click(footerItem("provisioningDialog", "provisionButton"));
+        sinceProvisioned.start();
         settle(50);
         const auto& props = m_store->state().properties();
         QCOMPARE(props.size(), std::size_t{4});
@@ -215,19 +217,22 @@ private slots:
                  QString("\u2713 Success! Tenant \"Grand Mirage Resort\" created with DataID \"  d_mirage \". Tables provisioned & admin credentials issued."));
         QVERIFY(visibleTexts(m_view.item).contains("Grand Mirage Resort"));
 
-        // A second press within two seconds provisions again; the close follows the last one.
-        settle(1000);
+        // The dialog acts once per opening: a second press or Enter while it waits to
+        // close provisions nothing more.
         click(footerItem("provisioningDialog", "provisionButton"));
-        QElapsedTimer sinceSecond;
-        sinceSecond.start();
+        QTest::keyClick(m_view.window.get(), Qt::Key_Return);
         settle(50);
-        QCOMPARE(m_store->state().properties().size(), std::size_t{5});
-        QCOMPARE(m_store->state().currentProperty().id, 5);
-        // Past the first press's two seconds, well before the second's.
-        settle(1300);
-        if (sinceSecond.elapsed() < 1900)
-            QVERIFY(d->property("visible").toBool());
+        QCOMPARE(m_store->state().properties().size(), std::size_t{4});
+        QCOMPARE(m_store->state().currentProperty().id, 4);
+        // It closes by itself, and not before its two seconds are up.
         QTRY_VERIFY_WITH_TIMEOUT(!d->property("visible").toBool(), 5000);
+        QVERIFY2(sinceProvisioned.elapsed() >= 1900, qPrintable(QString::number(sinceProvisioned.elapsed())));
+
+        // The next opening may provision again.
+        click(findItem(m_view.item, "provisioningButton"));
+        QTRY_VERIFY(d->property("visible").toBool());
+        click(footerItem("provisioningDialog", "provisionButton"));
+        QCOMPARE(m_store->state().properties().size(), std::size_t{5});
     }
 
     void closingByHandStopsTheDelayedClose()

@@ -3,8 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import CorvelPms
 
-// Modal dialog: radius 16, 1 px border, title 18 w700. Enter runs the default
-// action (`confirmed`), Escape cancels.
+// Modal dialog: radius 16, 1 px border, title 18 w700.
+// Keyboard: a focused button acts on Enter or Space; Enter in a field or drop-down
+// runs the default action (`confirmed`) unless `enterRunsDefault` is off, as for
+// actions that cannot be undone; Escape cancels. The action runs at most once per
+// opening: dialogs run it through `attempt`, which refuses while closing and after
+// a success, so a double click or a second Enter during the closing animation does
+// nothing.
 Dialog {
     id: dialog
     property int bodyWidth: 420
@@ -15,7 +20,49 @@ Dialog {
     default property alias body: bodyColumn.data
     property alias footerItems: footerRow.data
     property color backgroundColor: Theme.dialogBackground
+    property bool enterRunsDefault: true
+    // True once the action of this opening has run, or once the dialog is closing.
+    readonly property bool settled: actionTaken || closing
+    property bool actionTaken: false
+    property bool closing: false
     signal confirmed()
+
+    // Runs `action` (a function returning true on success) unless this opening has
+    // already acted or is closing. On success the dialog closes, unless `keepOpen`.
+    function attempt(action, keepOpen) {
+        if (settled)
+            return false
+        if (!action())
+            return false
+        actionTaken = true
+        if (!keepOpen)
+            close()
+        return true
+    }
+
+    function enterInBody(event) {
+        event.accepted = true
+        if (enterRunsDefault && !settled && !event.isAutoRepeat)
+            confirmed()
+    }
+
+    onAboutToShow: {
+        actionTaken = false
+        closing = false
+    }
+    onAboutToHide: closing = true
+    // The control that opened the dialog gets the focus back. When the action has
+    // hidden it (a check-in hides "Check In"), the next visible control takes it,
+    // so a key press never acts on something the user cannot see.
+    onClosed: {
+        const window = parent ? parent.Window.window : null
+        const focused = window ? window.activeFocusItem : null
+        if (!focused || focused.visible)
+            return
+        const next = focused.nextItemInFocusChain(true)
+        if (next && next.visible)
+            next.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     modal: true
     focus: true
@@ -60,6 +107,9 @@ Dialog {
         contentWidth: availableWidth
         contentHeight: bodyColumn.implicitHeight
         clip: true
+        // Enter that no field or button took: the default action of the dialog.
+        Keys.onReturnPressed: (event) => dialog.enterInBody(event)
+        Keys.onEnterPressed: (event) => dialog.enterInBody(event)
         ColumnLayout {
             id: bodyColumn
             width: scroller.availableWidth
@@ -75,10 +125,4 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
         }
-    }
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: dialog.visible
-        onActivated: dialog.confirmed()
-    }
-}
+    }}

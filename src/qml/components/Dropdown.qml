@@ -48,8 +48,8 @@ ComboBox {
             height: floatLabel.implicitHeight
             color: control.fillColor
             Text {
-                textFormat: Text.PlainText
                 id: floatLabel
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: control.label
                 color: Theme.fieldLabel

@@ -21,6 +21,14 @@ Button {
     font.weight: Font.DemiBold
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    // Enter acts like Space on a focused button, as on every desktop.
+    Keys.onReturnPressed: (event) => activateByKey(event)
+    Keys.onEnterPressed: (event) => activateByKey(event)
+    function activateByKey(event) {
+        event.accepted = true
+        if (enabled && !event.isAutoRepeat)
+            clicked()
+    }
 
     contentItem: Row {
         spacing: 8

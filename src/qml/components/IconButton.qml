@@ -9,13 +9,24 @@ ToolButton {
     property color iconColor: Theme.textSecondary
     property string tooltip
     property int iconSize: 22
+    // A keyboard shortcut named in the tooltip and announced as the description.
+    property string shortcut
 
     text: tooltip
     display: AbstractButton.IconOnly
     Accessible.name: tooltip
     Accessible.onPressAction: clicked()
+    // Enter acts like Space on a focused button, as on every desktop.
+    Keys.onReturnPressed: (event) => activateByKey(event)
+    Keys.onEnterPressed: (event) => activateByKey(event)
+    function activateByKey(event) {
+        event.accepted = true
+        if (enabled && !event.isAutoRepeat)
+            clicked()
+    }
     ToolTip.visible: hovered && tooltip.length > 0
-    ToolTip.text: tooltip
+    ToolTip.text: shortcut.length > 0 ? tooltip + " (" + shortcut + ")" : tooltip
+    Accessible.description: shortcut
     ToolTip.delay: 500
     contentItem: Icon {
         name: control.iconName

@@ -64,8 +64,8 @@ Item {
         visible: root.label.length > 0
         Behavior on y { NumberAnimation { duration: 120 } }
         Text {
-            textFormat: Text.PlainText
             id: labelText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: root.label
             color: field.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldLabel

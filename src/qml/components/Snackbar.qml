@@ -21,8 +21,8 @@ Rectangle {
     Accessible.name: label.text
 
     Text {
-        textFormat: Text.PlainText
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, bar.parent.width - 96)
         text: Messages.text

@@ -17,8 +17,8 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Text {
-        textFormat: Text.PlainText
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: badge.text
         color: badge.textColor

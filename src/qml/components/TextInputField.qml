@@ -55,6 +55,12 @@ Item {
         Accessible.description: root.hint
         Accessible.passwordEdit: root.password
         onAccepted: root.accepted()
+        // Focus from the keyboard or a dialog opening selects a prefilled text, so
+        // typing replaces it; a click places the cursor as usual.
+        onActiveFocusChanged: {
+            if (activeFocus && focusReason !== Qt.MouseFocusReason)
+                selectAll()
+        }
     }
 
     Rectangle {
@@ -67,8 +73,8 @@ Item {
         visible: root.label.length > 0
         Behavior on y { NumberAnimation { duration: 120 } }
         Text {
-            textFormat: Text.PlainText
             id: labelText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: root.label
             color: field.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldLabel

@@ -5,6 +5,8 @@ import QtQuick.Layouts
 import CorvelPms
 
 // The rail of visible modules; extended with labels above 1200 px, icons only otherwise.
+// One stop in the Tab order: Tab lands on the selected entry, Up/Down move between
+// entries, Enter or Space opens the focused one.
 Rectangle {
     id: rail
     required property ShellModel shellModel
@@ -73,8 +75,28 @@ Rectangle {
             spacing: 4
             model: rail.shellModel.visibleModules
             interactive: contentHeight > height
+            keyNavigationEnabled: false
+            currentIndex: rail.shellModel.railIndex
             Accessible.role: Accessible.List
             Accessible.name: "Modules"
+
+            // Moves the keyboard focus to entry `i` without opening it.
+            function focusEntry(i) {
+                if (i < 0 || i >= count)
+                    return
+                currentIndex = i
+                positionViewAtIndex(i, ListView.Contain)
+                currentItem.forceActiveFocus(Qt.TabFocusReason)
+            }
+            Connections {
+                target: rail.shellModel
+                // The shown module may change from anywhere: the Tab stop follows it.
+                function onShownModuleChanged() {
+                    if (!destinations.currentItem || !destinations.currentItem.activeFocus)
+                        destinations.currentIndex = rail.shellModel.railIndex
+                }
+            }
+
             delegate: ItemDelegate {
                 id: entry
                 required property var modelData
@@ -83,13 +105,30 @@ Rectangle {
                 width: destinations.width
                 height: rail.extended ? 48 : 64
                 text: modelData.label
+                focusPolicy: Qt.NoFocus
+                activeFocusOnTab: ListView.isCurrentItem
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.label
+                Accessible.description: modelData.shortcut
                 Accessible.selected: selected
+                Accessible.focusable: true
                 Accessible.onPressAction: clicked()
                 onClicked: rail.shellModel.navigateToModule(modelData.key)
-                ToolTip.visible: !rail.extended && hovered
-                ToolTip.text: modelData.label
+                Keys.onUpPressed: destinations.focusEntry(index - 1)
+                Keys.onDownPressed: destinations.focusEntry(index + 1)
+                Keys.onReturnPressed: (event) => {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        clicked()
+                }
+                Keys.onEnterPressed: (event) => {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        clicked()
+                }
+                ToolTip.visible: hovered
+                ToolTip.delay: rail.extended ? 600 : 0
+                ToolTip.text: modelData.label + " (" + modelData.shortcut + ")"
                 background: Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: 12
@@ -98,7 +137,7 @@ Rectangle {
                     color: entry.selected ? Theme.alpha("#1A73E8", 0.12)
                                           : entry.hovered ? Theme.alpha(Theme.textSecondary, 0.08) : "transparent"
                     border.color: Theme.primary
-                    border.width: entry.visualFocus ? 2 : 0
+                    border.width: entry.activeFocus ? 2 : 0
                 }
                 contentItem: Item {
                     Icon {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import CorvelPms
 
@@ -43,18 +44,148 @@ Rectangle {
                 objectName: "screenLoader"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp)
+                        event.accepted = shell.pageScroll(event.key === Qt.Key_PageDown ? 1 : -1)
+                }
             }
         }
     }
 
     // The screen is rebuilt only when another module is shown, so its own state
-    // (tab, filter, search, revealed key) survives store notifications.
+    // (tab, filter, search, revealed key) survives store notifications. When the
+    // keyboard focus was on the old screen (a button that opens another module), it
+    // moves to the new screen instead of falling back to the start of the window.
     function loadScreen() {
+        const window = shell.Window.window
+        const focusInScreen = window !== null && window.activeFocusItem !== null
+                              && shell.contains(screenLoader, window.activeFocusItem)
         screenLoader.setSource(shellModel.viewSource, { store: shell.store, shell: shellModel })
+        if (focusInScreen)
+            focusScreenStart()
     }
     Connections {
         target: shellModel
         function onViewSourceChanged() { shell.loadScreen() }
     }
     Component.onCompleted: loadScreen()
+
+    function contains(ancestor, item) {
+        for (let p = item; p; p = p.parent)
+            if (p === ancestor)
+                return true
+        return false
+    }
+
+    // The first control of the shown screen takes the focus (the screen itself when
+    // it has none).
+    function focusScreenStart() {
+        const page = screenLoader.item
+        if (!page)
+            return
+        const first = page.nextItemInFocusChain(true)
+        if (first && contains(page, first))
+            first.forceActiveFocus(Qt.TabFocusReason)
+        else
+            page.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // A control that takes the focus below the fold (or above it) is scrolled into
+    // view in every scrolling area around it.
+    function revealFocus() {
+        const window = shell.Window.window
+        const item = window ? window.activeFocusItem : null
+        if (!item || !contains(screenLoader, item))
+            return
+        for (let p = item.parent; p && p !== screenLoader; p = p.parent) {
+            if (p.contentItem === undefined || typeof p.contentY !== "number"
+                    || typeof p.flick !== "function" || p.contentHeight <= p.height)
+                continue
+            const r = item.mapToItem(p.contentItem, 0, 0, item.width, item.height)
+            const margin = 12
+            if (r.y - margin < p.contentY)
+                p.contentY = Math.max(p.originY, r.y - margin)
+            else if (r.y + r.height + margin > p.contentY + p.height)
+                p.contentY = Math.min(p.originY + p.contentHeight - p.height,
+                                      r.y + r.height + margin - p.height)
+        }
+    }
+    Connections {
+        target: shell.Window.window
+        function onActiveFocusItemChanged() { shell.revealFocus() }
+    }
+
+    // Page Up / Page Down scroll the screen's page by most of its height.
+    function pageScroll(direction) {
+        const page = findPageFlickable(screenLoader.item)
+        if (!page)
+            return false
+        const step = page.height * 0.9 * direction
+        page.contentY = Math.max(page.originY,
+                                 Math.min(page.originY + page.contentHeight - page.height,
+                                          page.contentY + step))
+        return true
+    }
+    // The outermost area of the screen that scrolls vertically.
+    function findPageFlickable(root) {
+        if (!root)
+            return null
+        const queue = [root]
+        while (queue.length > 0) {
+            const item = queue.shift()
+            if (item.visible && item.contentItem !== undefined && typeof item.contentY === "number"
+                    && typeof item.flick === "function" && item.contentHeight > item.height)
+                return item
+            for (let i = 0; i < item.children.length; ++i)
+                queue.push(item.children[i])
+        }
+        return null
+    }
+
+    // --- keyboard shortcuts; none fires while a dialog or pop-up is open ---
+    readonly property bool shortcutsEnabled: Overlay.overlay === null
+                                             || Overlay.overlay.visibleChildren.length === 0
+
+    Instantiator {
+        model: 10
+        delegate: Shortcut {
+            required property int index
+            sequence: "Ctrl+" + ((index + 1) % 10)
+            enabled: shell.shortcutsEnabled
+            onActivated: {
+                if (shellModel.openByShortcutDigit((index + 1) % 10))
+                    shell.focusScreenStart()
+            }
+        }
+    }
+    Shortcut {
+        objectName: "searchShortcut"
+        sequence: "Ctrl+F"
+        enabled: shell.shortcutsEnabled
+        onActivated: {
+            if (!shellModel.canSee("reservations"))
+                return
+            shellModel.navigateToModule("reservations")
+            if (screenLoader.item && screenLoader.item.focusSearch)
+                screenLoader.item.focusSearch()
+        }
+    }
+    Shortcut {
+        objectName: "newReservationShortcut"
+        sequence: "Ctrl+N"
+        enabled: shell.shortcutsEnabled
+        onActivated: {
+            if (!shellModel.canSee("reservations") || !shell.store.hasPermission("reservations.create"))
+                return
+            shellModel.navigateToModule("reservations")
+            if (screenLoader.item && screenLoader.item.openNewReservation)
+                screenLoader.item.openNewReservation()
+        }
+    }
+    Shortcut {
+        objectName: "themeShortcut"
+        sequence: "Ctrl+Shift+L"
+        enabled: shell.shortcutsEnabled
+        onActivated: shell.store.toggleTheme()
+    }
 }

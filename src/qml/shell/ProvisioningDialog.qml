@@ -43,8 +43,11 @@ AppDialog {
     onConfirmed: provision()
 
     function provision() {
-        vm.provision(nameField.text, dataIdField.text, classification)
-        closeTimer.restart()
+        attempt(() => {
+            vm.provision(nameField.text, dataIdField.text, classification)
+            closeTimer.restart()
+            return true
+        }, true)
     }
 
     // Closes two seconds after a provisioning, unless closed by hand before.

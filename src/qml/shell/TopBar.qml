@@ -65,6 +65,7 @@ Rectangle {
                 iconName: bar.store.isDarkMode ? "wb_sunny" : "dark_mode"
                 iconColor: bar.store.isDarkMode ? Theme.amber : Theme.blue
                 tooltip: bar.shellModel.themeTooltip
+                shortcut: "Ctrl+Shift+L"
                 onClicked: bar.store.toggleTheme()
             }
         }

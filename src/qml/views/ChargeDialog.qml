@@ -25,8 +25,7 @@ AppDialog {
     onConfirmed: post()
 
     function post() {
-        if (viewModel.postCharge(categoryKey, descriptionField.text, amountField.text))
-            close()
+        attempt(() => viewModel.postCharge(categoryKey, descriptionField.text, amountField.text))
     }
 
     Dropdown {

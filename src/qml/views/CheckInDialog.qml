@@ -20,8 +20,7 @@ AppDialog {
     onConfirmed: confirm()
 
     function confirm() {
-        if (viewModel.confirmCheckIn(roomBox.currentIndex))
-            close()
+        attempt(() => viewModel.confirmCheckIn(roomBox.currentIndex))
     }
 
     AppText {

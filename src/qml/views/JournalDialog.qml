@@ -20,8 +20,11 @@ AppDialog {
     onConfirmed: post()
 
     function post() {
-        close()
-        viewModel.postJournalEntry()
+        attempt(() => {
+            close()
+            viewModel.postJournalEntry()
+            return true
+        }, true)
     }
 
     AppText {

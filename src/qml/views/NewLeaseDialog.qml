@@ -23,8 +23,8 @@ AppDialog {
     onConfirmed: add()
 
     function add() {
-        if (viewModel.addLease(nameField.text, contactField.text, unitField.text, rentField.text))
-            close()
+        attempt(() => viewModel.addLease(nameField.text, contactField.text, unitField.text,
+                                         rentField.text))
     }
 
     TextInputField {

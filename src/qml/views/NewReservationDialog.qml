@@ -24,9 +24,8 @@ AppDialog {
     onConfirmed: create()
 
     function create() {
-        if (viewModel.createReservation(nameField.text, emailField.text, phoneField.text,
-                                        nightsBox.currentIndex, rateField.text))
-            close()
+        attempt(() => viewModel.createReservation(nameField.text, emailField.text, phoneField.text,
+                                                  nightsBox.currentIndex, rateField.text))
     }
 
     TextInputField {

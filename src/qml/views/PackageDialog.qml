@@ -18,8 +18,11 @@ AppDialog {
     onConfirmed: download()
 
     function download() {
-        dialog.close()
-        texts.downloadPackage()
+        attempt(() => {
+            close()
+            texts.downloadPackage()
+            return true
+        }, true)
     }
 
     IntegrationDialogModel {

@@ -24,8 +24,7 @@ AppDialog {
     onConfirmed: apply()
 
     function apply() {
-        if (viewModel.collectPayment(method, amountField.text))
-            close()
+        attempt(() => viewModel.collectPayment(method, amountField.text))
     }
 
     Dropdown {

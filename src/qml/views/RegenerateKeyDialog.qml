@@ -14,12 +14,18 @@ AppDialog {
 
     title: "Regenerate Public API Key?"
     bodyWidth: 440
+    // The old key stops working: only the confirm button itself may regenerate,
+    // and a bare Enter lands on Cancel.
+    enterRunsDefault: false
+    onAboutToShow: cancelButton.forceActiveFocus()
 
     function confirm() {
-        dialog.close()
-        dialog.regenerateConfirmed()
+        attempt(() => {
+            close()
+            regenerateConfirmed()
+            return true
+        }, true)
     }
-    onConfirmed: confirm()
 
     AppText {
         Layout.fillWidth: true
@@ -31,6 +37,7 @@ AppDialog {
 
     footerItems: [
         FlatButton {
+            id: cancelButton
             objectName: "regenerateCancelButton"
             text: "Cancel"
             onClicked: dialog.close()

@@ -48,6 +48,10 @@ Rectangle {
                 objectName: "addReservationButton"
                 visible: vm.canCreate
                 text: "Add Reservation"
+                Accessible.description: "Ctrl+N"
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: "New reservation (Ctrl+N)"
                 iconName: "add"
                 fillColor: Theme.blue
                 textColor: "white"
@@ -89,7 +93,10 @@ Rectangle {
                     selectionColor: Theme.alpha(Theme.primary, 0.35)
                     text: vm.searchText
                     Accessible.name: "Search reservations"
-                    Accessible.description: placeholderText
+                    Accessible.description: placeholderText + " (Ctrl+F)"
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: "Search reservations (Ctrl+F)"
                     onTextEdited: vm.searchText = text
                 }
             }
@@ -283,6 +290,16 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Keyboard shortcuts of the shell (Ctrl+F, Ctrl+N).
+    function focusSearch() {
+        searchField.forceActiveFocus(Qt.ShortcutFocusReason)
+        searchField.selectAll()
+    }
+    function openNewReservation() {
+        if (vm.canCreate)
+            newReservationDialog.open()
     }
 
     function openCheckIn(reservationId) {

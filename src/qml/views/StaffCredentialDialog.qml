@@ -29,8 +29,8 @@ AppDialog {
     onConfirmed: create()
 
     function create() {
-        if (viewModel.createCredential(nameField.text, emailField.text, phoneField.text, roleKey))
-            close()
+        attempt(() => viewModel.createCredential(nameField.text, emailField.text, phoneField.text,
+                                                 roleKey))
     }
 
     TextInputField {

@@ -85,8 +85,8 @@ Rectangle {
                             visible: chip.modelData.selected
                         }
                         Text {
-                            textFormat: Text.PlainText
                             id: chipLabel
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: chip.modelData.text
                             color: chip.modelData.selected ? "white" : Theme.textSecondary
