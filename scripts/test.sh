@@ -12,7 +12,8 @@ scripts/build.sh -DCORVEL_BUILD_TESTS=ON
 ctest --test-dir build --output-on-failure -j 2
 
 BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DCORVEL_BUILD_TESTS=ON -DCORVEL_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j 2
+# Leaks count as failures too: no system library needs a suppression today.
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j 2
 
 if [ -x tests/host/wine/run.sh ]; then
   tests/host/wine/run.sh

@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQmlProperty>
+#include <QQuickStyle>
 
 namespace corvel::test {
 namespace {
@@ -67,9 +68,13 @@ std::unique_ptr<ui::Store> makeStore(std::int64_t epochMs)
 QQmlEngine& sharedEngine()
 {
     static QQmlEngine* engine = [] {
+        // The program's own style, with its opening and closing animations.
+        QQuickStyle::setStyle(QStringLiteral("Material"));
         auto* e = new QQmlEngine();
         e->addImportPath(QStringLiteral("qrc:/"));
         ui::installOfflineNetworkAccess(*e);
+        // Gone with the application, so the leak checker sees every QML object freed.
+        qAddPostRoutine([] { delete &sharedEngine(); });
         return e;
     }();
     return *engine;
