@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include "accessibility.h"
 #include "offline_network.h"
 
 #include <QGuiApplication>
@@ -46,6 +47,7 @@ int runHost(int argc, char** argv, const HostOptions& options)
     volatile auto registration = &qml_register_types_CorvelPms;
     Q_UNUSED(registration);
 
+    ui::installAccessibility();
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     ui::installOfflineNetworkAccess(engine);

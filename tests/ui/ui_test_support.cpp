@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "accessibility.h"
 #include "offline_network.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,7 @@ QQmlEngine& sharedEngine()
     static QQmlEngine* engine = [] {
         // The program's own style, with its opening and closing animations.
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        ui::installAccessibility();
         auto* e = new QQmlEngine();
         e->addImportPath(QStringLiteral("qrc:/"));
         ui::installOfflineNetworkAccess(*e);

@@ -4,7 +4,10 @@ import QtQuick.Controls
 import CorvelPms
 
 // Drop-down over a list of {text, ...} entries with a floating label. `currentIndex`
-// may be -1 (nothing shown as chosen).
+// may be -1 (nothing shown as chosen). Assistive technology hears the label as the
+// name and the shown entry as the value (the text of the field, repeated as the
+// description); while the list is open the description follows the highlighted
+// entry, so moving with Up/Down is announced.
 ComboBox {
     id: control
     property string label
@@ -15,18 +18,22 @@ ComboBox {
     implicitHeight: 50
     font.family: Theme.fontFamily
     font.pixelSize: 14
+    readonly property string shownText: currentIndex >= 0 ? displayText : ""
     Accessible.name: label.length > 0 ? label : displayText
+    Accessible.description: popup.visible && highlightedIndex >= 0 ? textAt(highlightedIndex)
+                                                                    : shownText
 
-    contentItem: Text {
+    // A Label, so the shown entry reaches assistive technology as the field's text.
+    contentItem: Label {
+        objectName: "shownEntry"
         textFormat: Text.PlainText
         leftPadding: 14
         rightPadding: control.indicator.width + 4
-        text: control.currentIndex >= 0 ? control.displayText : ""
+        text: control.shownText
         font: control.font
         color: control.textColor
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        Accessible.ignored: true
     }
     indicator: Icon {
         x: control.width - width - 10
@@ -76,6 +83,7 @@ ComboBox {
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
         }
+        Accessible.selected: highlighted
         background: Rectangle {
             color: entry.highlighted ? Theme.alpha(Theme.primary, 0.12) : "transparent"
         }

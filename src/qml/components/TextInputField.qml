@@ -54,6 +54,10 @@ Item {
         Accessible.name: root.label
         Accessible.description: root.hint
         Accessible.passwordEdit: root.password
+        // Read by the program's accessibility layer: a password field is exposed by
+        // its label and never with its text.
+        property bool a11yMasked: root.password
+        property string a11yName: root.label
         onAccepted: root.accepted()
         // Focus from the keyboard or a dialog opening selects a prefilled text, so
         // typing replaces it; a click places the cursor as usual.

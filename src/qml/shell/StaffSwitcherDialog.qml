@@ -15,6 +15,15 @@ AppDialog {
     bodyWidth: 440
     backgroundColor: Theme.surface
     onConfirmed: close()
+    // The login in use has the focus first; Up/Down move, Enter or Space switch.
+    onOpened: logins.focusRow(Math.max(0, logins.currentRowIndex()))
+
+    function switchTo(userId) {
+        attempt(() => {
+            store.switchStaffUserById(userId)
+            return true
+        })
+    }
 
     AppText {
         Layout.fillWidth: true
@@ -32,6 +41,24 @@ AppDialog {
         model: dialog.store.staffUsers
         Accessible.role: Accessible.List
         Accessible.name: "Staff logins"
+
+        function focusRow(i) {
+            if (i < 0 || i >= count)
+                return
+            positionViewAtIndex(i, ListView.Contain)
+            const row = itemAtIndex(i)
+            if (row)
+                row.forceActiveFocus(Qt.TabFocusReason)
+        }
+        function currentRowIndex() {
+            for (let i = 0; i < count; ++i) {
+                const row = itemAtIndex(i)
+                if (row && row.isCurrent)
+                    return i
+            }
+            return -1
+        }
+
         delegate: ItemDelegate {
             id: row
             required property int index
@@ -44,11 +71,22 @@ AppDialog {
             width: logins.width
             height: 60
             text: fullName
+            focusPolicy: Qt.StrongFocus
             Accessible.name: fullName + ", " + roleName
+            Accessible.description: emailAndRole
             Accessible.onPressAction: clicked()
-            onClicked: {
-                dialog.store.switchStaffUserById(userId)
-                dialog.close()
+            onClicked: dialog.switchTo(userId)
+            Keys.onUpPressed: logins.focusRow(index - 1)
+            Keys.onDownPressed: logins.focusRow(index + 1)
+            Keys.onReturnPressed: (event) => {
+                event.accepted = true
+                if (!event.isAutoRepeat)
+                    clicked()
+            }
+            Keys.onEnterPressed: (event) => {
+                event.accepted = true
+                if (!event.isAutoRepeat)
+                    clicked()
             }
             contentItem: RowLayout {
                 spacing: 12
@@ -65,9 +103,11 @@ AppDialog {
                         text: row.fullName
                         font.weight: Font.Bold
                         elide: Text.ElideRight
+                        Accessible.ignored: true
                     }
                     AppText {
                         Layout.fillWidth: true
+                        Accessible.ignored: true
                         text: row.emailAndRole
                         font.pixelSize: 12
                         color: Theme.textSecondary
@@ -83,7 +123,7 @@ AppDialog {
                 radius: 10
                 color: row.hovered ? Theme.alpha(Theme.textSecondary, 0.08) : "transparent"
                 border.color: Theme.primary
-                border.width: row.visualFocus ? 2 : 0
+                border.width: row.activeFocus ? 2 : 0
             }
         }
     }

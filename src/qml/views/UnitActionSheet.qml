@@ -20,6 +20,32 @@ Popup {
     y: parent ? parent.height - implicitHeight : 0
     padding: 0
 
+    // One action per opening, whatever a double click or key repeat sends.
+    property bool acted: false
+    onAboutToShow: acted = false
+    // The first action has the focus; Up/Down move, Enter or Space run it.
+    onOpened: {
+        const first = actionsColumn.children.length > 0 ? sheetActionAt(0) : null
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function sheetActionAt(i) {
+        let n = 0
+        for (let c = 0; c < actionsColumn.children.length; ++c) {
+            const item = actionsColumn.children[c]
+            if (item.objectName.startsWith("sheetAction_") && n++ === i)
+                return item
+        }
+        return null
+    }
+    function run(key) {
+        if (acted)
+            return
+        acted = true
+        close()
+        viewModel.runAction(key)
+    }
+
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
     }
@@ -38,6 +64,7 @@ Popup {
     }
 
     contentItem: ColumnLayout {
+        id: actionsColumn
         spacing: 0
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
@@ -91,18 +118,39 @@ Popup {
                 objectName: "sheetAction_" + modelData.key
                 Layout.fillWidth: true
                 implicitHeight: 64
+                required property int index
                 text: modelData.title
+                focusPolicy: Qt.StrongFocus
                 Accessible.name: modelData.title
                 Accessible.description: modelData.subtitle
                 Accessible.onPressAction: clicked()
-                onClicked: {
-                    sheet.close()
-                    sheet.viewModel.runAction(modelData.key)
+                onClicked: sheet.run(modelData.key)
+                Keys.onUpPressed: {
+                    const previous = sheet.sheetActionAt(index - 1)
+                    if (previous)
+                        previous.forceActiveFocus(Qt.TabFocusReason)
+                }
+                Keys.onDownPressed: {
+                    const next = sheet.sheetActionAt(index + 1)
+                    if (next)
+                        next.forceActiveFocus(Qt.TabFocusReason)
+                }
+                Keys.onReturnPressed: (event) => {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        clicked()
+                }
+                Keys.onEnterPressed: (event) => {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        clicked()
                 }
                 background: Rectangle {
                     color: action.down ? Theme.alpha(Theme.textPrimary, 0.08)
-                                       : action.hovered || action.visualFocus ? Theme.alpha(Theme.textPrimary, 0.04)
+                                       : action.hovered || action.activeFocus ? Theme.alpha(Theme.textPrimary, 0.04)
                                                                               : "transparent"
+                    border.color: Theme.primary
+                    border.width: action.activeFocus ? 2 : 0
                 }
                 contentItem: RowLayout {
                     spacing: 16

@@ -1,0 +1,114 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace corvel::ui {
+namespace {
+
+// Stands in for the toolkit's own interface of a password field, which hands the
+// typed text to any program that reads the accessibility tree and drops the name.
+class MaskedPasswordAccessible final : public QAccessibleObject, public QAccessibleTextInterface {
+public:
+    explicit MaskedPasswordAccessible(QQuickItem* item) : QAccessibleObject(item) {}
+
+    QQuickItem* item() const { return static_cast<QQuickItem*>(object()); }
+
+    QAccessible::Role role() const override { return QAccessible::EditableText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.passwordEdit = true;
+        s.editable = true;
+        s.focusable = true;
+        s.focused = item()->hasActiveFocus();
+        s.invisible = !item()->isVisible();
+        s.offscreen = !item()->isVisible();
+        s.disabled = !item()->isEnabled();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? object()->property("a11yName").toString() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        QQuickItem* it = item();
+        if (!it->window())
+            return {};
+        const QRectF r = it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
+        return QRect(it->window()->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
+    }
+    QAccessibleInterface* parent() const override
+    {
+        QQuickWindow* window = item()->window();
+        for (QQuickItem* p = item()->parentItem(); p && (!window || p != window->contentItem());
+             p = p->parentItem())
+            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p))
+                return i;
+        return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QWindow* window() const override { return item()->window(); }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleObject::interface_cast(t);
+    }
+
+    // --- text: as many bullets as characters, nothing else ---
+    QString text(int start, int end) const override { return masked().mid(start, end - start); }
+    int characterCount() const override { return length(); }
+    int cursorPosition() const override { return item()->property("cursorPosition").toInt(); }
+    void setCursorPosition(int position) override
+    {
+        item()->setProperty("cursorPosition", position);
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    int length() const { return item()->property("length").toInt(); }
+    QString masked() const { return QString(length(), QChar(0x2022)); }
+};
+
+QAccessibleInterface* passwordFieldFactory(const QString&, QObject* object)
+{
+    // Asked for every object; the cheap test first.
+    if (!object || !object->isQuickItemType() || !object->inherits("QQuickTextField"))
+        return nullptr;
+    if (!object->property("a11yMasked").toBool())
+        return nullptr;
+    return new MaskedPasswordAccessible(static_cast<QQuickItem*>(object));
+}
+
+}  // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(passwordFieldFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace corvel::ui
