@@ -10,12 +10,15 @@ Rectangle {
     property color fillColor: Theme.statusBg(text)
     property int fontSize: 10
     property int weight: Font.ExtraBold
+    // Off inside a row or card whose name already says the status.
+    property bool announced: true
     implicitWidth: label.implicitWidth + 16
     implicitHeight: label.implicitHeight + 6
     radius: 6
     color: fillColor
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    Accessible.ignored: !announced
     Text {
         id: label
         textFormat: Text.PlainText

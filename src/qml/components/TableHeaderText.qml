@@ -9,4 +9,5 @@ AppText {
     font.weight: Font.ExtraBold
     color: Theme.textMuted
     elide: Text.ElideRight
+    Accessible.role: Accessible.ColumnHeader
 }

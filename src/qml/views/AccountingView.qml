@@ -251,6 +251,7 @@ Rectangle {
                             height: 66
                             Accessible.role: Accessible.ListItem
                             Accessible.name: code + " " + name + ", " + balanceText
+                            Accessible.description: [typeLabel, subtitle].join(", ")
 
                             Rectangle {
                                 visible: account.index > 0
@@ -269,6 +270,7 @@ Rectangle {
                                     color: Theme.pick(Theme.tableHeader, "#121829")
                                     border.color: Theme.border
                                     AppText {
+                                        Accessible.ignored: true
                                         anchors.centerIn: parent
                                         width: parent.width - 4
                                         horizontalAlignment: Text.AlignHCenter
@@ -283,12 +285,14 @@ Rectangle {
                                     Layout.fillWidth: true
                                     spacing: 2
                                     AppText {
+                                        Accessible.ignored: true
                                         Layout.fillWidth: true
                                         text: account.name
                                         font.weight: Font.Bold
                                         elide: Text.ElideRight
                                     }
                                     AppText {
+                                        Accessible.ignored: true
                                         Layout.fillWidth: true
                                         text: account.subtitle
                                         font.pixelSize: 12
@@ -298,6 +302,7 @@ Rectangle {
                                 }
                                 StatusBadge {
                                     objectName: "accountTypeBadge"
+                                    announced: false
                                     Layout.maximumWidth: 140
                                     clip: true
                                     text: account.typeLabel
@@ -305,6 +310,7 @@ Rectangle {
                                     fillColor: Theme.pick(account.typeFillLight, account.typeFillDark)
                                 }
                                 AppText {
+                                    Accessible.ignored: true
                                     Layout.minimumWidth: 120
                                     horizontalAlignment: Text.AlignRight
                                     text: account.balanceText
@@ -346,6 +352,7 @@ Rectangle {
                                 AppText {
                                     Layout.fillWidth: true
                                     text: "Automated Hospitality Night Audit"
+                                    Accessible.role: Accessible.Heading
                                     color: "white"
                                     font.pixelSize: 20
                                     font.weight: Font.ExtraBold
@@ -426,6 +433,7 @@ Rectangle {
                         Divider { Layout.fillWidth: true }
                         AppText {
                             text: "OPERATING REVENUE"
+                            Accessible.role: Accessible.Heading
                             font.pixelSize: 13
                             font.weight: Font.ExtraBold
                             color: Theme.pick("#047857", "#10B981")
@@ -452,6 +460,7 @@ Rectangle {
                         Divider { Layout.fillWidth: true }
                         AppText {
                             text: "OPERATING EXPENSES"
+                            Accessible.role: Accessible.Heading
                             font.pixelSize: 13
                             font.weight: Font.ExtraBold
                             color: Theme.pick("#B45309", "#F59E0B")

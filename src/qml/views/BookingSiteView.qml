@@ -122,6 +122,7 @@ Rectangle {
                         AppText {
                             Layout.fillWidth: true
                             text: "Tenant Public Booking API Key"
+                            Accessible.role: Accessible.Heading
                             font.pixelSize: 15
                             font.weight: Font.ExtraBold
                             elide: Text.ElideRight

@@ -213,6 +213,7 @@ Rectangle {
                                 Layout.alignment: Qt.AlignVCenter
                                 spacing: 4
                                 AppText {
+                                    Accessible.ignored: true
                                     Layout.fillWidth: true
                                     text: kpiCard.modelData.title
                                     color: Theme.textSecondary
@@ -222,6 +223,7 @@ Rectangle {
                                 }
                                 AppText {
                                     objectName: "kpiValue" + kpiCard.index
+                                    Accessible.ignored: true
                                     Layout.fillWidth: true
                                     text: kpiCard.modelData.value
                                     font.pixelSize: 26
@@ -230,6 +232,7 @@ Rectangle {
                                 }
                                 AppText {
                                     objectName: "kpiSub" + kpiCard.index
+                                    Accessible.ignored: true
                                     Layout.fillWidth: true
                                     text: kpiCard.modelData.sub
                                     color: kpiCard.modelData.rising ? Theme.pick("#047857", "#10B981")
@@ -371,6 +374,7 @@ Rectangle {
                             height: bookingList.rowHeight
                             Accessible.role: Accessible.ListItem
                             Accessible.name: guestName + ", " + statusText
+                            Accessible.description: [bookingLine, totalShort].join(", ")
 
                             Divider {
                                 visible: bookingRow.index > 0
@@ -392,6 +396,7 @@ Rectangle {
                                     Layout.fillWidth: true
                                     spacing: 2
                                     AppText {
+                                        Accessible.ignored: true
                                         Layout.fillWidth: true
                                         text: bookingRow.guestName
                                         font.weight: Font.Bold
@@ -399,6 +404,7 @@ Rectangle {
                                         maximumLineCount: 1
                                     }
                                     AppText {
+                                        Accessible.ignored: true
                                         Layout.fillWidth: true
                                         text: bookingRow.bookingLine
                                         color: Theme.textSecondary
@@ -410,11 +416,13 @@ Rectangle {
                                 ColumnLayout {
                                     spacing: 4
                                     AppText {
+                                        Accessible.ignored: true
                                         Layout.alignment: Qt.AlignRight
                                         text: bookingRow.totalShort
                                         font.weight: Font.ExtraBold
                                     }
                                     StatusBadge {
+                                        announced: false
                                         Layout.alignment: Qt.AlignRight
                                         text: bookingRow.statusText
                                     }

@@ -263,6 +263,7 @@ Rectangle {
                         height: 56
                         Accessible.role: Accessible.Row
                         Accessible.name: description + ", " + amountText
+                        Accessible.description: [categoryLabel, timestamp, reference, "Tax " + taxText].join(", ")
 
                         Rectangle {
                             anchors.bottom: parent.bottom
@@ -274,6 +275,7 @@ Rectangle {
                             x: linesTable.sidePadding
                             height: parent.height
                             AppText {
+                                Accessible.ignored: true
                                 width: linesTable.columnWidths[0]
                                 height: parent.height
                                 rightPadding: 12
@@ -288,6 +290,7 @@ Rectangle {
                                 height: parent.height
                                 StatusBadge {
                                     objectName: "categoryBadge"
+                                    announced: false
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth, parent.width - 12)
                                     clip: true
@@ -297,6 +300,7 @@ Rectangle {
                                 }
                             }
                             AppText {
+                                Accessible.ignored: true
                                 width: linesTable.columnWidths[2]
                                 height: parent.height
                                 rightPadding: 12
@@ -308,6 +312,7 @@ Rectangle {
                                 maximumLineCount: 1
                             }
                             AppText {
+                                Accessible.ignored: true
                                 width: linesTable.columnWidths[3]
                                 height: parent.height
                                 rightPadding: 12
@@ -318,6 +323,7 @@ Rectangle {
                                 elide: Text.ElideRight
                             }
                             AppText {
+                                Accessible.ignored: true
                                 width: linesTable.columnWidths[4]
                                 height: parent.height
                                 rightPadding: 12
@@ -329,6 +335,7 @@ Rectangle {
                                 elide: Text.ElideLeft
                             }
                             AppText {
+                                Accessible.ignored: true
                                 width: linesTable.columnWidths[5]
                                 height: parent.height
                                 rightPadding: 12

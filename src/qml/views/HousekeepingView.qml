@@ -88,6 +88,7 @@ Rectangle {
                 border.color: Theme.cardBorder
                 Accessible.role: Accessible.ListItem
                 Accessible.name: "Unit " + unitNumber + ", " + taskTitle + ", " + statusText
+                Accessible.description: [priorityText, notes].join(", ")
 
                 RowLayout {
                     id: cardRow
@@ -105,6 +106,7 @@ Rectangle {
                         color: Theme.pick(ThemeRules.named("tableHeader", 0), "#121829")
                         border.color: Theme.border
                         AppText {
+                            Accessible.ignored: true
                             anchors.fill: parent
                             anchors.margins: 4
                             horizontalAlignment: Text.AlignHCenter
@@ -126,6 +128,7 @@ Rectangle {
                             Layout.fillWidth: true
                             spacing: 8
                             AppText {
+                                Accessible.ignored: true
                                 Layout.maximumWidth: titleRow.width - priorityBadge.width - 8
                                 text: card.taskTitle
                                 font.pixelSize: 15
@@ -135,6 +138,7 @@ Rectangle {
                             StatusBadge {
                                 id: priorityBadge
                                 objectName: "priorityBadge"
+                                announced: false
                                 text: card.priorityText
                                 textColor: card.priorityTone === "rush" ? Theme.pick("#B91C1C", "#EF4444")
                                          : card.priorityTone === "high" ? Theme.pick("#B45309", "#F59E0B")
@@ -145,6 +149,7 @@ Rectangle {
                             }
                         }
                         AppText {
+                            Accessible.ignored: true
                             Layout.fillWidth: true
                             text: card.notes
                             color: Theme.textSecondary
@@ -154,6 +159,7 @@ Rectangle {
                             elide: Text.ElideRight
                         }
                         AppText {
+                            Accessible.ignored: true
                             Layout.fillWidth: true
                             text: "Assigned To: Housekeeping Team"
                             color: Theme.textMuted
@@ -165,6 +171,7 @@ Rectangle {
                         spacing: 8
                         StatusBadge {
                             objectName: "statusPill"
+                            announced: false
                             Layout.alignment: Qt.AlignRight
                             text: card.statusText
                             textColor: Theme.statusText(card.status)
@@ -173,6 +180,7 @@ Rectangle {
                         }
                         FilledButton {
                             objectName: "nextStatusButton"
+                            Accessible.description: "Unit " + card.unitNumber
                             Layout.alignment: Qt.AlignRight
                             visible: card.showNext
                             text: card.nextLabel

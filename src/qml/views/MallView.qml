@@ -228,6 +228,8 @@ Rectangle {
                         height: 62
                         Accessible.role: Accessible.Row
                         Accessible.name: unitNumber + ", " + tenantName
+                        Accessible.description: [contactLine, areaText, rentText, camText, expiryDate,
+                                                 statusLabel].join(", ")
 
                         Rectangle {
                             anchors.bottom: parent.bottom
@@ -239,6 +241,7 @@ Rectangle {
                             x: leaseTable.sidePadding
                             height: parent.height
                             AppText {
+                                Accessible.ignored: true
                                 width: leaseTable.columnWidths[0]
                                 height: parent.height
                                 rightPadding: 12
@@ -254,6 +257,7 @@ Rectangle {
                                 rightPadding: 12
                                 spacing: 2
                                 AppText {
+                                    Accessible.ignored: true
                                     width: parent.width - 12
                                     text: lease.tenantName
                                     font.weight: Font.Bold
@@ -261,6 +265,7 @@ Rectangle {
                                     maximumLineCount: 1
                                 }
                                 AppText {
+                                    Accessible.ignored: true
                                     width: parent.width - 12
                                     text: lease.contactLine
                                     font.pixelSize: 11
@@ -270,6 +275,7 @@ Rectangle {
                                 }
                             }
                             AppText {
+                                Accessible.ignored: true
                                 width: leaseTable.columnWidths[2]
                                 height: parent.height
                                 rightPadding: 12
@@ -279,6 +285,7 @@ Rectangle {
                                 elide: Text.ElideRight
                             }
                             AppText {
+                                Accessible.ignored: true
                                 width: leaseTable.columnWidths[3]
                                 height: parent.height
                                 rightPadding: 12
@@ -289,6 +296,7 @@ Rectangle {
                                 elide: Text.ElideRight
                             }
                             AppText {
+                                Accessible.ignored: true
                                 width: leaseTable.columnWidths[4]
                                 height: parent.height
                                 rightPadding: 12
@@ -298,6 +306,7 @@ Rectangle {
                                 elide: Text.ElideRight
                             }
                             AppText {
+                                Accessible.ignored: true
                                 width: leaseTable.columnWidths[5]
                                 height: parent.height
                                 rightPadding: 12
@@ -310,6 +319,7 @@ Rectangle {
                                 width: leaseTable.columnWidths[6]
                                 height: parent.height
                                 StatusBadge {
+                                    announced: false
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth, parent.width - 12)
                                     clip: true

@@ -164,6 +164,8 @@ Rectangle {
                     border.color: Theme.cardBorder
                     Accessible.role: Accessible.ListItem
                     Accessible.name: guestName
+                    Accessible.description: [tierText, detailLine, refLine, totalText, rateText]
+                                            .filter(part => part.length > 0).join(", ")
 
                     RowLayout {
                         id: cardRow
@@ -194,6 +196,7 @@ Rectangle {
                                 spacing: 8
                                 AppText {
                                     objectName: "guestName"
+                                    Accessible.ignored: true
                                     Layout.maximumWidth: nameRow.width - (tierBadge.visible ? tierBadge.width + 8 : 0)
                                     text: card.guestName
                                     font.pixelSize: 16
@@ -203,6 +206,7 @@ Rectangle {
                                 }
                                 StatusBadge {
                                     id: tierBadge
+                                    announced: false
                                     visible: card.tierText.length > 0
                                     text: card.tierText
                                     textColor: Theme.pick("#B45309", "#F59E0B")
@@ -210,6 +214,7 @@ Rectangle {
                                 }
                             }
                             AppText {
+                                Accessible.ignored: true
                                 Layout.fillWidth: true
                                 text: card.detailLine
                                 color: Theme.textSecondary
@@ -219,6 +224,7 @@ Rectangle {
                             }
                             AppText {
                                 objectName: "refLine"
+                                Accessible.ignored: true
                                 Layout.fillWidth: true
                                 text: card.refLine
                                 color: card.balanceOwed ? Theme.pick("#B91C1C", "#EF4444")
@@ -233,12 +239,14 @@ Rectangle {
                             Layout.alignment: Qt.AlignVCenter
                             spacing: 4
                             AppText {
+                                Accessible.ignored: true
                                 Layout.alignment: Qt.AlignRight
                                 text: card.totalText
                                 font.pixelSize: 20
                                 font.weight: Font.ExtraBold
                             }
                             AppText {
+                                Accessible.ignored: true
                                 Layout.alignment: Qt.AlignRight
                                 text: card.rateText
                                 color: Theme.textMuted
@@ -250,6 +258,8 @@ Rectangle {
                                 spacing: 8
                                 FilledButton {
                                     objectName: "checkInButton"
+                                    // Says whose it is: every card has one.
+                                    Accessible.description: card.guestName
                                     visible: card.canCheckIn
                                     text: "Check In"
                                     fillColor: "#10B981"
@@ -263,6 +273,7 @@ Rectangle {
                                 }
                                 FilledButton {
                                     objectName: "checkOutButton"
+                                    Accessible.description: card.guestName
                                     visible: card.canCheckOut
                                     text: "Check Out"
                                     fillColor: "#1A73E8"
@@ -276,6 +287,7 @@ Rectangle {
                                 }
                                 OutlinedButton {
                                     objectName: "folioButton"
+                                    Accessible.description: card.guestName
                                     text: "Folio"
                                     topPadding: 9
                                     bottomPadding: 9

@@ -145,6 +145,7 @@ Rectangle {
                                 AppText {
                                     Layout.fillWidth: true
                                     text: "Tenant Public Booking API Key"
+                                    Accessible.role: Accessible.Heading
                                     font.pixelSize: 15
                                     font.weight: Font.ExtraBold
                                     wrapMode: Text.Wrap
@@ -277,6 +278,7 @@ Rectangle {
                             AppText {
                                 Layout.fillWidth: true
                                 text: "Custom Booking Website Package"
+                                Accessible.role: Accessible.Heading
                                 font.pixelSize: 15
                                 font.weight: Font.ExtraBold
                                 color: Theme.pick("#1B5E20", "#FFFFFF")

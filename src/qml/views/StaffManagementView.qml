@@ -155,6 +155,7 @@ Rectangle {
                         color: isCurrent ? Theme.pick(Theme.alpha("#E8F0FE", 0.4), Theme.alpha("#FFFFFF", 0.03)) : "transparent"
                         Accessible.role: Accessible.ListItem
                         Accessible.name: fullName + ", " + roleName
+                        Accessible.description: [email, phone].concat(isCurrent ? ["ACTIVE NOW"] : []).join(", ")
 
                         Rectangle {
                             anchors.top: parent.top
@@ -184,12 +185,14 @@ Rectangle {
                                         width: parent.width - 48
                                         anchors.verticalCenter: parent.verticalCenter
                                         AppText {
+                                            Accessible.ignored: true
                                             width: parent.width
                                             text: row.fullName
                                             font.weight: Font.ExtraBold
                                             elide: Text.ElideRight
                                         }
                                         AppText {
+                                            Accessible.ignored: true
                                             width: parent.width
                                             text: row.email
                                             font.pixelSize: 12
@@ -203,6 +206,7 @@ Rectangle {
                                 width: staffList.flexWidth * 2 / 9
                                 height: parent.height
                                 StatusBadge {
+                                    announced: false
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth, parent.width - 8)
                                     text: row.roleName
@@ -214,6 +218,7 @@ Rectangle {
                                 }
                             }
                             AppText {
+                                Accessible.ignored: true
                                 width: staffList.flexWidth * 2 / 9
                                 height: parent.height
                                 verticalAlignment: Text.AlignVCenter
@@ -234,6 +239,7 @@ Rectangle {
                                     color: "#10B981"
                                 }
                                 AppText {
+                                    Accessible.ignored: true
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: "Active"
                                     font.pixelSize: 12
@@ -245,6 +251,7 @@ Rectangle {
                                 width: 140
                                 height: parent.height
                                 StatusBadge {
+                                    announced: false
                                     visible: row.isCurrent
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
@@ -258,6 +265,7 @@ Rectangle {
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: "Log In As"
+                                    Accessible.description: row.fullName
                                     fontSize: 12
                                     topPadding: 8
                                     bottomPadding: 8

@@ -159,6 +159,7 @@ Rectangle {
                         Accessible.onPressAction: view.openSheet(cell.sourceRow)
                         Keys.onSpacePressed: view.openSheet(cell.sourceRow)
                         Keys.onReturnPressed: view.openSheet(cell.sourceRow)
+                        Keys.onEnterPressed: view.openSheet(cell.sourceRow)
 
                         Rectangle {
                             anchors.fill: parent
@@ -178,6 +179,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 spacing: 8
                                 AppText {
+                                    Accessible.ignored: true
                                     Layout.fillWidth: true
                                     text: cell.title
                                     font.pixelSize: 20
@@ -188,11 +190,13 @@ Rectangle {
                                     elide: Text.ElideRight
                                 }
                                 StatusBadge {
+                                    announced: false
                                     Layout.maximumWidth: tile.width * 0.5
                                     text: cell.statusText
                                 }
                             }
                             AppText {
+                                Accessible.ignored: true
                                 Layout.fillWidth: true
                                 Layout.topMargin: 4
                                 text: cell.categoryName
@@ -202,6 +206,7 @@ Rectangle {
                                 elide: Text.ElideRight
                             }
                             AppText {
+                                Accessible.ignored: true
                                 Layout.fillWidth: true
                                 text: cell.locationLine
                                 color: Theme.textMuted
@@ -211,6 +216,7 @@ Rectangle {
                             Item { Layout.fillHeight: true }
                             AppText {
                                 objectName: "statusLine"
+                                Accessible.ignored: true
                                 Layout.fillWidth: true
                                 text: cell.statusLine
                                 elide: Text.ElideRight
@@ -225,6 +231,7 @@ Rectangle {
                                 Layout.alignment: Qt.AlignRight
                                 spacing: 4
                                 AppText {
+                                    Accessible.ignored: true
                                     text: "Tap for actions"
                                     color: Theme.textMuted
                                     font.pixelSize: 11
