@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QQuickItem>
+#include <QMetaMethod>
 #include <QQuickWindow>
 
 namespace corvel::ui {
@@ -90,17 +91,45 @@ private:
     QString masked() const { return QString(length(), QChar(0x2022)); }
 };
 
+void watchMask(QObject* field)
+{
+    if (field->findChild<MaskWatcher*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    const QMetaObject* meta = field->metaObject();
+    const int index = meta->indexOfProperty("a11yMasked");
+    const QMetaMethod notify = meta->property(index).notifySignal();
+    auto* watcher = new MaskWatcher(field);
+    const QMetaMethod slot =
+        watcher->metaObject()->method(watcher->metaObject()->indexOfSlot("maskChanged()"));
+    QObject::connect(field, notify, watcher, slot);
+}
+
 QAccessibleInterface* passwordFieldFactory(const QString&, QObject* object)
 {
     // Asked for every object; the cheap test first.
     if (!object || !object->isQuickItemType() || !object->inherits("QQuickTextField"))
         return nullptr;
-    if (!object->property("a11yMasked").toBool())
+    if (object->metaObject()->indexOfProperty("a11yMasked") < 0)
         return nullptr;
+    if (!object->property("a11yMasked").toBool()) {
+        watchMask(object);
+        return nullptr;
+    }
     return new MaskedPasswordAccessible(static_cast<QQuickItem*>(object));
 }
 
 }  // namespace
+
+void MaskWatcher::maskChanged()
+{
+    QObject* field = parent();
+    if (!field->property("a11yMasked").toBool())
+        return;
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field)) {
+        if (!dynamic_cast<MaskedPasswordAccessible*>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
 
 void installAccessibility()
 {

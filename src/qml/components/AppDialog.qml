@@ -49,17 +49,26 @@ Dialog {
     onAboutToShow: {
         actionTaken = false
         closing = false
+        const window = parent ? parent.Window.window : null
+        returnFocusItem = window ? window.activeFocusItem : null
     }
     onAboutToHide: closing = true
     // The control that opened the dialog gets the focus back. When the action has
-    // hidden it (a check-in hides "Check In"), the next visible control takes it,
-    // so a key press never acts on something the user cannot see.
+    // hidden it (a check-in hides "Check In"), the next visible control after it
+    // takes the focus, so it is neither lost nor left on something unseen.
+    property Item returnFocusItem: null
     onClosed: {
         const window = parent ? parent.Window.window : null
-        const focused = window ? window.activeFocusItem : null
-        if (!focused || focused.visible)
+        if (!window)
             return
-        const next = focused.nextItemInFocusChain(true)
+        const focused = window.activeFocusItem
+        if (focused && focused.visible && focused !== window.contentItem)
+            return
+        const origin = returnFocusItem
+        returnFocusItem = null
+        if (!origin)
+            return
+        const next = origin.visible ? origin : origin.nextItemInFocusChain(true)
         if (next && next.visible)
             next.forceActiveFocus(Qt.TabFocusReason)
     }

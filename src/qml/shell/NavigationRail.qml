@@ -84,9 +84,13 @@ Rectangle {
             function focusEntry(i) {
                 if (i < 0 || i >= count)
                     return
-                currentIndex = i
                 positionViewAtIndex(i, ListView.Contain)
-                currentItem.forceActiveFocus(Qt.TabFocusReason)
+                const entry = itemAtIndex(i)
+                if (!entry)
+                    return
+                // Focus first: the entry that loses it may then leave the Tab order.
+                entry.forceActiveFocus(Qt.TabFocusReason)
+                currentIndex = i
             }
             Connections {
                 target: rail.shellModel

@@ -1,0 +1,522 @@
+// The console by keyboard and as assistive technology sees it: dialogs that act once
+// and on the focused button, prefilled fields that typing replaces, the rail and the
+// rows of pop-ups in the Tab order, focus that follows screens, shortcuts, and what
+// drop-downs, password fields, cards and headings expose.
+
+#include "ui_test_support.h"
+
+#include "core/api_key.h"
+#include "qt_convert.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QAccessibleInterface>
+#include <QQuickItem>
+#include <QQuickStyle>
+
+using namespace corvel;
+using namespace corvel::test;
+
+namespace {
+
+bool isVisiblePopup(QObject* popup)
+{
+    return popup && popup->property("visible").toBool();
+}
+
+bool isInside(QQuickItem* item, QQuickItem* ancestor)
+{
+    for (QQuickItem* p = item; p; p = p->parentItem())
+        if (p == ancestor)
+            return true;
+    return false;
+}
+
+QString accessibleName(QObject* object)
+{
+    QAccessibleInterface* iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+QString accessibleDescription(QObject* object)
+{
+    QAccessibleInterface* iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    return iface ? iface->text(QAccessible::Description) : QStringLiteral("<no interface>");
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::Store> m_store;
+    LoadedView m_view;
+    WarningGuard* m_guard = nullptr;
+
+    QQuickWindow* window() const { return m_view.window.get(); }
+    QQuickItem* focused() const { return window()->activeFocusItem(); }
+    ui::ShellModel* shell() const
+    {
+        return m_view.item->property("model").value<ui::ShellModel*>();
+    }
+    QQuickItem* screen() const { return m_view.item->property("screen").value<QQuickItem*>(); }
+    QObject* popup(const char* name) const { return findByName(m_view.item, QString::fromLatin1(name)); }
+    QQuickItem* item(const char* name) const { return findItem(m_view.item, QString::fromLatin1(name)); }
+    // Rows of lists appear with the frame after the screen's.
+    QQuickItem* waitForItem(const char* name) const
+    {
+        QQuickItem* found = nullptr;
+        QElapsedTimer t;
+        t.start();
+        while (!(found = item(name)) && t.elapsed() < 5000)
+            QTest::qWait(10);
+        return found;
+    }
+    QQuickItem* inPopup(const char* popupName, const char* name) const
+    {
+        return findItem(popup(popupName), QString::fromLatin1(name));
+    }
+
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(window(), Qt::Key(k), mods);
+    }
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(window(), c.toLatin1());
+    }
+    // Presses Tab until `target` has the focus (at most `limit` times).
+    bool tabTo(QQuickItem* target, int limit = 80, bool backwards = false)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (focused() && isInside(focused(), target))
+                return true;
+            key(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        }
+        return focused() && isInside(focused(), target);
+    }
+    void loadShell(int width = 1600, int height = 900)
+    {
+        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}},
+                          width, height);
+        QVERIFY(m_view.item);
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+    void open(const char* module)
+    {
+        shell()->navigateToModule(QString::fromLatin1(module));
+        QTRY_COMPARE(shell()->shownModule(), QString::fromLatin1(module));
+    }
+    void openPopupBy(const char* button, const char* popupName)
+    {
+        QQuickItem* b = item(button);
+        QVERIFY2(b, button);
+        b->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
+        QTRY_VERIFY2(isVisiblePopup(popup(popupName)), popupName);
+        QTRY_VERIFY(popup(popupName)->property("opened").toBool());
+    }
+    std::size_t folioLines() const { return m_store->state().activeFolio()->transactions.size(); }
+
+private slots:
+    void initTestCase()
+    {
+        sharedEngine();
+        QCOMPARE(QQuickStyle::name(), QString("Material"));
+    }
+    void init()
+    {
+        m_guard = new WarningGuard();
+        m_store = makeStore();
+        loadShell();
+    }
+    void cleanup()
+    {
+        m_view = {};
+        m_store.reset();
+        expectNoWarnings(m_guard);
+    }
+
+    // --- dialogs ---
+
+    void enterOnCancelCancelsAndEnterInAFieldRunsTheDefault()
+    {
+        open("reservations");
+        QQuickItem* card = waitForItem("reservationCard3");
+        QVERIFY(card);
+        QQuickItem* checkIn = findItem(card, "checkInButton");
+        QVERIFY(checkIn);
+        checkIn->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);  // Enter on a focused button opens its dialog
+        QTRY_VERIFY(isVisiblePopup(popup("checkInDialog")));
+        QTRY_VERIFY(popup("checkInDialog")->property("opened").toBool());
+        QQuickItem* cancel = inPopup("checkInDialog", "checkInCancelButton");
+        QVERIFY(tabTo(cancel));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!isVisiblePopup(popup("checkInDialog")));
+        const auto statusOf3 = [this] {
+            for (const auto& r : m_store->state().reservations())
+                if (r.id == 3)
+                    return r.status;
+            return std::string("<missing>");
+        };
+        QCOMPARE(statusOf3(), std::string("confirmed"));
+
+        // Space on the focused confirm button checks in.
+        checkIn->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Space);
+        QTRY_VERIFY(popup("checkInDialog")->property("opened").toBool());
+        QVERIFY(tabTo(inPopup("checkInDialog", "confirmCheckInButton")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(!isVisiblePopup(popup("checkInDialog")));
+        QCOMPARE(statusOf3(), std::string("checked_in"));
+        QTRY_VERIFY(!checkIn->isVisible());
+        // The focus left the hidden button for a visible control of the same card.
+        QVERIFY(focused() && focused()->isVisible());
+        QVERIFY2(isInside(focused(), card), qPrintable(focused()->objectName() + " " + accessibleName(focused()) + " " + focused()->metaObject()->className()));
+        key(Qt::Key_Space);
+        QVERIFY(!isVisiblePopup(popup("checkInDialog")));
+    }
+
+    void tabGoesThroughTheFieldsFirstThenTheButtons()
+    {
+        open("folio");
+        openPopupBy("postChargeButton", "chargeDialog");
+        QQuickItem* amount = inPopup("chargeDialog", "chargeAmountField");
+        QVERIFY(isInside(focused(), amount));
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            key(Qt::Key_Tab);
+            order << accessibleName(focused());
+        }
+        // Amount -> the two buttons -> category -> description: fields come before buttons
+        // when starting from the first field.
+        QCOMPARE(order.mid(0, 2), (QStringList{"Cancel", "Post Charge"}));
+        QCOMPARE(order.mid(2, 3), (QStringList{"Category", "Description", "Base Amount ($)"}));
+    }
+
+    void aDialogActsOncePerOpening_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("double Enter") << "double Enter";
+        QTest::newRow("Enter while closing") << "Enter while closing";
+    }
+    void aDialogActsOncePerOpening()
+    {
+        QFETCH(QString, how);
+        open("folio");
+        const std::size_t before = folioLines();
+        openPopupBy("postChargeButton", "chargeDialog");
+        QQuickItem* post = inPopup("chargeDialog", "confirmChargeButton");
+        if (how == "double click") {
+            const QPoint centre = post->mapToScene(QPointF(post->width() / 2, post->height() / 2)).toPoint();
+            QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
+        } else if (how == "double Enter") {
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+        } else {
+            key(Qt::Key_Return);
+            QVERIFY(popup("chargeDialog")->property("visible").toBool());  // still animating out
+            key(Qt::Key_Return);
+        }
+        QTRY_VERIFY(!isVisiblePopup(popup("chargeDialog")));
+        QCOMPARE(folioLines(), before + 1);
+
+        // Escape, then Enter while the dialog closes: nothing is posted.
+        openPopupBy("postChargeButton", "chargeDialog");
+        key(Qt::Key_Escape);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!isVisiblePopup(popup("chargeDialog")));
+        QCOMPARE(folioLines(), before + 1);
+    }
+
+    void typingReplacesThePrefilledAmount()
+    {
+        open("folio");
+        openPopupBy("collectPaymentButton", "paymentDialog");
+        QQuickItem* field = inPopup("paymentDialog", "paymentAmountField");
+        QCOMPARE(field->property("text").toString(), QString("120.00"));
+        type("100");
+        QCOMPARE(field->property("text").toString(), QString("100"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!isVisiblePopup(popup("paymentDialog")));
+        QCOMPARE(m_store->state().activeFolio()->transactions.back().amount, 100.0);
+        QCOMPARE(ui::MessageService::instance()->text(), QString("\u2713 Collected $100.00 via Credit Card!"));
+
+        // Tab into a prefilled field selects it too.
+        openPopupBy("postChargeButton", "chargeDialog");
+        QQuickItem* description = inPopup("chargeDialog", "chargeDescriptionField");
+        QVERIFY(tabTo(description));
+        type("Towels");
+        QCOMPARE(description->property("text").toString(), QString("Towels"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!isVisiblePopup(popup("chargeDialog")));
+    }
+
+    void regenerationNeverRunsOnABareEnter()
+    {
+        open("booking_site");
+        const std::string before = m_store->state().tenantApiKey();
+        openPopupBy("regenerateButton", "regenerateDialog");
+        QCOMPARE(accessibleName(focused()), QString("Cancel"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!isVisiblePopup(popup("regenerateDialog")));
+        QVERIFY(m_store->state().tenantApiKey() == before);
+
+        openPopupBy("regenerateButton", "regenerateDialog");
+        QVERIFY(tabTo(inPopup("regenerateDialog", "regenerateConfirmButton")));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!isVisiblePopup(popup("regenerateDialog")));
+        QVERIFY(m_store->state().tenantApiKey() != before);
+        QVERIFY(isWellFormedApiKey(m_store->state().tenantApiKey(), "d101"));
+    }
+
+    // --- rail, pop-up rows, focus ---
+
+    void theRailIsOneTabStopWithArrowKeys()
+    {
+        QQuickItem* rail = item("navigationRail");
+        QVERIFY(tabTo(rail));
+        QCOMPARE(accessibleName(focused()), QString("Dashboard"));
+        QCOMPARE(accessibleDescription(focused()), QString("Ctrl+1"));
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Down);
+        QCOMPARE(accessibleName(focused()), QString("Accounting (GL)"));
+        QCOMPARE(shell()->shownModule(), QString("dashboard"));  // moving does not open
+        key(Qt::Key_Return);
+        QTRY_COMPARE(shell()->shownModule(), QString("accounting"));
+        key(Qt::Key_Up);
+        key(Qt::Key_Space);
+        QTRY_COMPARE(shell()->shownModule(), QString("folio"));
+        // One stop: Tab leaves the rail instead of walking its entries.
+        key(Qt::Key_Tab);
+        QVERIFY(!(isInside(focused(), rail) && focused()->inherits("QQuickItemDelegate")));
+    }
+
+    void switcherRowsAndSheetActionsTakeTheFocus()
+    {
+        QQuickItem* chip = item("loginChip");
+        QVERIFY(tabTo(chip));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(popup("staffSwitcher")->property("opened").toBool());
+        QTRY_COMPARE(accessibleName(focused()),
+                     QString("Gregor Ashdown, Super Administrator"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        const QString chosen = accessibleName(focused());
+        QVERIFY(chosen.startsWith(ui::q(m_store->state().staffUsers().at(2).fullName)));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!isVisiblePopup(popup("staffSwitcher")));
+        QCOMPARE(m_store->state().currentUser().id, m_store->state().staffUsers().at(2).id);
+
+        m_store->switchStaffUserById(1);
+        open("tape_chart");
+        QQuickItem* tile = waitForItem("unitCard_Unit 102");
+        QVERIFY(tile);
+        tile->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Enter);
+        QTRY_VERIFY(popup("unitActionSheet")->property("opened").toBool());
+        QCOMPARE(focused()->objectName(), QString("sheetAction_folio"));
+        key(Qt::Key_Down);
+        QCOMPARE(focused()->objectName(), QString("sheetAction_checkout"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!isVisiblePopup(popup("unitActionSheet")));
+        std::size_t dirtyTasks = 0;
+        for (const auto& t : m_store->state().housekeepingTasks())
+            dirtyTasks += t.unitNumber == "102" && t.taskType == "departure_clean";
+        QCOMPARE(dirtyTasks, std::size_t{1});
+    }
+
+    void focusFollowsTheScreenAButtonOpens()
+    {
+        QQuickItem* viewAll = item("viewAllButton");
+        QVERIFY(viewAll);
+        viewAll->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(shell()->shownModule(), QString("reservations"));
+        QVERIFY(focused());
+        QVERIFY2(isInside(focused(), screen()), qPrintable(focused()->objectName()));
+        QVERIFY(focused()->isVisible());
+    }
+
+    void focusBelowTheFoldIsScrolledIntoViewAndPageKeysScroll()
+    {
+        loadShell(1280, 600);
+        open("settings");
+        QQuickItem* page = screen()->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(page);
+        // The last control of the page, reached by Shift+Tab from the top.
+        QQuickItem* first = screen()->nextItemInFocusChain(true);
+        QVERIFY(first);
+        first->forceActiveFocus(Qt::TabFocusReason);
+        const auto shown = [this] {
+            QQuickItem* f = focused();
+            const QPointF top = f->mapToItem(screen(), QPointF(0, 0));
+            return top.y() >= 0 && top.y() + f->height() <= screen()->height();
+        };
+        for (int i = 0; i < 40; ++i) {
+            key(Qt::Key_Tab);
+            if (!isInside(focused(), screen()))
+                break;
+            QVERIFY2(shown(), qPrintable(accessibleName(focused())));
+        }
+        // Page keys scroll the page from a control on it.
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(shown());
+        QQuickItem* flick = nullptr;
+        for (QQuickItem* p = first; p && p != screen(); p = p->parentItem())
+            if (p->inherits("QQuickFlickable"))
+                flick = p;
+        QVERIFY(flick);
+        const qreal top = flick->property("contentY").toReal();
+        key(Qt::Key_PageDown);
+        QVERIFY(flick->property("contentY").toReal() > top + 100);
+        key(Qt::Key_PageUp);
+        QVERIFY(flick->property("contentY").toReal() <= top);
+    }
+
+    // --- shortcuts ---
+
+    void shortcutsOpenModulesAndNeverFireInADialog()
+    {
+        key(Qt::Key_5, Qt::ControlModifier);
+        QTRY_COMPARE(shell()->shownModule(), QString("accounting"));
+        key(Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(shell()->shownModule(), QString("settings"));
+        QVERIFY(isInside(focused(), screen()));
+
+        const bool dark = m_store->state().isDarkMode();
+        key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(m_store->state().isDarkMode(), !dark);
+
+        key(Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE(shell()->shownModule(), QString("reservations"));
+        QTRY_COMPARE(focused()->objectName(), QString("searchField"));
+
+        key(Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(isVisiblePopup(popup("newReservationDialog")));
+        QTRY_VERIFY(popup("newReservationDialog")->property("opened").toBool());
+        key(Qt::Key_2, Qt::ControlModifier);
+        key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(shell()->shownModule(), QString("reservations"));
+        QCOMPARE(m_store->state().isDarkMode(), !dark);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!isVisiblePopup(popup("newReservationDialog")));
+
+        // A housekeeper sees only two modules: the others' shortcuts do nothing.
+        m_store->setDemoRole(QStringLiteral("housekeeper"));
+        QTRY_COMPARE(shell()->shownModule(), QString("dashboard"));
+        key(Qt::Key_5, Qt::ControlModifier);
+        key(Qt::Key_N, Qt::ControlModifier);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(shell()->shownModule(), QString("dashboard"));
+        key(Qt::Key_6, Qt::ControlModifier);
+        QTRY_COMPARE(shell()->shownModule(), QString("housekeeping"));
+    }
+
+    // --- what assistive technology reads ---
+
+    void dropDownsSayWhatTheyShow()
+    {
+        QQuickItem* selector = item("propertySelector");
+        QVERIFY(selector);
+        QCOMPARE(accessibleName(selector), QString("Switch Property"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(selector)->text(QAccessible::Description),
+                 QString("The Grand Azure Luxury Hotel"));
+        m_store->switchPropertyAt(2);
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(selector)->text(QAccessible::Description),
+                     ui::q(m_store->state().properties().at(2).name));
+        // The shown entry is a label child of the drop-down, too.
+        QQuickItem* shownEntry = findItem(selector, "shownEntry");
+        QVERIFY(shownEntry);
+        QCOMPARE(accessibleName(shownEntry), ui::q(m_store->state().properties().at(2).name));
+
+        open("reservations");
+        QQuickItem* filter = item("statusFilterBox");
+        QCOMPARE(accessibleName(filter), QString("Status filter"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Description),
+                 QString("All Statuses"));
+        filter->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Space);
+        QTRY_VERIFY(filter->property("popup").value<QObject*>()->property("opened").toBool());
+        key(Qt::Key_Down);
+        const QString highlighted = QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Description);
+        QVERIFY(highlighted != QString("All Statuses"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Description),
+                     highlighted);
+    }
+
+    void passwordFieldsAreNamedAndNeverShowTheirText()
+    {
+        open("staff_rbac");
+        openPopupBy("addStaffButton", "credentialDialog");
+        QQuickItem* field = inPopup("credentialDialog", "staffPasswordField");
+        QVERIFY(field);
+        auto* input = field->property("field").value<QQuickItem*>();
+        QVERIFY(input);
+        input->forceActiveFocus(Qt::TabFocusReason);
+        type("secret12");
+        QCOMPARE(input->property("text").toString(), QString("secret12"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(input);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QString("Password"));
+        QVERIFY(iface->state().passwordEdit);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            QVERIFY(!iface->text(t).contains(QLatin1String("secret")));
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 8);
+        QCOMPARE(text->text(0, 8), QString(8, QChar(0x2022)));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!isVisiblePopup(popup("credentialDialog")));
+    }
+
+    void cardsAreAnnouncedOnceAndRepeatedButtonsSayWhose()
+    {
+        open("reservations");
+        QQuickItem* card = waitForItem("reservationCard3");
+        QVERIFY(card);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card);
+        const QString guest = iface->text(QAccessible::Name);
+        QVERIFY(!guest.isEmpty());
+        QVERIFY(iface->text(QAccessible::Description).contains(QLatin1String("BK-2026-003")));
+        QStringList childNames;
+        for (int i = 0; i < iface->childCount(); ++i)
+            childNames << iface->child(i)->text(QAccessible::Name);
+        QVERIFY2(!childNames.contains(guest), qPrintable(childNames.join('|')));
+        QCOMPARE(childNames.count(QStringLiteral("Check In")), 1);
+        QAccessibleInterface* checkIn = QAccessible::queryAccessibleInterface(findItem(card, "checkInButton"));
+        QCOMPARE(checkIn->text(QAccessible::Description), guest);
+
+        open("tape_chart");
+        QQuickItem* tileItem = waitForItem("unitCard_Unit 101");
+        QVERIFY(tileItem);
+        QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(tileItem);
+        for (int i = 0; i < tile->childCount(); ++i)
+            QVERIFY(tile->child(i)->text(QAccessible::Name) != QLatin1String("Tap for actions"));
+
+        open("accounting");
+        const QStringList headings = [this] {
+            QStringList found;
+            const QList<QQuickItem*> all = screen()->findChildren<QQuickItem*>();
+            for (QQuickItem* i : all)
+                if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(i))
+                    if (a->role() == QAccessible::Heading)
+                        found << a->text(QAccessible::Name);
+            return found;
+        }();
+        QVERIFY2(headings.contains("Automated Hospitality Night Audit"), qPrintable(headings.join('|')));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
