@@ -462,7 +462,19 @@ private slots:
         QCOMPARE(r.checkInDate, std::string("2026-10-15"));
         QCOMPARE(r.checkOutDate, std::string("2026-10-22"));
         QCOMPARE(messages->text(), QString("\u2713 Reservation BK-2026-004 created! Open folio generated."));
-        const QStringList texts = visibleTexts(findItem(m_view.item, "reservationCard4"));
+        QQuickItem* card = findItem(m_view.item, "reservationCard4");
+        QVERIFY(card);
+        // A booking without a loyalty tier shows its guest's name in full.
+        QQuickItem* name = findItem(card, "guestName");
+        QCOMPARE(name->property("text").toString(), QString("Mara Quell"));
+        // Every card's name shows whole, with a tier badge after it or without one.
+        for (int id = 1; id <= 4; ++id) {
+            QQuickItem* other = findItem(m_view.item, QStringLiteral("reservationCard%1").arg(id));
+            QVERIFY(other);
+            const QString reason = notDrawnReason(findItem(other, "guestName"));
+            QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        }
+        const QStringList texts = visibleTexts(card);
         QVERIFY(texts.contains("$1960.00"));
         QVERIFY(texts.contains("Deluxe Ocean King (Unit Unassigned) \u2022 Dates: 2026-10-15 \u2192 2026-10-22"));
         QCOMPARE(textOf(m_view.item, "bookingsCount"), QString("4 Bookings Found"));

@@ -176,6 +176,22 @@ QStringList visibleTexts(QQuickItem* root)
     return texts;
 }
 
+QString notDrawnReason(QQuickItem* text)
+{
+    if (!text)
+        return QStringLiteral("no such text");
+    const QString what = QStringLiteral("\"%1\": ").arg(text->property("text").toString());
+    if (!text->isVisible())
+        return what + QStringLiteral("not visible");
+    if (text->width() <= 0.5 || text->height() <= 0.5)
+        return what + QStringLiteral("laid out %1 x %2").arg(text->width()).arg(text->height());
+    if (text->property("truncated").toBool())
+        return what + QStringLiteral("cut short at width %1 (needs %2)")
+                          .arg(text->width())
+                          .arg(text->implicitWidth());
+    return {};
+}
+
 void scrollIntoView(QQuickItem* delegate)
 {
     QVERIFY(delegate);

@@ -67,6 +67,11 @@ QQuickItem* findByAccessibleName(QQuickItem* root, const QString& name);
 // All texts shown below `root` (Text items that are visible).
 QStringList visibleTexts(QQuickItem* root);
 
+// Empty when the Text item draws its text for the user to read: visible, laid out
+// wider and taller than nothing, and not cut short (elided or truncated) while its
+// whole text fits in the room it has. Otherwise what is wrong, for the failure message.
+QString notDrawnReason(QQuickItem* text);
+
 // Scrolls the ListView that holds `delegate` so that the delegate is fully shown.
 void scrollIntoView(QQuickItem* delegate);
 // Clicks the centre of an item with the mouse.

@@ -190,14 +190,19 @@ Rectangle {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 5
-                            RowLayout {
+                            // The name takes its own width while the row has room and is
+                            // elided only when it has not; the tier badge, if any, follows it.
+                            Item {
                                 id: nameRow
                                 Layout.fillWidth: true
-                                spacing: 8
+                                implicitHeight: Math.max(guestNameText.implicitHeight, tierBadge.implicitHeight)
                                 AppText {
+                                    id: guestNameText
                                     objectName: "guestName"
                                     Accessible.ignored: true
-                                    Layout.maximumWidth: nameRow.width - (tierBadge.visible ? tierBadge.width + 8 : 0)
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth,
+                                                    nameRow.width - (tierBadge.visible ? tierBadge.width + 8 : 0))
                                     text: card.guestName
                                     font.pixelSize: 16
                                     font.weight: Font.Bold
@@ -207,6 +212,8 @@ Rectangle {
                                 StatusBadge {
                                     id: tierBadge
                                     announced: false
+                                    x: guestNameText.width + 8
+                                    anchors.verticalCenter: parent.verticalCenter
                                     visible: card.tierText.length > 0
                                     text: card.tierText
                                     textColor: Theme.pick("#B45309", "#F59E0B")
