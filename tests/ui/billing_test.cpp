@@ -37,12 +37,6 @@ struct MessageProbe {
     QColor colour() const { return ui::MessageService::instance()->color(); }
 };
 
-bool popupVisible(QObject* root, const char* name)
-{
-    QObject* popup = findByName(root, QString::fromLatin1(name));
-    return popup && popup->property("visible").toBool();
-}
-
 }  // namespace
 
 class BillingTest : public QObject {
@@ -52,19 +46,6 @@ private:
     std::unique_ptr<ui::Store> m_store;
     WarningGuard* m_guard = nullptr;
 
-    void typeInto(QQuickItem* root, const char* fieldName, const QString& text)
-    {
-        QQuickItem* field = findItem(root, QString::fromLatin1(fieldName));
-        QVERIFY2(field, fieldName);
-        auto* input = field->property("field").value<QQuickItem*>();
-        QVERIFY(input);
-        input->forceActiveFocus();
-        input->setProperty("text", QString());
-        for (const QChar c : text)
-            QTest::keyClick(field->window(), c.toLatin1());
-        settle(10);
-        QCOMPARE(input->property("text").toString(), text);
-    }
     QString fieldText(QQuickItem* root, const char* fieldName)
     {
         QQuickItem* field = findItem(root, QString::fromLatin1(fieldName));

@@ -41,12 +41,6 @@ public:
     }
 };
 
-bool popupVisible(QObject* root, const char* name)
-{
-    QObject* popup = findByName(root, QString::fromLatin1(name));
-    return popup && popup->property("visible").toBool();
-}
-
 QString textOf(QObject* root, const char* name, const char* property = "text")
 {
     QObject* o = findByName(root, QString::fromLatin1(name));
@@ -111,19 +105,6 @@ struct Listener {
         return connections == before + 1;
     }
 };
-
-void typeInto(QQuickItem* root, const char* fieldName, const QString& text)
-{
-    QQuickItem* field = findItem(root, QString::fromLatin1(fieldName));
-    QVERIFY2(field, fieldName);
-    auto* input = field->property("field").value<QQuickItem*>();
-    QVERIFY(input);
-    input->forceActiveFocus();
-    input->setProperty("text", QString());
-    for (const QChar c : text)
-        QTest::keyClick(field->window(), c.toLatin1());
-    QCOMPARE(input->property("text").toString(), text);
-}
 
 }  // namespace
 

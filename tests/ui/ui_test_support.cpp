@@ -192,6 +192,26 @@ QString notDrawnReason(QQuickItem* text)
     return {};
 }
 
+bool popupVisible(QObject* root, const char* name)
+{
+    QObject* popup = findByName(root, QString::fromLatin1(name));
+    return popup && popup->property("visible").toBool();
+}
+
+void typeInto(QQuickItem* root, const char* fieldName, const QString& text)
+{
+    QQuickItem* field = findItem(root, QString::fromLatin1(fieldName));
+    QVERIFY2(field, fieldName);
+    auto* input = field->property("field").value<QQuickItem*>();
+    QVERIFY(input);
+    input->forceActiveFocus();
+    input->setProperty("text", QString());
+    for (const QChar c : text)
+        QTest::keyClick(field->window(), c.toLatin1());
+    settle(10);
+    QCOMPARE(input->property("text").toString(), text);
+}
+
 void scrollIntoView(QQuickItem* delegate)
 {
     QVERIFY(delegate);

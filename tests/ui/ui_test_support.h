@@ -72,6 +72,12 @@ QStringList visibleTexts(QQuickItem* root);
 // whole text fits in the room it has. Otherwise what is wrong, for the failure message.
 QString notDrawnReason(QQuickItem* text);
 
+// Whether the popup (a dialog or sheet) named `name` below `root` is on screen.
+bool popupVisible(QObject* root, const char* name);
+// Empties the text field of the TextInputField named `fieldName` and types `text`
+// into it key by key.
+void typeInto(QQuickItem* root, const char* fieldName, const QString& text);
+
 // Scrolls the ListView that holds `delegate` so that the delegate is fully shown.
 void scrollIntoView(QQuickItem* delegate);
 // Clicks the centre of an item with the mouse.
