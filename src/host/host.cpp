@@ -8,6 +8,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QSGRendererInterface>
+#if QT_CONFIG(vulkan)
+#include <QVulkanInstance>
+#endif
 
 #include <cstdio>
 
@@ -47,6 +51,17 @@ int runHost(int argc, char** argv, const HostOptions& options)
     volatile auto registration = &qml_register_types_CorvelPms;
     Q_UNUSED(registration);
 
+#if QT_CONFIG(vulkan)
+    // Vulkan chosen through the environment (QSG_RHI_BACKEND) without a working
+    // driver: the toolkit carries on without an instance and crashes on the first
+    // frame. Fail the way every other start-up failure does instead.
+    QVulkanInstance vulkan;
+    if (QQuickWindow::graphicsApi() == QSGRendererInterface::Vulkan && !vulkan.create()) {
+        reportFailure();
+        return 1;
+    }
+#endif
+
     ui::installAccessibility();
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -64,6 +79,19 @@ int runHost(int argc, char** argv, const HostOptions& options)
         reportFailure();
         return 1;
     }
+
+#if QT_CONFIG(vulkan)
+    if (vulkan.isValid())
+        window->setVulkanInstance(&vulkan);
+#endif
+    // A graphics back end that cannot start is reported here, not by the toolkit's
+    // own message and abort.
+    int graphicsFailure = 0;
+    QObject::connect(window, &QQuickWindow::sceneGraphError, &app,
+                     [&graphicsFailure](QQuickWindow::SceneGraphError, const QString&) {
+                         graphicsFailure = 1;
+                         QCoreApplication::exit(1);
+                     });
 
     window->setTitle(QStringLiteral("corvel_pms"));
     // Logical pixels; the toolkit scales them by the monitor's DPI.
@@ -85,7 +113,12 @@ int runHost(int argc, char** argv, const HostOptions& options)
     installWindowsIntegration(app, *window);
 #endif
     window->show();
-    return QGuiApplication::exec();
+    const int code = QGuiApplication::exec();
+    if (graphicsFailure) {
+        reportFailure();
+        return 1;
+    }
+    return code;
 }
 
 }  // namespace corvel::host

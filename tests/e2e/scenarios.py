@@ -105,6 +105,12 @@ def wait_message(text) -> str:
     return node.name
 
 
+def shown_entry(combo: ui.Node) -> str:
+    """The entry a closed drop-down shows: the text of its label."""
+    labels = [c for c in combo.children() if c.role == "label"]
+    return labels[0].name if labels else ""
+
+
 def field_text(node: ui.Node) -> str:
     return ui.text_of(node)
 
@@ -201,8 +207,8 @@ def choose_in_dropdown(name: str, entry: str, max_steps: int = 20) -> None:
     ui.key("Return")
     ui.wait_for(lambda: not ui.exists(role="list", name=name), WAIT,
                 message=f"the list of {name!r} to close")
-    ui.wait_for(lambda: ui.text_of(combo) == entry, WAIT,
-                message=f"{name!r} to show {entry!r} (shows {ui.text_of(combo)!r})")
+    ui.wait_for(lambda: shown_entry(combo) == entry, WAIT,
+                message=f"{name!r} to show {entry!r} (shows {shown_entry(combo)!r})")
 
 
 # --------------------------------------------------------------------------- scenarios

@@ -8,12 +8,14 @@ class HostTest : public QObject {
     Q_OBJECT
 
 private:
-    static QProcess* start(const QStringList& args)
+    static QProcess* start(const QStringList& args, const QStringList& extraEnv = {})
     {
         auto* process = new QProcess();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QSG_RENDER_LOOP", "basic");
+        for (const QString& pair : extraEnv)
+            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
         process->setProcessEnvironment(env);
         process->start(QStringLiteral(CORVEL_HOST_PROBE), args);
         return process;
@@ -23,6 +25,17 @@ private slots:
     void brokenRootExitsWithOneAndTheMessage()
     {
         std::unique_ptr<QProcess> p(start({"broken"}));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 1);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(err.endsWith("Failed to create view controller.\n"), qPrintable(err));
+    }
+
+    void graphicsThatCannotStartExitWithOneAndTheMessage()
+    {
+        // No Vulkan driver where the tests run: the toolkit used to crash here.
+        std::unique_ptr<QProcess> p(start({"close"}, {"QSG_RHI_BACKEND=vulkan"}));
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 1);
