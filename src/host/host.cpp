@@ -40,13 +40,17 @@ int runHost(int argc, char** argv, const HostOptions& options)
     // Console and COM for the life of the process.
     ProcessScope processScope;
 #endif
-    QGuiApplication app(argc, argv);
+    // Every argument after the program path belongs to the application, which
+    // ignores them: the toolkit sees only the path, so "-platform", "-reverse" or
+    // "-qwindowtitle" typed on a command line change nothing. The platform can still
+    // be chosen through the environment (QT_QPA_PLATFORM).
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QGuiApplication app(toolkitArgc, toolkitArgv);
     QGuiApplication::setApplicationName(QStringLiteral("corvel_pms"));
     QGuiApplication::setDesktopFileName(QStringLiteral("corvel_pms"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    // The arguments reach the application as UTF-8 through QCoreApplication and are
-    // not used.
 
     volatile auto registration = &qml_register_types_CorvelPms;
     Q_UNUSED(registration);

@@ -43,6 +43,18 @@ private slots:
         QVERIFY2(err.endsWith("Failed to create view controller.\n"), qPrintable(err));
     }
 
+    void toolkitOptionsOnTheCommandLineAreIgnored()
+    {
+        // Before, "-platform nosuch" aborted the program in the toolkit.
+        std::unique_ptr<QProcess> p(
+            start({"close", "-platform", "nosuch", "-reverse", "-qwindowtitle", "other"}));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(!err.contains("nosuch"), qPrintable(err));
+    }
+
     void closingTheWindowExitsWithZero()
     {
         // Arguments are accepted and ignored, also non-ASCII ones.
