@@ -25,6 +25,8 @@ Dialog {
     readonly property bool settled: actionTaken || closing
     property bool actionTaken: false
     property bool closing: false
+    // What had the focus when the dialog opened.
+    property Item returnFocusItem: null
     signal confirmed()
 
     // Runs `action` (a function returning true on success) unless this opening has
@@ -56,7 +58,6 @@ Dialog {
     // The control that opened the dialog gets the focus back. When the action has
     // hidden it (a check-in hides "Check In"), the next visible control after it
     // takes the focus, so it is neither lost nor left on something unseen.
-    property Item returnFocusItem: null
     onClosed: {
         const window = parent ? parent.Window.window : null
         if (!window)
@@ -134,4 +135,5 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
         }
-    }}
+    }
+}
