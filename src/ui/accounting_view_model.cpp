@@ -32,6 +32,7 @@ QVariantList linesOf(const std::vector<billing::IncomeLine>& lines)
 
 AccountingViewModel::AccountingViewModel(QObject* parent) : QObject(parent)
 {
+    connect(this, &AccountingViewModel::changed, this, &AccountingViewModel::auditLineChanged);
     const auto account = [this](int row) -> const AccountModel* {
         if (!m_store || row < 0 || static_cast<std::size_t>(row) >= m_store->state().accounts().size())
             return nullptr;
@@ -80,6 +81,7 @@ void AccountingViewModel::setCurrentTab(int tab)
         return;
     m_currentTab = tab;
     emit currentTabChanged();
+    emit auditLineChanged();
 }
 
 QStringList AccountingViewModel::tabTitles() const

@@ -26,7 +26,9 @@ class AccountingViewModel : public QObject {
     Q_PROPERTY(QString accountCountText READ accountCountText NOTIFY changed)
     // Accounts with their subtitle, type badge colours and balance text.
     Q_PROPERTY(corvel::ui::DerivedRolesModel* accounts READ accounts CONSTANT)
-    Q_PROPERTY(QString auditLine READ auditLine NOTIFY changed)
+    // Read again whenever a tab is shown: the business date is the day's, also on a
+    // screen left open past midnight.
+    Q_PROPERTY(QString auditLine READ auditLine NOTIFY auditLineChanged)
     Q_PROPERTY(QString roomRevenueText READ roomRevenueText NOTIFY changed)
     Q_PROPERTY(QString lodgingTaxText READ lodgingTaxText NOTIFY changed)
     // {text, amount} per line; five fixed lines, never a growing list.
@@ -62,6 +64,7 @@ public:
     Q_INVOKABLE void postJournalEntry();
 
 signals:
+    void auditLineChanged();
     void storeChanged();
     void changed();
     void currentTabChanged();

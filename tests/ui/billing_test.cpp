@@ -424,6 +424,26 @@ private slots:
         QVERIFY(findItem(view.item, "runAuditButton")->isVisible());
     }
 
+    void auditDateIsTodaysWhenTheTabIsShown()
+    {
+        // The desk keeps the screen open past midnight; nothing in the store changes.
+        auto clock = std::make_shared<FixedClock>(kFixedEpochMs);
+        m_store = std::make_unique<ui::Store>(std::make_unique<PmsState>(
+            DeploymentSettings{"crv_key_d101_0123456789abcdef0123456789abcdef0123456789abcdef",
+                               "https://cloud.example.test"},
+            clock));
+        auto view = loadView("views/AccountingView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        click(findItem(view.item, "accountingTab1"));
+        QTRY_COMPARE(findItem(view.item, "auditLine")->property("text").toString(),
+                     QString("Ready to close business date: 2026-10-15 \u2022 2 In-House Rooms"));
+        click(findItem(view.item, "accountingTab0"));
+        clock->advance(24 * 60 * 60 * 1000);
+        click(findItem(view.item, "accountingTab1"));
+        QTRY_COMPARE(findItem(view.item, "auditLine")->property("text").toString(),
+                     QString("Ready to close business date: 2026-10-16 \u2022 2 In-House Rooms"));
+    }
+
     void auditFromItsTabKeepsTheTabSelected()
     {
         auto view = loadView("views/AccountingView.qml", {{"store", QVariant::fromValue(m_store.get())}});
