@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QTextBoundaryFinder>
 
 #include <cstdint>
 #include <optional>
@@ -32,14 +33,16 @@ inline QColor argb(std::uint32_t value)
     return QColor::fromRgba(value);
 }
 
-// First character of a name for an avatar ("U" when empty); keeps a surrogate pair whole.
+// First character of a name for an avatar ("U" when empty), as a reader sees it: a
+// whole grapheme cluster, so an accent typed as a combining mark, a flag or a family
+// emoji stays whole.
 inline QString initialOf(const QString& name)
 {
     if (name.isEmpty())
         return QStringLiteral("U");
-    if (name.size() > 1 && name.at(0).isHighSurrogate() && name.at(1).isLowSurrogate())
-        return name.left(2);
-    return name.left(1);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    const qsizetype end = graphemes.toNextBoundary();
+    return name.left(end > 0 ? end : 1);
 }
 
 }  // namespace corvel::ui

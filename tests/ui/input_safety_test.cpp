@@ -273,6 +273,34 @@ private slots:
                      QStringLiteral(" Active Clean Tasks"));
     }
 
+    void avatarInitialIsTheFirstCharacterAsRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("latin") << "Ana Reyes" << "A";
+        QTest::newRow("combining accent") << QString::fromUtf8("E\u0301mile") << QString::fromUtf8("E\u0301");
+        QTest::newRow("flag") << QString::fromUtf8("\U0001F1E9\U0001F1EA Berlin Desk")
+                              << QString::fromUtf8("\U0001F1E9\U0001F1EA");
+        QTest::newRow("family emoji")
+            << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467 Family")
+            << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("outside the basic plane") << QString::fromUtf8("\U0001D49Clice")
+                                                 << QString::fromUtf8("\U0001D49C");
+        QTest::newRow("right to left") << QString::fromUtf8("\u05E2\u05D1\u05E8\u05D9") << QString::fromUtf8("\u05E2");
+        QTest::newRow("empty") << "" << "U";
+    }
+    void avatarInitialIsTheFirstCharacterAsRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, initial);
+        QCOMPARE(ui::initialOf(name), initial);
+        // The same through the staff list a new login lands in.
+        m_store->state().createStaffCredential("x@example.test", ui::s(name), "", "front_desk");
+        const int row = static_cast<int>(m_store->state().staffUsers().size()) - 1;
+        if (!name.isEmpty())
+            QCOMPARE(m_store->staffUsers()->get(row, "initial").toString(), initial);
+    }
+
     void failedKeyRegenerationKeepsTheKeyAndSaysSo_data()
     {
         QTest::addColumn<QString>("view");
