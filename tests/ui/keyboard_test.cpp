@@ -153,6 +153,10 @@ private slots:
         key(Qt::Key_Return);  // Enter on a focused button opens its dialog
         QTRY_VERIFY(isVisiblePopup(popup("checkInDialog")));
         QTRY_VERIFY(popup("checkInDialog")->property("opened").toBool());
+        // The room choice has the focus when the dialog opens.
+        QVERIFY(isInside(focused(), inPopup("checkInDialog", "checkInRoomBox")));
+        // The room choice has the focus when the dialog opens.
+        QVERIFY(isInside(focused(), inPopup("checkInDialog", "checkInRoomBox")));
         QQuickItem* cancel = inPopup("checkInDialog", "checkInCancelButton");
         QVERIFY(tabTo(cancel));
         key(Qt::Key_Return);
@@ -174,11 +178,17 @@ private slots:
         QTRY_VERIFY(!isVisiblePopup(popup("checkInDialog")));
         QCOMPARE(statusOf3(), std::string("checked_in"));
         QTRY_VERIFY(!checkIn->isVisible());
-        // The focus left the hidden button for a visible control of the same card.
-        QVERIFY(focused() && focused()->isVisible());
-        QVERIFY2(isInside(focused(), card), qPrintable(focused()->objectName() + " " + accessibleName(focused()) + " " + focused()->metaObject()->className()));
-        key(Qt::Key_Space);
-        QVERIFY(!isVisiblePopup(popup("checkInDialog")));
+        // The focus left the hidden button for the card's Folio, not for Check Out.
+        QCOMPARE(focused(), findItem(card, "folioButton"));
+
+        // Checking out hides "Check Out" in turn: the card's Folio takes the focus.
+        QQuickItem* checkOut = findItem(card, "checkOutButton");
+        QTRY_VERIFY(checkOut->isVisible());
+        checkOut->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
+        QCOMPARE(statusOf3(), std::string("checked_out"));
+        QVERIFY(!checkOut->isVisible());
+        QCOMPARE(focused(), findItem(card, "folioButton"));
     }
 
     void tabGoesThroughTheFieldsFirstThenTheButtons()
@@ -275,6 +285,34 @@ private slots:
         QTRY_VERIFY(!isVisiblePopup(popup("regenerateDialog")));
         QVERIFY(m_store->state().tenantApiKey() != before);
         QVERIFY(isWellFormedApiKey(m_store->state().tenantApiKey(), "d101"));
+    }
+
+    void rowsFilteredAwayTakeNoFocus()
+    {
+        open("reservations");
+        QVERIFY(waitForItem("reservationCard1"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE(focused()->objectName(), QString("searchField"));
+        type("Ines");
+        QTRY_COMPARE(findItem(screen(), "bookingsCount")->property("text").toString(),
+                     QString("1 Bookings Found"));
+        // The list follows the filter with its next frame.
+        QTRY_VERIFY(!findItem(screen(), "reservationCard1") || !findItem(screen(), "reservationCard1")->isVisible());
+        // Tab through the whole screen: only Ines Calloway's card may take the focus.
+        QStringList reached;
+        for (int i = 0; i < 12; ++i) {
+            key(Qt::Key_Tab);
+            QQuickItem* f = focused();
+            if (!isInside(f, screen()))
+                continue;
+            QVERIFY2(f->isVisible(), qPrintable(accessibleName(f)));
+            for (QQuickItem* p = f; p && p != screen(); p = p->parentItem())
+                if (p->objectName().startsWith("reservationCard"))
+                    reached << p->objectName();
+        }
+        QVERIFY(reached.contains("reservationCard3"));
+        reached.removeAll("reservationCard3");
+        QVERIFY2(reached.isEmpty(), qPrintable(reached.join(',')));
     }
 
     // --- rail, pop-up rows, focus ---

@@ -247,6 +247,10 @@ Rectangle {
                             required property color typeFillLight
                             required property color typeFillDark
                             required property string balanceText
+                            // A row put back in the pool for reuse is hidden, so neither Tab nor
+                            // assistive technology reaches a row that is not on screen.
+                            ListView.onPooled: visible = false
+                            ListView.onReused: visible = true
                             width: accountList.width
                             height: 66
                             Accessible.role: Accessible.ListItem

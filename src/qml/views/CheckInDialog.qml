@@ -16,7 +16,14 @@ AppDialog {
 
     readonly property bool hasCandidates: viewModel.checkInOptions.length > 0
 
-    onAboutToShow: roomBox.currentIndex = viewModel.checkInPreselected
+    onAboutToShow: {
+        roomBox.currentIndex = viewModel.checkInPreselected
+        // The room choice has the focus, so Enter confirms and Up/Down pick a room.
+        if (hasCandidates)
+            roomBox.forceActiveFocus(Qt.TabFocusReason)
+        else
+            cancelButton.forceActiveFocus(Qt.TabFocusReason)
+    }
     onConfirmed: confirm()
 
     function confirm() {
@@ -51,6 +58,7 @@ AppDialog {
 
     footerItems: [
         FlatButton {
+            id: cancelButton
             objectName: "checkInCancelButton"
             text: "Cancel"
             onClicked: dialog.close()

@@ -370,6 +370,10 @@ Rectangle {
                             required property string bookingLine
                             required property string totalShort
                             required property string statusText
+                            // A row put back in the pool for reuse is hidden, so neither Tab nor
+                            // assistive technology reaches a row that is not on screen.
+                            ListView.onPooled: visible = false
+                            ListView.onReused: visible = true
                             width: bookingList.width
                             height: bookingList.rowHeight
                             Accessible.role: Accessible.ListItem

@@ -259,6 +259,10 @@ Rectangle {
                         required property string amountText
                         required property color amountLight
                         required property color amountDark
+                        // A row put back in the pool for reuse is hidden, so neither Tab nor
+                        // assistive technology reaches a row that is not on screen.
+                        ListView.onPooled: visible = false
+                        ListView.onReused: visible = true
                         width: linesTable.tableWidth
                         height: 56
                         Accessible.role: Accessible.Row

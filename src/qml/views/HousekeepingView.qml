@@ -81,6 +81,10 @@ Rectangle {
                 required property color nextColor
                 required property bool showNext
                 objectName: "taskCard" + index
+                // A row put back in the pool for reuse is hidden, so neither Tab nor
+                // assistive technology reaches a row that is not on screen.
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 width: list.width - 12
                 implicitHeight: Math.max(cardRow.implicitHeight, 56) + 36
                 radius: 14

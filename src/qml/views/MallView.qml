@@ -224,6 +224,10 @@ Rectangle {
                         required property color statusTextDark
                         required property color statusFillLight
                         required property color statusFillDark
+                        // A row put back in the pool for reuse is hidden, so neither Tab nor
+                        // assistive technology reaches a row that is not on screen.
+                        ListView.onPooled: visible = false
+                        ListView.onReused: visible = true
                         width: leaseTable.tableWidth
                         height: 62
                         Accessible.role: Accessible.Row

@@ -157,6 +157,10 @@ Rectangle {
                     required property bool canCheckIn
                     required property bool canCheckOut
                     objectName: "reservationCard" + reservationId
+                    // A row put back in the pool for reuse is hidden, so neither Tab nor
+                    // assistive technology reaches a row that is not on screen.
+                    ListView.onPooled: visible = false
+                    ListView.onReused: visible = true
                     width: list.width - 12
                     implicitHeight: cardRow.implicitHeight + 36
                     radius: 14
@@ -276,7 +280,7 @@ Rectangle {
                                     leftPadding: 14
                                     rightPadding: 14
                                     font.pixelSize: 13
-                                    onClicked: view.openCheckIn(card.reservationId)
+                                    onClicked: view.openCheckIn(card.reservationId, folioButton)
                                 }
                                 FilledButton {
                                     objectName: "checkOutButton"
@@ -290,9 +294,15 @@ Rectangle {
                                     leftPadding: 14
                                     rightPadding: 14
                                     font.pixelSize: 13
-                                    onClicked: vm.checkOut(card.reservationId)
+                                    onClicked: {
+                                        vm.checkOut(card.reservationId)
+                                        // The button is gone now; the card's Folio keeps the focus.
+                                        if (folioButton.visible)
+                                            folioButton.forceActiveFocus(Qt.TabFocusReason)
+                                    }
                                 }
                                 OutlinedButton {
+                                    id: folioButton
                                     objectName: "folioButton"
                                     Accessible.description: card.guestName
                                     text: "Folio"
@@ -321,7 +331,11 @@ Rectangle {
             newReservationDialog.open()
     }
 
-    function openCheckIn(reservationId) {
+    // After a check-in the card's Folio takes the focus: the button that opened the
+    // dialog is gone, and the one after it (Check Out) must not be a key press away.
+    property Item afterCheckInFocus: null
+    function openCheckIn(reservationId, afterwards) {
+        afterCheckInFocus = afterwards
         if (vm.prepareCheckIn(reservationId))
             checkInDialog.open()
     }
@@ -329,6 +343,11 @@ Rectangle {
     CheckInDialog {
         id: checkInDialog
         viewModel: vm
+        onClosed: {
+            if (actionTaken && view.afterCheckInFocus && view.afterCheckInFocus.visible)
+                view.afterCheckInFocus.forceActiveFocus(Qt.TabFocusReason)
+            view.afterCheckInFocus = null
+        }
     }
     NewReservationDialog {
         id: newReservationDialog

@@ -609,6 +609,10 @@ Rectangle {
                         required property string circleLetter
                         required property string roleLine
                         required property string roleBadge
+                        // A row put back in the pool for reuse is hidden, so neither Tab nor
+                        // assistive technology reaches a row that is not on screen.
+                        ListView.onPooled: visible = false
+                        ListView.onReused: visible = true
                         width: staffList.width
                         height: 64
                         Accessible.role: Accessible.ListItem

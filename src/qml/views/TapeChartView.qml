@@ -140,6 +140,10 @@ Rectangle {
                     required property string locationLine
                     required property string statusLine
                     required property string statusKind
+                    // A row put back in the pool for reuse is hidden, so neither Tab nor
+                    // assistive technology reaches a row that is not on screen.
+                    GridView.onPooled: visible = false
+                    GridView.onReused: visible = true
                     width: grid.cellWidth
                     height: grid.cellHeight
 
