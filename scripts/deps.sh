@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-shapes
   fonts-material-design-icons-iconfont fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
+  at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
   locales
 )
 

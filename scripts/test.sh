@@ -10,6 +10,7 @@ export QSG_RENDER_LOOP=basic
 
 scripts/build.sh -DCORVEL_BUILD_TESTS=ON
 ctest --test-dir build --output-on-failure -j 2
+tests/e2e/run.sh build/src/host/corvel_pms
 
 BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DCORVEL_BUILD_TESTS=ON -DCORVEL_SANITIZE=ON
 # Leaks count as failures too: no system library needs a suppression today.

@@ -16,8 +16,8 @@ from __future__ import annotations
 import os
 import re
 import sys
-import time
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "uiprobe"))
 import uiprobe as ui  # noqa: E402
 
@@ -40,6 +40,20 @@ class ScenarioFailed(AssertionError):
 def check(condition, message: str) -> None:
     if not condition:
         raise ScenarioFailed(message)
+
+
+def wait_until(condition, what: str, now=None) -> object:
+    """Waits for condition() to hold; on time-out says what `now()` reads."""
+    try:
+        return ui.wait_for(condition, WAIT, message=what)
+    except ui.WaitTimeout:
+        seen = ""
+        if now is not None:
+            try:
+                seen = f"; it reads {now()!r}"
+            except ui.UiProbeError as exc:
+                seen = f"; {exc}"
+        raise ScenarioFailed(f"timed out waiting for {what}{seen}") from None
 
 
 # --------------------------------------------------------------------------- reading
@@ -130,10 +144,6 @@ def app_texts() -> list[str]:
 # --------------------------------------------------------------------------- typing
 
 
-def press_keys(*keys: str) -> None:
-    ui.key(*keys)
-
-
 def move_focus(key: str = "Tab") -> ui.Node:
     """Presses `key` and waits for the focus to leave the node it was on."""
     before = focused()
@@ -162,8 +172,7 @@ def type_into_focused(text: str, label: str) -> ui.Node:
     prefill) and checks that the field then holds exactly `text`."""
     node = wait_focus(is_node(name=label), f"the field {label!r}")
     ui.type_text(text)
-    ui.wait_for(lambda: field_text(node) == text, WAIT,
-                message=f"{label!r} to read {text!r} (reads {field_text(node)!r})")
+    wait_until(lambda: field_text(node) == text, f"{label!r} to read {text!r}", lambda: field_text(node))
     return node
 
 
@@ -181,12 +190,14 @@ def open_module(digit: str, heading: str) -> None:
 
 
 def wait_dialog(title: str) -> ui.Node:
-    return ui.find_one(role="dialog", name=title, timeout=WAIT)
+    """Waits for the dialog `title` to be open with the keyboard focus in it."""
+    dialog = ui.find_one(role="dialog", name=title, timeout=WAIT)
+    wait_focus(lambda n: n == dialog or dialog in n.ancestors(), f"the dialog {title!r}")
+    return dialog
 
 
 def wait_dialog_closed(title: str) -> None:
-    ui.wait_for(lambda: not ui.exists(role="dialog", name=title), WAIT,
-                message=f"the dialog {title!r} to close")
+    wait_until(lambda: not ui.exists(role="dialog", name=title), f"the dialog {title!r} to close")
 
 
 def choose_in_dropdown(name: str, entry: str, max_steps: int = 20) -> None:
@@ -201,14 +212,11 @@ def choose_in_dropdown(name: str, entry: str, max_steps: int = 20) -> None:
             break
         before = combo.description
         ui.key("Down")
-        ui.wait_for(lambda: combo.description != before, WAIT,
-                    message=f"the highlight of {name!r} to move from {before!r}")
+        wait_until(lambda: combo.description != before, f"the highlight of {name!r} to move from {before!r}")
     check(combo.description == entry, f"{name!r} has no entry {entry!r}")
     ui.key("Return")
-    ui.wait_for(lambda: not ui.exists(role="list", name=name), WAIT,
-                message=f"the list of {name!r} to close")
-    ui.wait_for(lambda: shown_entry(combo) == entry, WAIT,
-                message=f"{name!r} to show {entry!r} (shows {shown_entry(combo)!r})")
+    wait_until(lambda: not ui.exists(role="list", name=name), f"the list of {name!r} to close")
+    wait_until(lambda: shown_entry(combo) == entry, f"{name!r} to show {entry!r}", lambda: shown_entry(combo))
 
 
 # --------------------------------------------------------------------------- scenarios
@@ -221,8 +229,383 @@ def scenario(fn):
     return fn
 
 
+def value_after(caption: str) -> str:
+    """The label right after the label `caption`: the value of a figure shown
+    under its caption."""
+    cap = ui.find_one(role="label", name=caption, timeout=WAIT)
+    siblings = cap.parent.children()
+    for node in siblings[siblings.index(cap) + 1:]:
+        if node.role == "label":
+            return node.name
+    raise ScenarioFailed(f"no value follows {caption!r}")
+
+
+def wait_value(caption: str, expected: str) -> None:
+    wait_until(lambda: value_after(caption) == expected, f"{caption!r} to read {expected!r}",
+               lambda: value_after(caption))
+
+
+def list_items(list_name: str, role: str = "list item") -> list[str]:
+    """Names of the rows of a list that are on screen."""
+    container = ui.find_one(role="list", name=list_name, timeout=WAIT)
+    return [n.name for n in ui.find(role=role, within=container, clip=True, timeout=0, _raise=False)]
+
+
+@scenario
+def switch_login():
+    switcher = "Select Tenant Login Credential"
+    activate(is_node(role="push button", name=FIRST_LOGIN))
+    wait_dialog(switcher)
+    # The login in use has the focus; Down walks the list.
+    wait_focus(is_node(role="list item", name="Gregor Ashdown, Super Administrator"), "the current login")
+    check(move_focus("Down").name == "Miriam Castell, General Manager", "Down did not reach the 2nd login")
+    check(move_focus("Down").name == "Paula Renwick, Front Desk Agent", "Down did not reach the 3rd login")
+    check(move_focus("Up").name == "Miriam Castell, General Manager", "Up did not go back")
+    move_focus("Down")
+    ui.key("Return")
+    wait_dialog_closed(switcher)
+    new_login = "Paula Renwick (Front Desk Agent)"
+    ui.find_one(role="heading", name="Good day, Paula Renwick!", timeout=WAIT)
+    # The focus is back on the login button, which now names the new login.
+    wait_focus(is_node(role="push button", name=new_login), f"the login button named {new_login!r}")
+    check(not ui.exists(role="push button", name=FIRST_LOGIN), "the old login is still shown")
+
+    # Reopened, the switcher starts on the new login; Escape leaves it unchanged.
+    ui.key("space")
+    wait_dialog(switcher)
+    wait_focus(is_node(role="list item", name="Paula Renwick, Front Desk Agent"), "the new current login")
+    move_focus("Down")
+    ui.key("Escape")
+    wait_dialog_closed(switcher)
+    wait_focus(is_node(role="push button", name=new_login), "the unchanged login button")
+
+
+@scenario
+def check_in_and_out():
+    guest = "Ines Calloway"
+    open_module("3", "Guest Reservations & Bookings")
+
+    def card() -> str:
+        return ui.find_one(role="list item", name=guest, timeout=WAIT).description
+    check("(Unit 202)" in card(), f"unexpected card before check-in: {card()!r}")
+
+    activate(is_node(role="push button", name="Check In", description=guest))
+    title = f"Check-in: {guest}"
+    wait_dialog(title)
+    rooms = tab_to(is_node(role="combo box", name="Available Room"))
+    offered = rooms.description
+    found = re.fullmatch(r"Room (\S+) \(.+\) - Floor \S+", offered)
+    check(found, f"the room drop-down offers {offered!r}")
+    room = found.group(1)
+    activate(is_node(role="push button", name="Confirm Check-In"))
+    wait_message(f"\u2713 Checked in {guest} to Room {room}!")
+    wait_dialog_closed(title)
+    wait_until(lambda: f"(Unit {room})" in card(), f"the card of {guest} to name room {room}", card)
+    check(not ui.exists(role="push button", name="Check In", description=guest),
+          "Check In is still offered after the check-in")
+    # The button that opened the dialog is gone: the focus is on the card's Folio, so a
+    # second key press cannot check the guest straight out again.
+    wait_focus(is_node(role="push button", name="Folio", description=guest), f"Folio of {guest}")
+
+    activate(is_node(role="push button", name="Check Out", description=guest), backwards=True)
+    wait_message(f"\u2713 {guest} checked out successfully. Room marked Dirty for Housekeeping.")
+    wait_until(lambda: not ui.exists(role="push button", name="Check Out", description=guest),
+               "Check Out to go away after the check-out")
+    check(not ui.exists(role="push button", name="Check In", description=guest),
+          "Check In is offered again after the check-out")
+    # The focus stays on the card.
+    wait_focus(is_node(role="push button", name="Folio", description=guest), f"Folio of {guest}")
+
+
+@scenario
+def create_reservation():
+    guest = "Marisol Vantongeren"
+    open_module("3", "Guest Reservations & Bookings")
+    ui.find_one(role="label", name="3 Bookings Found", timeout=WAIT)
+    ui.key("ctrl+n")
+    title = "New Reservation Entry"
+    wait_dialog(title)
+    type_into_focused(guest, "Guest Full Name")
+    move_focus()
+    type_into_focused("marisol.v@example.org", "Guest Email")
+    move_focus()
+    type_into_focused("+1 415 555 0199", "Phone Number")
+    move_focus()
+    choose_in_dropdown("Stay Duration", "5 Nights")
+    move_focus()
+    # The prefilled rate is selected: typing replaces it.
+    type_into_focused("315", "Rate / Night ($)")
+    ui.key("Return")  # Enter in a field creates the booking
+    said = wait_message(re.compile(r"^\u2713 Reservation BK-\S+ created! Open folio generated\.$"))
+    ref = re.search(r"BK-\S+", said).group(0)
+    wait_dialog_closed(title)
+
+    ui.find_one(role="label", name="4 Bookings Found", timeout=WAIT)
+    card = ui.find_one(role="list item", name=guest, timeout=WAIT)
+    details = card.description
+    for part in (f"Ref: {ref}", "$1575.00", "$315/night", "Folio Bal: $0.00"):
+        check(part in details, f"the new card lacks {part!r}: {details!r}")
+    check(ui.exists(role="push button", name="Check In", description=guest),
+          "the new booking offers no check-in")
+
+
+@scenario
+def charge_and_payment():
+    # The rail is one Tab stop: Down walks it, Enter opens the focused entry.
+    entry = move_focus()
+    check(entry.name == "Dashboard" and entry.has_state("selected"),
+          f"the first Tab stop is {describe(entry)}, not the selected Dashboard entry")
+    for expected in ("Tape Chart", "Reservations", "Folio & Billing"):
+        entry = move_focus("Down")
+        check(entry.name == expected, f"Down reached {describe(entry)}, expected {expected!r}")
+    ui.key("Return")
+    ui.find_one(role="heading", name="FOL-2026-1001", timeout=WAIT)
+    wait_until(lambda: entry.has_state("selected"), "the rail to mark Folio & Billing as selected")
+
+    wait_value("Outstanding Balance", "$120.00")
+    wait_value("Total Charges Posted", "$620.00")
+    wait_value("Total Payments Collected", "$500.00")
+    check(value_after("Local Lodging VAT Rate") == "12.0%", "unexpected VAT rate")
+
+    title = "Post Incidentals or Service Charge"
+    activate(is_node(role="push button", name="Post Charge (F&B / Spa / Rent)"))
+    wait_dialog(title)
+    wait_focus(is_node(name="Base Amount ($)"), "the amount field")
+    move_focus("shift+Tab")
+    type_into_focused("Minibar restock", "Description")
+    move_focus()
+    type_into_focused("50", "Base Amount ($)")
+    ui.key("Return")
+    wait_message("\u2713 Charge posted to guest folio!")
+    wait_dialog_closed(title)
+    # 50.00 plus 12 % VAT.
+    wait_value("Outstanding Balance", "$176.00")
+    wait_value("Total Charges Posted", "$676.00")
+    wait_value("Total Payments Collected", "$500.00")
+    check("Minibar restock, $50.00" in list_items("Folio transactions", "table row"),
+          f"no line for the charge: {list_items('Folio transactions', 'table row')}")
+    wait_focus(is_node(role="push button", name="Post Charge (F&B / Spa / Rent)"), "the Post Charge button")
+
+    title = "Collect Guest Payment"
+    activate(is_node(role="push button", name="Collect Payment"))
+    wait_dialog(title)
+    amount = wait_focus(is_node(name="Payment Amount ($)"), "the payment amount")
+    check(field_text(amount) == "176.00", f"the amount starts at {field_text(amount)!r}, not the balance")
+    type_into_focused("100", "Payment Amount ($)")
+    ui.key("Return")
+    wait_message(re.compile(r"^\u2713 Collected \$100\.00 via .+!$"))
+    wait_dialog_closed(title)
+    wait_value("Outstanding Balance", "$76.00")
+    wait_value("Total Payments Collected", "$600.00")
+    wait_value("Total Charges Posted", "$676.00")
+
+    # The rest: the amount now starts at the new balance, and Enter takes it.
+    wait_focus(is_node(role="push button", name="Collect Payment"), "the Collect Payment button")
+    ui.key("Return")
+    wait_dialog(title)
+    amount = wait_focus(is_node(name="Payment Amount ($)"), "the payment amount")
+    check(field_text(amount) == "76.00", f"the amount starts at {field_text(amount)!r}, not the balance")
+    ui.key("Return")
+    wait_message(re.compile(r"^\u2713 Collected \$76\.00 via .+!$"))
+    wait_value("Outstanding Balance", "$0.00")
+    wait_value("Total Payments Collected", "$676.00")
+
+
+@scenario
+def add_lease():
+    tab_to(is_node(role="combo box", name="Switch Property"))
+    choose_in_dropdown("Switch Property", MALL)
+    ui.find_one(role="label", name=MALL, timeout=WAIT)  # the top bar
+    open_module("7", "Shopping Mall & Commercial Leases")
+    wait_value("Active Retail Leases", "3 Stores")
+    wait_value("Contracted Base Rent", "$18700 / mo")
+    wait_value("CAM Maintenance Pool", "$1800 / mo")
+
+    title = "Add Commercial Store Lease"
+    activate(is_node(role="push button", name="Add Store Lease"))
+    wait_dialog(title)
+    type_into_focused("Quayside Tea Atelier", "Store Trade Name")
+    move_focus()
+    type_into_focused("Hollis Brandt", "Tenant Contact Person")
+    unit = field_text(move_focus())
+    check(re.fullmatch(r"[A-Z0-9]+-\d+", unit), f"unexpected default unit {unit!r}")
+    move_focus()
+    type_into_focused("4100", "Base Monthly Rent ($)")
+    activate(is_node(role="push button", name="Add Lease Agreement"), key="space")
+    wait_message("\u2713 Store lease for Quayside Tea Atelier created!")
+    wait_dialog_closed(title)
+
+    row = ui.find_one(role="table row", name=f"{unit}, Quayside Tea Atelier", timeout=WAIT)
+    for part in ("Contact: Hollis Brandt", "$4100.00", "ACTIVE"):
+        check(part in row.description, f"the lease row lacks {part!r}: {row.description!r}")
+    wait_value("Active Retail Leases", "4 Stores")
+    wait_value("Contracted Base Rent", "$22800 / mo")
+
+
+def open_provisioning() -> ui.Node:
+    activate(is_node(role="push button", name="Tenant Provisioning Desk"))
+    dialog = wait_dialog("Tenant Provisioning Desk")
+    wait_focus(is_node(name="Property / Company Name"), "the property name field")
+    return dialog
+
+
+@scenario
+def provision_property():
+    name = "Harbourlight Suites Lisbon"
+    open_provisioning()
+    type_into_focused(name, "Property / Company Name")
+    move_focus()
+    move_focus()
+    type_into_focused("d_harbour", "DataID Prefix (e.g. d_mirage)")
+    tab_to(is_node(role="password text", name="Initial Password"))
+    ui.type_text("Wave-4-Tide")
+    move_focus()
+    choose_in_dropdown("Property Classification", "Serviced Apartments Tower")
+    # Enter took the entry; it did not provision as well.
+    check(not ui.exists(role="label", name=re.compile(r"^\u2713 Success!")),
+          "choosing a classification with Enter provisioned the property")
+    activate(is_node(role="push button", name="Provision Tenant Tables"))
+    status = ui.find_one(role="label", name=re.compile(r"^\u2713 Success! Tenant "), timeout=WAIT).name
+    check(f'"{name}"' in status and '"d_harbour"' in status, f"unexpected status: {status!r}")
+    # The dialog closes by itself, and the new property is the one shown.
+    wait_dialog_closed("Tenant Provisioning Desk")
+    ui.find_one(role="label", name=name, timeout=WAIT)
+    check(not ui.exists(role="label", name=HOTEL), "the top bar still names the old property")
+    ui.find_one(role="combo box", name="Switch Property", description=name, timeout=WAIT)
+    wait_focus(is_node(role="push button", name="Tenant Provisioning Desk"), "the provisioning button")
+
+
+@scenario
+def password_stays_hidden():
+    secret = "Qx9!harbour-Vault"
+    open_provisioning()
+    field = tab_to(is_node(role="password text"))
+    check(field.name == "Initial Password", f"the password field is named {field.name!r}")
+    check(field_text(field) == "", f"the password field starts with {field_text(field)!r}")
+    ui.type_text(secret)
+    # Assistive technology hears how many characters were typed, never which.
+    wait_until(lambda: field_text(field) == "\u2022" * len(secret), f"the field to read {len(secret)} bullets",
+               lambda: field_text(field))
+
+    def leaks() -> list[str]:
+        return [t for t in app_texts() if secret in t or "harbour-Vault" in t]
+    check(not leaks(), f"the password is exposed: {leaks()}")
+    check(field.role == "password text" and field.name == "Initial Password",
+          f"the field turned into {describe(field)}")
+
+    ui.key("Escape")
+    wait_dialog_closed("Tenant Provisioning Desk")
+    check(not leaks(), f"the password is exposed after closing: {leaks()}")
+    check(ui.exists(role="label", name=HOTEL), "Escape changed the property")
+    # Reopened, the field is empty again.
+    wait_focus(is_node(role="push button", name="Tenant Provisioning Desk"), "the provisioning button")
+    ui.key("Return")
+    wait_dialog("Tenant Provisioning Desk")
+    field = tab_to(is_node(role="password text", name="Initial Password"))
+    check(field_text(field) == "", f"the password field kept {field_text(field)!r}")
+
+
+API_KEY = "crv_key_d101_" + "3c9e1a7f5b2d48e6" * 3
+
+
+def is_masked(shown: str, key: str) -> bool:
+    """The key card shows the prefix and DataID, bullets, and the last 4 digits."""
+    head, tail = "crv_key_d101", key[-4:]
+    middle = shown[len(head):-len(tail)]
+    return shown.startswith(head) and shown.endswith(tail) and set(middle) == {"\u2022"}
+
+
+@scenario
+def booking_key():
+    open_module("9", "Custom Booking Website & Public API")
+    masked = ui.find_one(role="label", predicate=lambda n: is_masked(n.name, API_KEY), timeout=WAIT)
+    # Masked, the key is nowhere on screen (the guide's embed snippets carry it
+    # on purpose, but their sections are not shown).
+    check(not any(API_KEY in t for t in ui.all_texts()), "the masked key is readable in full")
+
+    reveal = activate(is_node(role="push button", name="Reveal"))
+    wait_until(lambda: reveal.name == "Hide", "Reveal to turn into Hide", lambda: reveal.name)
+    wait_until(lambda: masked.name == API_KEY, "the key to read in full", lambda: masked.name)
+
+    activate(is_node(role="push button", name="Copy API Key"))
+    wait_message("\u2713 API Key copied to clipboard!")
+
+    # A bare Enter in the confirmation cancels: focus starts on Cancel.
+    regen_title = "Regenerate Public API Key?"
+    activate(is_node(role="push button", name="Regenerate Key"), backwards=True)
+    wait_dialog(regen_title)
+    wait_focus(is_node(role="push button", name="Cancel"), "Cancel in the confirmation")
+    ui.key("Return")
+    wait_dialog_closed(regen_title)
+    check(masked.name == API_KEY, f"Cancel changed the key to {masked.name!r}")
+    wait_focus(is_node(role="push button", name="Regenerate Key"), "the Regenerate Key button")
+
+    ui.key("Return")
+    wait_dialog(regen_title)
+    activate(is_node(role="push button", name="Yes, Regenerate"))
+    wait_message("\u2713 New Public API Key generated successfully.")
+    wait_dialog_closed(regen_title)
+    wait_until(lambda: masked.name != API_KEY, "a new key")
+    new_key = masked.name
+    wait_focus(is_node(role="push button", name="Regenerate Key"), "the Regenerate Key button")
+    check(re.fullmatch(r"crv_key_d101_[0-9a-f]{48}", new_key), f"the new key reads {new_key!r}")
+
+    activate(is_node(role="push button", name="Hide"), backwards=True)
+    wait_until(lambda: is_masked(masked.name, new_key), "the new key to be masked again", lambda: masked.name)
+
+
+@scenario
+def toggle_theme():
+    to_dark, to_light = "Switch to Dark Theme", "Switch to Google Blue & White Theme"
+    button = ui.find_one(role="push button", name=to_dark, timeout=WAIT)
+    check(button.description == "Ctrl+Shift+L", f"the theme button announces {button.description!r}")
+    ui.key("ctrl+shift+l")
+    wait_until(lambda: button.name == to_light, "the dark theme (shortcut)", lambda: button.name)
+
+    # With a dialog open the shortcut does nothing: the key is handled before
+    # Escape closes the dialog.
+    activate(is_node(role="push button", name=FIRST_LOGIN))
+    wait_dialog("Select Tenant Login Credential")
+    ui.key("ctrl+shift+l", "Escape")
+    wait_dialog_closed("Select Tenant Login Credential")
+    check(button.name == to_light, "the theme shortcut acted while a dialog was open")
+    wait_focus(is_node(role="push button", name=FIRST_LOGIN), "the login button")
+
+    tab_to(is_node(role="push button", name=to_light), backwards=True)
+    ui.key("space")
+    wait_until(lambda: button.name == to_dark, "the light theme (Space)", lambda: button.name)
+    wait_focus(is_node(role="push button", name=to_dark), "the renamed theme button")
+    ui.key("Return")
+    wait_until(lambda: button.name == to_light, "the dark theme (Enter)", lambda: button.name)
+
+
+@scenario
+def search_reservations():
+    open_module("3", "Guest Reservations & Bookings")
+    ui.key("ctrl+f")
+    search = wait_focus(is_node(role="text", name="Search reservations"), "the search field")
+    ui.type_text("Ines")
+    ui.find_one(role="label", name="1 Bookings Found", timeout=WAIT)
+    check(field_text(search) == "Ines", f"the search reads {field_text(search)!r}")
+    # Only the match is on screen, and Tab walks only its buttons.
+    shown = list_items("Reservations")
+    check(shown == ["Ines Calloway"], f"cards exposed for one match: {shown}")
+    tab_to(is_node(role="combo box", name="Status filter"))
+    after = move_focus()
+    check(after.description == "Ines Calloway",
+          f"Tab after the filter went to {describe(after)}, not a button of the one match")
+
+    ui.key("ctrl+f")
+    wait_focus(is_node(role="text", name="Search reservations"), "the search field again")
+    ui.key("BackSpace")
+    ui.find_one(role="label", name="3 Bookings Found", timeout=WAIT)
+    everyone = ["Ines Calloway", "Lena Farrow", "Ravi Dunmore"]
+    wait_until(lambda: sorted(list_items("Reservations")) == everyone, "all three cards after clearing the search",
+               lambda: list_items("Reservations"))
+
+
 def run(name: str, program: str) -> None:
-    env = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+    env = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "CORVEL_TENANT_API_KEY": API_KEY}
     with ui.launch([program], cwd=os.path.dirname(program) or ".", env=env,
                    screen="1280x720x24"):
         # The program opens on the dashboard of the first property.
