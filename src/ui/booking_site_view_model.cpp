@@ -197,7 +197,7 @@ void BookingSiteViewModel::copyApiKey()
 {
     if (!m_store)
         return;
-    ClipboardService::instance()->setText(q(key()));
+    ClipboardService::instance()->setSecretText(q(key()));
     MessageService::instance()->showInfo(QStringLiteral("\u2713 API Key copied to clipboard!"),
                                          kShortMessageMs);
 }
@@ -215,7 +215,8 @@ void BookingSiteViewModel::copyIframeSnippet()
 {
     if (!m_store)
         return;
-    ClipboardService::instance()->setText(iframeSnippet());
+    // The snippets carry the key in full.
+    ClipboardService::instance()->setSecretText(iframeSnippet());
     MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"),
                                          kShortMessageMs);
 }
@@ -224,7 +225,7 @@ void BookingSiteViewModel::copyFetchSnippet()
 {
     if (!m_store)
         return;
-    ClipboardService::instance()->setText(fetchSnippet());
+    ClipboardService::instance()->setSecretText(fetchSnippet());
     MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"),
                                          kShortMessageMs);
 }
@@ -283,7 +284,7 @@ void IntegrationDialogModel::downloadPackage()
     if (!m_store)
         return;
     // Nothing is produced or written: the key goes to the clipboard, that is all.
-    ClipboardService::instance()->setText(m_key);
+    ClipboardService::instance()->setSecretText(m_key);
     MessageService::instance()->showSuccess(q(packageReadyMessage(s(m_key))));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace corvel::ui {
 
@@ -21,6 +22,17 @@ void ClipboardService::setText(const QString& text)
 {
     if (auto* clipboard = QGuiApplication::clipboard())
         clipboard->setText(text, QClipboard::Clipboard);
+}
+
+void ClipboardService::setSecretText(const QString& text)
+{
+    auto* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    auto* data = new QMimeData();
+    data->setText(text);
+    data->setData(QString::fromLatin1(kSecretHintFormat), QByteArrayLiteral("secret"));
+    clipboard->setMimeData(data, QClipboard::Clipboard);  // the clipboard owns it
 }
 
 QString ClipboardService::text() const

@@ -7,7 +7,9 @@
 
 namespace corvel::ui {
 
-// Plain-text access to the system clipboard.
+// Plain-text access to the system clipboard. A text that carries the tenant key goes
+// there as a secret: beside the text, the "x-kde-passwordManagerHint" entry "secret"
+// asks clipboard managers not to keep it in their history.
 class ClipboardService : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Clipboard)
@@ -18,6 +20,8 @@ public:
     static ClipboardService* create(QQmlEngine*, QJSEngine*);
 
     Q_INVOKABLE void setText(const QString& text);
+    void setSecretText(const QString& text);
+    static constexpr const char* kSecretHintFormat = "x-kde-passwordManagerHint";
     Q_INVOKABLE QString text() const;
 
 private:

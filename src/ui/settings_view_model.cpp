@@ -172,7 +172,7 @@ void SettingsViewModel::copyKey()
 {
     if (!m_store)
         return;
-    ClipboardService::instance()->setText(q(key()));
+    ClipboardService::instance()->setSecretText(q(key()));
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 Tenant API Key copied to clipboard!"), kShortMessageMs);
 }
@@ -181,7 +181,7 @@ void SettingsViewModel::copyCurlCommand()
 {
     if (!m_store)
         return;
-    ClipboardService::instance()->setText(
+    ClipboardService::instance()->setSecretText(
         q(curlAvailabilityCommand(m_store->state().apiBaseUrl(), key())));
     MessageService::instance()->showSuccess(QStringLiteral("\u2713 cURL command copied!"));
 }

@@ -11,7 +11,9 @@
 #include "qt_convert.h"
 
 #include <QColor>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -139,6 +141,11 @@ private slots:
         const int serial = messages()->serial();
         click(item(copy));
         QVERIFY(clipboard()->text() == key());
+        // Marked as a secret for clipboard managers.
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QCOMPARE(copied->data(QString::fromLatin1(ui::ClipboardService::kSecretHintFormat)),
+                 QByteArray("secret"));
         QCOMPARE(messages()->serial(), serial + 1);
         QCOMPARE(messages()->text(), message);
         QCOMPARE(messages()->color(), colour);
