@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "offline_network.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -14,6 +15,7 @@
 #endif
 
 #include <cstdio>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include "windows_integration.h"
@@ -32,6 +34,41 @@ void reportFailure()
     std::fflush(stderr);
 }
 
+// --help and --version answer on standard output without opening a window; every
+// other argument is accepted and ignored. Returns the exit code when one of them
+// was asked for.
+std::optional<int> answerCommandLine(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromUtf8(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Property-management console for the tenant's hotel, serviced apartments and mall."));
+    // Not addHelpOption(): its --help-all lists toolkit options, which this program
+    // does not take from its command line.
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help and exits."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays the version and exits."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.parse(args);  // unknown arguments are not an error here: they are ignored
+    if (parser.isSet(help)) {
+        // Without an application object yet, the parser does not know the program's name.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("corvel_pms"));
+        std::fputs(qUtf8Printable(text), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::fputs(qUtf8Printable(QStringLiteral("corvel_pms %1\n").arg(QCoreApplication::applicationVersion())),
+                   stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runHost(int argc, char** argv, const HostOptions& options)
@@ -40,6 +77,11 @@ int runHost(int argc, char** argv, const HostOptions& options)
     // Console and COM for the life of the process.
     ProcessScope processScope;
 #endif
+    QCoreApplication::setApplicationName(QStringLiteral("corvel_pms"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CORVEL_VERSION));
+    if (const auto answered = answerCommandLine(argc, argv))
+        return *answered;
+
     // Every argument after the program path belongs to the application, which
     // ignores them: the toolkit sees only the path, so "-platform", "-reverse" or
     // "-qwindowtitle" typed on a command line change nothing. The platform can still
@@ -47,10 +89,8 @@ int runHost(int argc, char** argv, const HostOptions& options)
     int toolkitArgc = argc > 0 ? 1 : 0;
     char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QGuiApplication app(toolkitArgc, toolkitArgv);
-    QGuiApplication::setApplicationName(QStringLiteral("corvel_pms"));
     QGuiApplication::setDesktopFileName(QStringLiteral("corvel_pms"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-
 
     volatile auto registration = &qml_register_types_CorvelPms;
     Q_UNUSED(registration);

@@ -55,6 +55,31 @@ private slots:
         QVERIFY2(!err.contains("nosuch"), qPrintable(err));
     }
 
+    void helpAndVersionAnswerWithoutAWindow_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("--version") << QStringList{"--version"} << QString("corvel_pms 1.0.0\n");
+        QTest::newRow("-v among others") << QStringList{"--unused", "-v"} << QString("corvel_pms 1.0.0\n");
+        QTest::newRow("--help") << QStringList{"--help"} << QString("Usage: corvel_pms [options]");
+        QTest::newRow("-h") << QStringList{"-h"} << QString("--version");
+    }
+    void helpAndVersionAnswerWithoutAWindow()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        // "broken" would fail with exit 1 if the program went on to load its window.
+        std::unique_ptr<QProcess> p(start(QStringList{"broken"} + args));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        const QString out = QString::fromUtf8(p->readAllStandardOutput());
+        QVERIFY2(out.contains(expected), qPrintable(out));
+        if (expected.endsWith('\n'))
+            QCOMPARE(out, expected);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardError()).contains("Failed"), false);
+    }
+
     void closingTheWindowExitsWithZero()
     {
         // Arguments are accepted and ignored, also non-ASCII ones.
