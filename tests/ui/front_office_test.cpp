@@ -11,6 +11,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace corvel;
 using namespace corvel::test;
 
@@ -275,12 +277,20 @@ private slots:
         const QStringList texts = visibleTexts(list);
         QVERIFY(texts.contains("Deluxe Ocean King (Unit TBD) \u2022 Ref: BK-2026-004"));
         // The long name is cut to the row, not wrapped over it.
-        for (QQuickItem* child : list->findChildren<QQuickItem*>()) {
-            if (child->inherits("QQuickText") && child->property("text").toString().size() > 1000) {
-                QVERIFY(child->property("truncated").toBool());
-                QVERIFY(child->height() < 30);
+        const QString longName = QString::fromStdString(r.guestName);
+        int cut = 0;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == longName) {
+                QVERIFY(item->property("truncated").toBool());
+                QVERIFY(item->height() < 30);
+                QVERIFY(item->width() > 0);
+                ++cut;
             }
-        }
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(list);
+        QCOMPARE(cut, 1);
     }
 
     // --- reservations ---
