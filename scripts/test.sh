@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: core and UI tests, then the same
-# under AddressSanitizer/UndefinedBehaviorSanitizer, then the Windows layer under Wine.
+# Sets up, builds and runs the whole test suite: core, UI and host tests, the
+# end-to-end scenarios, the same ctest suite under AddressSanitizer/UndefinedBehavior-
+# Sanitizer with leak detection, the fuzz targets for 30 s each, then the Windows
+# layer under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -15,6 +17,9 @@ tests/e2e/run.sh build/src/host/corvel_pms
 BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DCORVEL_BUILD_TESTS=ON -DCORVEL_SANITIZE=ON
 # Leaks count as failures too: no system library needs a suppression today.
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j 2
+
+# Readers and text builders of outside input, fuzzed for a bounded time.
+scripts/fuzz.sh 30
 
 if [ -x tests/host/wine/run.sh ]; then
   tests/host/wine/run.sh
