@@ -4,6 +4,7 @@
 #include "core/seed_data.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace corvel {

@@ -1,0 +1,60 @@
+#include "core/navigation.h"
+#include "core/seed_data.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace corvel {
+namespace {
+
+const UserModel& seedLogin(const std::string& role)
+{
+    static const auto users = seed::staffUsers();
+    for (const auto& u : users)
+        if (u.role == role)
+            return u;
+    throw std::runtime_error("no seed login with role " + role);
+}
+
+TEST(ModuleShortcuts, CtrlDigitsInRailOrderThenZero)
+{
+    const std::string expected[] = {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5",
+                                    "Ctrl+6", "Ctrl+7", "Ctrl+8", "Ctrl+9", "Ctrl+0"};
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(moduleShortcut(i), expected[i]) << i;
+    EXPECT_EQ(moduleShortcut(10), "");
+}
+
+struct ShortcutCase {
+    const char* role;  // "" for no login
+    int digit;
+    std::optional<std::size_t> module;
+};
+
+class ShortcutTarget : public ::testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(ShortcutTarget, OpensOnlyModulesTheLoginMaySee)
+{
+    const ShortcutCase& c = GetParam();
+    const UserModel* user = *c.role ? &seedLogin(c.role) : nullptr;
+    EXPECT_EQ(moduleForShortcutDigit(c.digit, user), c.module);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortcutTarget,
+    ::testing::Values(ShortcutCase{"", 1, 0}, ShortcutCase{"", 9, 8}, ShortcutCase{"", 0, 9},
+                      ShortcutCase{"", -1, std::nullopt}, ShortcutCase{"", 10, std::nullopt},
+                      ShortcutCase{"super_admin", 5, 4}, ShortcutCase{"housekeeper", 1, 0},
+                      ShortcutCase{"housekeeper", 6, 5}, ShortcutCase{"housekeeper", 3, std::nullopt},
+                      ShortcutCase{"housekeeper", 0, std::nullopt}),
+    [](const auto& info) {
+        const std::string role = *info.param.role ? info.param.role : "nobody";
+        const int digit = info.param.digit;
+        return role + "_" + (digit < 0 ? "minus" + std::to_string(-digit) : std::to_string(digit));
+    });
+
+}  // namespace
+}  // namespace corvel
