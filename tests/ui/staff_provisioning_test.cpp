@@ -200,9 +200,10 @@ private slots:
         QObject* d = dialog("provisioningDialog");
         QVERIFY(d->property("visible").toBool());
         typeInto("provisioningDialog", "provisionDataId", "  d_mirage ");
+        // Started before the press, so the delay measured is never longer than the real one.
         QElapsedTimer sinceProvisioned;
-        click(footerItem("provisioningDialog", "provisionButton"));
         sinceProvisioned.start();
+        click(footerItem("provisioningDialog", "provisionButton"));
         settle(50);
         const auto& props = m_store->state().properties();
         QCOMPARE(props.size(), std::size_t{4});
