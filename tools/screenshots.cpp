@@ -1,5 +1,5 @@
 // Renders every module of the console, in the light and the dark theme, at
-// 1280x720 and 1600x900, into PNG files: <folder>/<width>x<height>-<theme>-<module>.png
+// 1200x720 (compact rail), 1280x720 and 1600x900, into PNG files: <folder>/<width>x<height>-<theme>-<module>.png
 //
 //   corvel_screenshots <folder> [module ...]
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     }
     window->show();
 
-    const QList<QSize> sizes = {{1280, 720}, {1600, 900}};
+    const QList<QSize> sizes = {{1200, 720}, {1280, 720}, {1600, 900}};
     int written = 0;
     for (const QSize& size : sizes) {
         window->resize(size);

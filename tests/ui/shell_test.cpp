@@ -134,6 +134,19 @@ private slots:
         QCOMPARE(visibleTexts(rail).contains("Corvel"), extended);
         QCOMPARE(visibleTexts(rail).contains("Tape Chart"), extended);
         QVERIFY(rail->width() >= (extended ? 240 : 72));
+
+        // Every entry is shown whole without scrolling the rail, Settings included.
+        QQuickItem* list = nullptr;
+        for (QQuickItem* child : rail->findChildren<QQuickItem*>())
+            if (child->inherits("QQuickListView"))
+                list = child;
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 10);
+        QCOMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+        QVERIFY2(list->property("contentHeight").toReal() <= list->height() + 0.5,
+                 qPrintable(QStringLiteral("entries need %1 px, the rail shows %2")
+                                .arg(list->property("contentHeight").toReal())
+                                .arg(list->height())));
     }
 
     void themeToggleKeepsTheScreenAndItsState()

@@ -76,6 +76,15 @@ Rectangle {
             model: rail.shellModel.visibleModules
             interactive: contentHeight > height
             keyNavigationEnabled: false
+            // Compact entries share the rail's height (64 px at most, 44 at least), so
+            // every module shows without scrolling; on a very short window the rail
+            // scrolls and says so with its scroll bar.
+            readonly property real compactEntryHeight:
+                count > 0 ? Math.max(44, Math.min(64, Math.floor((height - spacing * (count - 1)) / count)))
+                          : 64
+            ScrollBar.vertical: ScrollBar {
+                policy: destinations.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
             currentIndex: rail.shellModel.railIndex
             Accessible.role: Accessible.List
             Accessible.name: "Modules"
@@ -107,7 +116,7 @@ Rectangle {
                 required property int index
                 readonly property bool selected: index === rail.shellModel.railIndex
                 width: destinations.width
-                height: rail.extended ? 48 : 64
+                height: rail.extended ? 48 : destinations.compactEntryHeight
                 text: modelData.label
                 focusPolicy: Qt.NoFocus
                 activeFocusOnTab: ListView.isCurrentItem
