@@ -12,7 +12,7 @@ scripts/deps.sh
 
 out=build-fuzz
 mkdir -p "$out/obj" "$out/findings"
-flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -Isrc -Itests/fuzz)
+flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -Isrc -Itests -Itests/fuzz)
 sanitize=address,undefined
 
 # The core once, instrumented for coverage; each target links against it.

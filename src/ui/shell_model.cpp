@@ -60,7 +60,8 @@ void ShellModel::refresh()
                                    {"label", q(m.label)},
                                    {"icon", q(m.icon)},
                                    {"selectedIcon", q(m.selectedIcon)},
-                                   {"shortcut", q(moduleShortcut(i))}});
+                                   {"shortcut", q(moduleShortcut(i))},
+                                   {"tooltip", q(m.label + " (" + moduleShortcut(i) + ")")}});
     }
     const QString shown = q(corvel::shownModule(s(m_activeModule), user));
     int rail = 0;

@@ -7,6 +7,7 @@
 #include "core/deployment_settings.h"
 #include "core/pms_state.h"
 #include "core/random_source.h"
+#include "support/random_sources.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +19,6 @@
 #include <variant>
 
 namespace corvel::testing {
-
-// Bytes 0, 1, 2, ... counting on across calls, so keys are known in advance.
-class CountingRandomSource final : public RandomSource {
-public:
-    void fill(std::span<std::uint8_t> out) override
-    {
-        for (auto& b : out)
-            b = m_next++;
-    }
-
-private:
-    std::uint8_t m_next = 0;
-};
-
-// A system random source that has stopped delivering, as getrandom can.
-class FailingRandomSource final : public RandomSource {
-public:
-    void fill(std::span<std::uint8_t>) override
-    {
-        throw std::runtime_error("random source unavailable");
-    }
-};
 
 // 2026-10-14 21:47:31.234 UTC.
 inline constexpr std::int64_t kFixedNowMs = 1792014451234;

@@ -4,6 +4,7 @@
 #include "core/deployment_settings.h"
 #include "core/random_source.h"
 #include "fuzz_support.h"
+#include "support/random_sources.h"
 
 #include <sstream>
 #include <string>
@@ -11,18 +12,6 @@
 using namespace corvel;
 
 namespace {
-
-class CountingRandom final : public RandomSource {
-public:
-    void fill(std::span<std::uint8_t> out) override
-    {
-        for (auto& b : out)
-            b = m_next++;
-    }
-
-private:
-    std::uint8_t m_next = 0;
-};
 
 bool allowedOriginCharacter(char c)
 {
@@ -51,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return envOrigin;
         return std::nullopt;
     };
-    CountingRandom random;
+    testing::CountingRandomSource random;
     std::ostringstream diagnostics;
     const DeploymentSettings s = resolveDeploymentSettings(file, env, random, diagnostics);
 
@@ -74,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 return std::string("?");
             return env(name);
         };
-        CountingRandom again;
+        testing::CountingRandomSource again;
         std::ostringstream reference;
         resolveDeploymentSettings(file, harmless, again, reference);
         FUZZ_CHECK(reference.str().find(envKey) != std::string::npos, "the key is never written out");

@@ -11,6 +11,7 @@
 #include "housekeeping_view_model.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "support/random_sources.h"
 #include "tape_chart_view_model.h"
 
 #include <QElapsedTimer>
@@ -32,14 +33,6 @@ using namespace corvel::test;
 namespace {
 
 constexpr int kMallPropertyIndex = 2;
-
-class FailingRandomSource final : public RandomSource {
-public:
-    void fill(std::span<std::uint8_t>) override
-    {
-        throw std::runtime_error("random source unavailable");
-    }
-};
 
 QString textOf(QObject* root, const char* name, const char* property = "text")
 {
@@ -315,7 +308,7 @@ private slots:
         const std::string key = "crv_key_d101_0123456789abcdef0123456789abcdef0123456789abcdef";
         auto state = std::make_unique<PmsState>(
             DeploymentSettings{key, "https://cloud.example.test"},
-            std::make_shared<FixedClock>(kFixedEpochMs), std::make_shared<FailingRandomSource>());
+            std::make_shared<FixedClock>(kFixedEpochMs), std::make_shared<testing::FailingRandomSource>());
         m_store = std::make_unique<ui::Store>(std::move(state));
         auto loaded = loadView(view, {{"store", QVariant::fromValue(m_store.get())}}, 1500, 2000);
         QVERIFY(loaded.item);

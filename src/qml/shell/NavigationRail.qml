@@ -141,7 +141,7 @@ Rectangle {
                 }
                 ToolTip.visible: hovered
                 ToolTip.delay: rail.extended ? 600 : 0
-                ToolTip.text: modelData.label + " (" + modelData.shortcut + ")"
+                ToolTip.text: modelData.tooltip
                 background: Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: 12
