@@ -296,8 +296,19 @@ private slots:
         type("Ines");
         QTRY_COMPARE(findItem(screen(), "bookingsCount")->property("text").toString(),
                      QString("1 Bookings Found"));
-        // The list follows the filter with its next frame.
-        QTRY_VERIFY(!findItem(screen(), "reservationCard1") || !findItem(screen(), "reservationCard1")->isVisible());
+        // The list follows the filter with its next polish, which a loaded machine may delay:
+        // wait until Ines Calloway's card is the only one left on the list.
+        QQuickItem* list = findItem(screen(), "reservationList");
+        QVERIFY(list);
+        const auto visibleCards = [list] {
+            QStringList names;
+            const QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
+            for (QQuickItem* child : content->childItems())
+                if (child->isVisible() && child->objectName().startsWith("reservationCard"))
+                    names << child->objectName();
+            return names;
+        };
+        QTRY_COMPARE(visibleCards(), QStringList{"reservationCard3"});
         // Tab through the whole screen: only Ines Calloway's card may take the focus.
         QStringList reached;
         for (int i = 0; i < 12; ++i) {
