@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: core, UI and host tests, the
-# end-to-end scenarios, the same ctest suite under AddressSanitizer/UndefinedBehavior-
+# Debian package, the end-to-end scenarios, the same ctest suite under AddressSanitizer/UndefinedBehavior-
 # Sanitizer with leak detection, the fuzz targets for 30 s each, then the Windows
 # layer under Wine.
 set -euo pipefail
@@ -12,6 +12,8 @@ export QSG_RENDER_LOOP=basic
 
 scripts/build.sh -DCORVEL_BUILD_TESTS=ON
 ctest --test-dir build --output-on-failure -j 2
+# The Debian package: made, checked, installed, started and removed.
+tests/package/check.sh build --install
 tests/e2e/run.sh build/src/host/corvel_pms
 
 BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DCORVEL_BUILD_TESTS=ON -DCORVEL_SANITIZE=ON

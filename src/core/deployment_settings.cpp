@@ -133,22 +133,73 @@ DeploymentSettings resolveDeploymentSettings(const std::optional<std::string>& f
     return settings;
 }
 
-DeploymentSettings loadDeploymentSettings(const std::string& folder, RandomSource& random,
-                                          std::ostream& diagnostics)
+std::vector<std::string> settingsFileCandidates(const EnvironmentLookup& environment,
+                                                std::string_view programFolder, bool xdg)
+{
+    const std::string relative =
+        std::string(kSettingsSubfolder) + "/" + std::string(kSettingsFileName);
+    std::vector<std::string> candidates;
+    const auto addFolder = [&](std::string folder) {
+        if (folder.empty() || folder.front() != '/')
+            return;
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        candidates.push_back(folder + (folder == "/" ? "" : "/") + relative);
+    };
+    if (xdg) {
+        const auto value = [&](const char* name) {
+            auto v = environment(name);
+            return v ? *v : std::string();
+        };
+        const std::string configHome = value("XDG_CONFIG_HOME");
+        if (!configHome.empty()) {
+            addFolder(configHome);
+        } else {
+            const std::string home = value("HOME");
+            if (!home.empty() && home.front() == '/')
+                addFolder(home + "/.config");
+        }
+        std::string configDirs = value("XDG_CONFIG_DIRS");
+        if (configDirs.empty())
+            configDirs = "/etc/xdg";
+        std::string_view rest = configDirs;
+        while (!rest.empty()) {
+            const auto colon = rest.find(':');
+            addFolder(std::string(rest.substr(0, colon)));
+            if (colon == std::string_view::npos)
+                break;
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    if (!programFolder.empty())
+        candidates.push_back(std::string(programFolder) + "/" + std::string(kSettingsFileName));
+    return candidates;
+}
+
+DeploymentSettings loadDeploymentSettings(const std::vector<std::string>& candidates,
+                                          const EnvironmentLookup& environment,
+                                          RandomSource& random, std::ostream& diagnostics)
 {
     std::optional<std::string> text;
-    std::ifstream in(folder + "/" + std::string(kSettingsFileName), std::ios::binary);
-    if (in) {
+    for (const std::string& path : candidates) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            continue;
         std::ostringstream buffer;
         buffer << in.rdbuf();
         text = buffer.str();
+        break;
     }
-    const EnvironmentLookup env = [](const std::string& name) -> std::optional<std::string> {
+    return resolveDeploymentSettings(text, environment, random, diagnostics);
+}
+
+EnvironmentLookup processEnvironment()
+{
+    return [](const std::string& name) -> std::optional<std::string> {
         if (const char* v = std::getenv(name.c_str()))
             return std::string(v);
         return std::nullopt;
     };
-    return resolveDeploymentSettings(text, env, random, diagnostics);
 }
 
 DeploymentSettings ephemeralDeploymentSettings(RandomSource& random)

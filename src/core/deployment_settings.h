@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvel {
 
@@ -33,9 +34,26 @@ DeploymentSettings resolveDeploymentSettings(const std::optional<std::string>& f
                                              const EnvironmentLookup& environment,
                                              RandomSource& random, std::ostream& diagnostics);
 
-// The same, reading `<folder>/corvel_pms.conf` and the process environment.
-DeploymentSettings loadDeploymentSettings(const std::string& folder, RandomSource& random,
-                                          std::ostream& diagnostics);
+// The folder below the configuration folders that holds the settings file.
+inline constexpr std::string_view kSettingsSubfolder = "corvel";
+
+// Where the settings file may be, most specific first. With `xdg` (Linux and other
+// freedesktop desktops): the user's folder $XDG_CONFIG_HOME (default $HOME/.config),
+// then each folder of $XDG_CONFIG_DIRS (default /etc/xdg), each with
+// "corvel/corvel_pms.conf"; folders that are not absolute paths are ignored, as the
+// base-directory rules require. Last, in every case, the file in the program's own
+// folder (a build tree, Windows).
+std::vector<std::string> settingsFileCandidates(const EnvironmentLookup& environment,
+                                                std::string_view programFolder, bool xdg);
+
+// The same as resolveDeploymentSettings, with the text of the first candidate file
+// that can be read. Nothing is mixed between files: a user's file replaces the system's.
+DeploymentSettings loadDeploymentSettings(const std::vector<std::string>& candidates,
+                                          const EnvironmentLookup& environment,
+                                          RandomSource& random, std::ostream& diagnostics);
+
+// Variables of the running process.
+EnvironmentLookup processEnvironment();
 
 // Settings for a store built without a deployment (tests, tools): a fresh random
 // key and the default origin.

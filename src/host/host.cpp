@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -69,6 +70,18 @@ std::optional<int> answerCommandLine(int argc, char** argv)
     return std::nullopt;
 }
 
+#ifdef CORVEL_WINDOW_ICON_SIZES
+// The program icon at every size rendered into the host's resources at build time.
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (int size : {CORVEL_WINDOW_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/corvel/icons/%1/%2.png").arg(size).arg(QStringLiteral(CORVEL_APP_ID)),
+                     QSize(size, size));
+    return icon;
+}
+#endif
+
 }  // namespace
 
 int runHost(int argc, char** argv, const HostOptions& options)
@@ -89,7 +102,10 @@ int runHost(int argc, char** argv, const HostOptions& options)
     int toolkitArgc = argc > 0 ? 1 : 0;
     char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QGuiApplication app(toolkitArgc, toolkitArgv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("corvel_pms"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CORVEL_APP_ID));
+#ifdef CORVEL_WINDOW_ICON_SIZES
+    QGuiApplication::setWindowIcon(windowIcon());
+#endif
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     volatile auto registration = &qml_register_types_CorvelPms;
@@ -148,6 +164,8 @@ int runHost(int argc, char** argv, const HostOptions& options)
         window, &QQuickWindow::frameSwapped, window,
         [window, &options] {
             window->setOpacity(1.0);
+            if (options.afterFirstFrame)
+                options.afterFirstFrame(*window);
             if (options.closeAfterFirstFrame)
                 QTimer::singleShot(0, window, &QWindow::close);
         },

@@ -2,6 +2,10 @@
 
 #include <QUrl>
 
+#include <functional>
+
+class QQuickWindow;
+
 namespace corvel::host {
 
 struct HostOptions {
@@ -9,6 +13,8 @@ struct HostOptions {
     QUrl mainUrl = QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml"));
     // Close the window right after its first frame (used by the host's own tests).
     bool closeAfterFirstFrame = false;
+    // Called once the first frame is on screen (used by the host's own tests).
+    std::function<void(QQuickWindow&)> afterFirstFrame;
 };
 
 // Starts the toolkit, loads the application's root and runs until the main window is

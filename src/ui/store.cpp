@@ -17,11 +17,20 @@ QVariant optionalId(const std::optional<std::int64_t>& id)
 
 std::unique_ptr<PmsState> deploymentState()
 {
-    // Settings sit beside the program; a bad key is reported without echoing it.
+    // Settings come from the configuration folders of the desktop (user, then
+    // system) or, in a build tree and on Windows, from beside the program; a bad key
+    // is reported without echoing it.
     const QString folder = QCoreApplication::instance()
                                ? QCoreApplication::applicationDirPath()
                                : QStringLiteral(".");
-    auto settings = loadDeploymentSettings(s(folder), *osRandomSource(), std::cerr);
+#ifdef Q_OS_WIN
+    constexpr bool xdg = false;
+#else
+    constexpr bool xdg = true;
+#endif
+    const EnvironmentLookup environment = processEnvironment();
+    auto settings = loadDeploymentSettings(settingsFileCandidates(environment, s(folder), xdg),
+                                           environment, *osRandomSource(), std::cerr);
     return std::make_unique<PmsState>(std::move(settings));
 }
 
@@ -44,7 +53,6 @@ Store::~Store()
 void Store::buildModels()
 {
     PmsState* st = m_state.get();
-    using Role = RecordListModel::Role;
 
     m_staffUsers = new RecordListModel(
         [st] { return st->staffUsers().size(); },

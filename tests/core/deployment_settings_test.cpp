@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace corvel::testing {
 namespace {
@@ -261,36 +262,154 @@ TEST(ApiBaseUrl, AppendsThePublicApiPath)
               "https://cloud.corvelpms.com/backend/index.php/api/v1/public");
 }
 
-TEST(LoadDeploymentSettings, ReadsTheFileBesideTheProgram)
-{
-    // A folder of its own, so builds running side by side do not share it.
-    std::uint8_t tag[8];
-    OsRandomSource().fill(tag);
-    std::string name = "corvel_settings_";
-    for (std::uint8_t b : tag)
-        name += std::to_string(b);
-    const auto folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::create_directories(folder);
-    {
-        std::ofstream out(folder / "corvel_pms.conf", std::ios::binary);
-        out << settingsFile(kFileKey, "https://pms.example.test");
-    }
-    CountingRandomSource random;
-    std::ostringstream diagnostics;
-    const auto s = loadDeploymentSettings(folder.string(), random, diagnostics);
-    std::filesystem::remove_all(folder);
+using Environment = std::map<std::string, std::string>;
 
-    // The process environment may override these on a developer's machine.
-    if (!std::getenv("CORVEL_TENANT_API_KEY")) {
-        EXPECT_EQ(s.tenantApiKey, kFileKey);
-    }
-    if (!std::getenv("CORVEL_BACKEND_ORIGIN")) {
-        EXPECT_EQ(s.backendOrigin, "https://pms.example.test");
-    }
-    EXPECT_TRUE(isWellFormedApiKey(s.tenantApiKey, "d101"));
+EnvironmentLookup lookupIn(const Environment& env)
+{
+    return [env](const std::string& name) -> std::optional<std::string> {
+        const auto it = env.find(name);
+        if (it == env.end())
+            return std::nullopt;
+        return it->second;
+    };
 }
 
-TEST(LoadDeploymentSettings, TheShippedFileHoldsAWellFormedSeedKey)
+struct CandidateCase {
+    const char* name;
+    Environment env;
+    bool xdg;
+    std::vector<std::string> expected;
+};
+
+class SettingsCandidates : public ::testing::TestWithParam<CandidateCase> {};
+
+TEST_P(SettingsCandidates, UserThenSystemFoldersThenTheProgramFolder)
+{
+    const CandidateCase& c = GetParam();
+    EXPECT_EQ(settingsFileCandidates(lookupIn(c.env), "/opt/corvel/bin", c.xdg), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsCandidates,
+    ::testing::Values(
+        CandidateCase{"Defaults",
+                      {{"HOME", "/home/ana"}},
+                      true,
+                      {"/home/ana/.config/corvel/corvel_pms.conf", "/etc/xdg/corvel/corvel_pms.conf",
+                       "/opt/corvel/bin/corvel_pms.conf"}},
+        CandidateCase{"ConfigHomeOverHome",
+                      {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "/srv/cfg/"}},
+                      true,
+                      {"/srv/cfg/corvel/corvel_pms.conf", "/etc/xdg/corvel/corvel_pms.conf",
+                       "/opt/corvel/bin/corvel_pms.conf"}},
+        CandidateCase{"SystemFoldersInOrder",
+                      {{"HOME", "/home/ana"}, {"XDG_CONFIG_DIRS", "/etc/site:/etc/xdg"}},
+                      true,
+                      {"/home/ana/.config/corvel/corvel_pms.conf", "/etc/site/corvel/corvel_pms.conf",
+                       "/etc/xdg/corvel/corvel_pms.conf", "/opt/corvel/bin/corvel_pms.conf"}},
+        // Relative or empty entries would make the program read a file named after
+        // whatever folder it was started in: they are skipped.
+        CandidateCase{"RelativeAndEmptyFoldersIgnored",
+                      {{"HOME", "home/ana"}, {"XDG_CONFIG_HOME", "cfg"}, {"XDG_CONFIG_DIRS", "::etc:/etc/xdg"}},
+                      true,
+                      {"/etc/xdg/corvel/corvel_pms.conf", "/opt/corvel/bin/corvel_pms.conf"}},
+        CandidateCase{"NoHomeAtAll", {}, true,
+                      {"/etc/xdg/corvel/corvel_pms.conf", "/opt/corvel/bin/corvel_pms.conf"}},
+        CandidateCase{"ProgramFolderOnlyWithoutXdg",
+                      {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "/srv/cfg"}},
+                      false,
+                      {"/opt/corvel/bin/corvel_pms.conf"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder tree of its own under the temporary folder, so builds running side by
+// side do not share it: home/, system/ and program/.
+class LoadDeploymentSettings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::uint8_t tag[8];
+        OsRandomSource().fill(tag);
+        std::string name = "corvel_settings_";
+        for (std::uint8_t b : tag)
+            name += std::to_string(b);
+        root = std::filesystem::temp_directory_path() / name;
+        std::filesystem::create_directories(root);
+        env = {{"XDG_CONFIG_HOME", (root / "home").string()},
+               {"XDG_CONFIG_DIRS", (root / "system").string()}};
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    void write(const std::filesystem::path& file, const std::string& key, const std::string& origin)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out << settingsFile(key, origin);
+    }
+    std::filesystem::path userFile() const { return root / "home/corvel/corvel_pms.conf"; }
+    std::filesystem::path systemFile() const { return root / "system/corvel/corvel_pms.conf"; }
+    std::filesystem::path programFile() const { return root / "program/corvel_pms.conf"; }
+
+    DeploymentSettings load()
+    {
+        const auto lookup = lookupIn(env);
+        return loadDeploymentSettings(settingsFileCandidates(lookup, (root / "program").string(), true),
+                                      lookup, random, diagnostics);
+    }
+
+    std::filesystem::path root;
+    Environment env;
+    CountingRandomSource random;
+    std::ostringstream diagnostics;
+};
+
+TEST_F(LoadDeploymentSettings, TheUserFileWinsOverTheSystemFileAndTheProgramFolder)
+{
+    write(userFile(), kFileKey, "https://user.example.test");
+    write(systemFile(), kEnvKey, "https://system.example.test");
+    write(programFile(), kEnvKey, "https://program.example.test");
+    const auto s = load();
+    EXPECT_EQ(s.tenantApiKey, kFileKey);
+    EXPECT_EQ(s.backendOrigin, "https://user.example.test");
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(LoadDeploymentSettings, TheSystemFileServesEveryUserWithoutAFileOfTheirOwn)
+{
+    write(systemFile(), kFileKey, "https://system.example.test");
+    write(programFile(), kEnvKey, "https://program.example.test");
+    const auto s = load();
+    EXPECT_EQ(s.tenantApiKey, kFileKey);
+    EXPECT_EQ(s.backendOrigin, "https://system.example.test");
+}
+
+TEST_F(LoadDeploymentSettings, TheFileBesideTheProgramIsTheLastResort)
+{
+    write(programFile(), kFileKey, "https://program.example.test");
+    const auto s = load();
+    EXPECT_EQ(s.tenantApiKey, kFileKey);
+    EXPECT_EQ(s.backendOrigin, "https://program.example.test");
+}
+
+TEST_F(LoadDeploymentSettings, TheEnvironmentStillOverridesTheChosenFile)
+{
+    write(systemFile(), kFileKey, "https://system.example.test");
+    env["CORVEL_TENANT_API_KEY"] = kEnvKey;
+    const auto s = load();
+    EXPECT_EQ(s.tenantApiKey, kEnvKey);
+    EXPECT_EQ(s.backendOrigin, "https://system.example.test");
+}
+
+TEST_F(LoadDeploymentSettings, NoFileAnywhereGivesAFreshKeyAndSaysSoOnce)
+{
+    const auto s = load();
+    EXPECT_TRUE(isWellFormedApiKey(s.tenantApiKey, "d101"));
+    EXPECT_NE(s.tenantApiKey, kFileKey);
+    EXPECT_EQ(s.backendOrigin, std::string(kDefaultBackendOrigin));
+    EXPECT_EQ(diagnostics.str(),
+              "corvel_pms: no tenant API key is configured; using a newly generated key for this run.\n");
+}
+
+TEST(ShippedSettings, HoldAWellFormedSeedKey)
 {
     // The repository's settings file is what an installation starts with.
     const std::filesystem::path shipped = std::filesystem::path(CORVEL_SOURCE_DIR) / "config";

@@ -68,5 +68,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         resolveDeploymentSettings(file, harmless, again, reference);
         FUZZ_CHECK(reference.str().find(envKey) != std::string::npos, "the key is never written out");
     }
+
+    // The same two lines as the configuration folders of the desktop: every place the
+    // file is looked for is an absolute path to corvel/corvel_pms.conf, the program's
+    // folder last.
+    const EnvironmentLookup folders = [&](const std::string& name) -> std::optional<std::string> {
+        if (name == "XDG_CONFIG_HOME")
+            return envKey;
+        if (name == "XDG_CONFIG_DIRS")
+            return envOrigin;
+        return std::nullopt;
+    };
+    const auto candidates = settingsFileCandidates(folders, "/opt/corvel", true);
+    FUZZ_CHECK(!candidates.empty() && candidates.back() == "/opt/corvel/corvel_pms.conf",
+               "the program's folder comes last");
+    std::size_t colons = 0;
+    for (char c : envOrigin)
+        colons += c == ':';
+    FUZZ_CHECK(candidates.size() <= colons + 3, "one place per configured folder at most");
+    for (std::size_t i = 0; i + 1 < candidates.size(); ++i) {
+        FUZZ_CHECK(candidates[i].starts_with('/'), "only absolute folders");
+        FUZZ_CHECK(candidates[i].ends_with("/corvel/corvel_pms.conf"), "always the settings file");
+    }
     return 0;
 }

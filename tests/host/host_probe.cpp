@@ -1,10 +1,40 @@
 // Runs the host's start-up code the way corvel_pms does, with one thing changed for
 // a test: "broken" points it at a root component that does not exist, "close" closes
-// the window after its first frame.
+// the window after its first frame, "describe" also prints what the desktop sees of
+// the window before closing it: title, desktop file name and icon.
 
 #include "host.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QQuickWindow>
+
+#include <cstdio>
 #include <cstring>
+
+namespace {
+
+void describe(QQuickWindow& window)
+{
+    std::printf("title=%s\n", qPrintable(window.title()));
+    std::printf("desktop=%s\n", qPrintable(QGuiApplication::desktopFileName()));
+    const QIcon icon = window.icon();
+    QStringList sizes;
+    for (const QSize& size : icon.availableSizes())
+        sizes << QString::number(size.width()) + "x" + QString::number(size.height());
+    std::printf("icon sizes=%s\n", qPrintable(sizes.join(',')));
+    // At 48 px: the white building, a corner outside the rounded square, its blue edge.
+    const QImage image = icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (!image.isNull()) {
+        std::printf("icon mark=%s\n", qPrintable(QColor::fromRgba(image.pixel(16, 24)).name(QColor::HexArgb)));
+        std::printf("icon corner=%s\n", qPrintable(QColor::fromRgba(image.pixel(0, 0)).name(QColor::HexArgb)));
+        std::printf("icon edge=%s\n", qPrintable(QColor::fromRgba(image.pixel(4, 24)).name(QColor::HexArgb)));
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,5 +43,9 @@ int main(int argc, char** argv)
         options.mainUrl = QUrl(QStringLiteral("qrc:/CorvelPms/NoSuchRoot.qml"));
     if (argc > 1 && std::strcmp(argv[1], "close") == 0)
         options.closeAfterFirstFrame = true;
+    if (argc > 1 && std::strcmp(argv[1], "describe") == 0) {
+        options.closeAfterFirstFrame = true;
+        options.afterFirstFrame = describe;
+    }
     return corvel::host::runHost(argc, argv, options);
 }

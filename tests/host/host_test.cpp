@@ -1,7 +1,11 @@
 // The host program's contract: exit codes, the failure line, the window it opens.
 
+#include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 class HostTest : public QObject {
@@ -78,6 +82,64 @@ private slots:
         if (expected.endsWith('\n'))
             QCOMPARE(out, expected);
         QCOMPARE(QString::fromUtf8(p->readAllStandardError()).contains("Failed"), false);
+    }
+
+    void theWindowCarriesTheProgramsIdAndIcon()
+    {
+        std::unique_ptr<QProcess> p(start({"describe"}));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(p->readAllStandardOutput()).split('\n');
+        QVERIFY2(lines.contains("title=corvel_pms"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("desktop=com.corvelpms.CorvelPms"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("icon sizes=16x16,24x24,32x32,48x48,64x64,128x128,256x256"),
+                 qPrintable(lines.join('|')));
+        // Drawn, not an empty or missing image: white mark on the blue square, clear corners.
+        QVERIFY2(lines.contains("icon mark=#ffffffff"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("icon corner=#00000000"), qPrintable(lines.join('|')));
+        const QString edge = lines.filter("icon edge=").value(0).section('=', 1);
+        const QColor edgeColour(edge);
+        QVERIFY2(edgeColour.alpha() == 255 && edgeColour.blue() > 200 && edgeColour.red() < 80,
+                 qPrintable(edge));
+    }
+
+    void settingsComeFromTheUserThenTheSystemConfigurationFolder_data()
+    {
+        QTest::addColumn<bool>("inUserFolder");
+        QTest::addColumn<bool>("inSystemFolder");
+        QTest::newRow("user") << true << false;
+        QTest::newRow("system") << false << true;
+        QTest::newRow("user over system") << true << true;
+    }
+    void settingsComeFromTheUserThenTheSystemConfigurationFolder()
+    {
+        QFETCH(bool, inUserFolder);
+        QFETCH(bool, inSystemFolder);
+        // The probe has a well-formed file beside it; a malformed key in a configuration
+        // folder shows that folder's file was the one read, instead of that one.
+        QTemporaryDir home;
+        QTemporaryDir system;
+        QVERIFY(home.isValid() && system.isValid());
+        const auto write = [](const QString& folder, const QByteArray& key) {
+            QDir().mkpath(folder + "/corvel");
+            QFile file(folder + "/corvel/corvel_pms.conf");
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            file.write("tenant_api_key = " + key + "\n");
+            return true;
+        };
+        const QByteArray good = "crv_key_d101_00112233445566778899aabbccddeeff0011223344556677";
+        if (inUserFolder)
+            QVERIFY(write(home.path(), "not-a-key"));
+        if (inSystemFolder)
+            QVERIFY(write(system.path(), inUserFolder ? good : QByteArray("not-a-key")));
+        std::unique_ptr<QProcess> p(start({"close"}, {"XDG_CONFIG_HOME=" + home.path(),
+                                                      "XDG_CONFIG_DIRS=" + system.path()}));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(err.contains("corvel_pms: the configured tenant API key is malformed"), qPrintable(err));
+        QVERIFY2(!err.contains("not-a-key"), qPrintable(err));
     }
 
     void closingTheWindowExitsWithZero()
