@@ -244,6 +244,71 @@ private slots:
         QVERIFY(findItem(view.item, "printInvoiceButton")->isVisible());
     }
 
+    // --- folio and mall tables: as tall as their rows, inside a page that scrolls ---
+
+    void tablesGrowWithTheirRowsInsideAScrollingPage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("property");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("folio 1600x900") << "views/FolioView.qml" << "folioTable" << -1 << 4 << QSize(1600, 900);
+        QTest::newRow("folio 1280x720") << "views/FolioView.qml" << "folioTable" << -1 << 4 << QSize(1280, 720);
+        QTest::newRow("folio 900x600") << "views/FolioView.qml" << "folioTable" << -1 << 4 << QSize(900, 600);
+        QTest::newRow("mall 1600x900") << "views/MallView.qml" << "leaseTable" << kMallPropertyIndex << 3
+                                       << QSize(1600, 900);
+        QTest::newRow("mall 1280x720") << "views/MallView.qml" << "leaseTable" << kMallPropertyIndex << 3
+                                       << QSize(1280, 720);
+        QTest::newRow("no leases 1600x900") << "views/MallView.qml" << "leaseTable" << -1 << 0 << QSize(1600, 900);
+    }
+    void tablesGrowWithTheirRowsInsideAScrollingPage()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(int, property);
+        QFETCH(int, rows);
+        QFETCH(QSize, size);
+        if (property >= 0)
+            m_store->switchPropertyAt(property);
+        auto view = loadView(file, {{"store", QVariant::fromValue(m_store.get())}}, size.width(), size.height());
+        QVERIFY(view.item);
+        QQuickItem* t = findItem(view.item, table);
+        QVERIFY(t);
+        auto* list = t->property("listView").value<QQuickItem*>();
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), rows);
+        // No second scrolling area: the rows never scroll inside the table.
+        QCOMPARE(list->property("interactive").toBool(), false);
+        QCOMPARE(list->height(), list->property("contentHeight").toReal());
+        // The card holds the table and nothing below it (no empty space at 1600 x 900).
+        QQuickItem* card = t->parentItem();
+        const qreal below = card->height() - (t->y() + t->height());
+        QVERIFY2(below >= 0 && below <= 2, qPrintable(QString::number(below)));
+        QVERIFY(t->height() >= 44 + list->height());
+        // The page scrolls as a whole: at its end the card's bottom edge is on screen.
+        QQuickItem* page = nullptr;
+        for (QQuickItem* p = card->parentItem(); p; p = p->parentItem())
+            if (p->inherits("QQuickFlickable"))
+                page = p;
+        QVERIFY(page);
+        const qreal contentHeight = page->property("contentHeight").toReal();
+        page->setProperty("contentY", qMax(0.0, contentHeight - page->height()));
+        QCoreApplication::processEvents();
+        const QRectF shown = card->mapRectToItem(page, QRectF(0, 0, card->width(), card->height()));
+        QVERIFY2(shown.bottom() <= page->height() + 0.5 && shown.top() > -card->height(),
+                 qPrintable(QStringLiteral("card %1..%2, page %3").arg(shown.top()).arg(shown.bottom()).arg(page->height())));
+        if (rows > 0) {
+            QQuickItem* last = nullptr;
+            for (QQuickItem* child : list->property("contentItem").value<QQuickItem*>()->childItems())
+                if (child->isVisible() && (!last || child->y() > last->y()))
+                    last = child;
+            QVERIFY(last);
+            const QRectF lastRow = last->mapRectToItem(page, QRectF(0, 0, last->width(), last->height()));
+            QVERIFY(lastRow.top() >= 0 && lastRow.bottom() <= page->height() + 0.5);
+        }
+    }
+
     // --- folio screen ---
 
     void chargeAndPaymentThroughTheDialogs()

@@ -82,6 +82,45 @@ private slots:
         QVERIFY(superChip->property("highlighted").toBool());
     }
 
+    void everyRowIsDrawnAndReachableAt1280x720()
+    {
+        m_view.window->resize(1280, 720);
+        QTRY_COMPARE(m_view.item->width(), 1280.0);
+        openStaffScreen();
+        auto* page = qobject_cast<QQuickItem*>(findByName(screen(), "staffPage"));
+        QVERIFY(page);
+        // The table grows with its rows; the screen scrolls as a whole.
+        QQuickItem* table = findItem(screen(), "staffTable");
+        QVERIFY(table);
+        QVERIFY2(table->height() >= 44 + 7 * 68, qPrintable(QString::number(table->height())));
+        QVERIFY(page->property("contentHeight").toReal() > page->height());
+        for (int id = 1; id <= 7; ++id) {
+            QQuickItem* row = findItem(screen(), QStringLiteral("staffRow%1").arg(id));
+            QVERIFY2(row, qPrintable(QString::number(id)));
+            // Scrolled by the page (as Page Down or the focus would), the row is fully shown.
+            const QPointF inPage = row->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+            page->setProperty("contentY", qMax(0.0, inPage.y() + row->height() - page->height()));
+            QCoreApplication::processEvents();
+            const QRectF shown = row->mapRectToItem(page, QRectF(0, 0, row->width(), row->height()));
+            QVERIFY2(shown.top() >= -0.5 && shown.bottom() <= page->height() + 0.5,
+                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4").arg(id).arg(shown.top()).arg(shown.bottom()).arg(page->height())));
+            QCOMPARE(notDrawnReason(findItem(row, "staffName")), QString());
+            // The role pill keeps its text inside itself and inside its column.
+            QQuickItem* pill = findItem(row, "rolePill");
+            QVERIFY(pill);
+            QQuickItem* label = pill->childItems().value(0);
+            QVERIFY(label && label->inherits("QQuickText"));
+            QCOMPARE(notDrawnReason(label), QString());
+            const qreal painted = label->property("contentWidth").toReal();
+            QVERIFY2(painted <= pill->width() - 15.5,
+                     qPrintable(QStringLiteral("%1: text %2 wide in a pill %3 wide")
+                                    .arg(label->property("text").toString()).arg(painted).arg(pill->width())));
+            QVERIFY2(label->property("contentHeight").toReal() <= pill->height(),
+                     qPrintable(label->property("text").toString()));
+            QVERIFY(pill->width() <= pill->parentItem()->width());
+        }
+    }
+
     void logInAsSwitchesAndLeavesTheScreen()
     {
         openStaffScreen();

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import CorvelPms
 
 // Data table that scrolls sideways when narrower than its columns. The header row
-// sits outside the list, above it; rows are a virtualized ListView. Columns are
+// sits outside the list, above it. The table is as tall as its rows (implicitHeight):
+// it scrolls vertically with the page around it, never on its own. Columns are
 // [{title, width, alignRight}]; `flexColumn` takes the width left over.
 Item {
     id: table
@@ -34,6 +35,8 @@ Item {
     }
 
     clip: true
+    implicitHeight: headerHeight + list.contentHeight
+                    + (sidewaysBar.visible ? sidewaysBar.height : 0)
 
     Flickable {
         id: sideways
@@ -42,7 +45,11 @@ Item {
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.horizontal: ScrollBar { policy: table.tableWidth > table.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+        ScrollBar.horizontal: ScrollBar {
+            id: sidewaysBar
+            visible: table.tableWidth > table.width
+            policy: visible ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         Rectangle {
             width: table.tableWidth
@@ -76,11 +83,8 @@ Item {
             id: list
             y: table.headerHeight
             width: table.tableWidth
-            height: sideways.height - table.headerHeight
-            clip: true
-            reuseItems: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            height: contentHeight
+            interactive: false
             Accessible.role: Accessible.List
             Accessible.name: table.accessibleName
         }

@@ -8,8 +8,8 @@ Rectangle {
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
     anchors.bottomMargin: shown ? 24 : -height - 10
-    width: Math.min(label.implicitWidth + 48, parent.width - 48)
-    height: label.implicitHeight + 28
+    width: Math.min(natural.implicitWidth + 48, parent.width - 48)
+    height: label.contentHeight + 28
     radius: 10
     color: Messages.color
     visible: shown || anchors.bottomMargin > -height
@@ -20,11 +20,21 @@ Rectangle {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: label.text
 
+    // The message's width on one line. Measured apart from the label: a wrapping
+    // label's own implicit width changes with the width it is given.
+    Text {
+        id: natural
+        visible: false
+        textFormat: Text.PlainText
+        text: label.text
+        font: label.font
+    }
     Text {
         id: label
+        objectName: "snackbarText"
         textFormat: Text.PlainText
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, bar.parent.width - 96)
+        width: Math.min(Math.ceil(natural.implicitWidth), bar.parent.width - 96)
         text: Messages.text
         color: "white"
         wrapMode: Text.Wrap

@@ -12,8 +12,11 @@ Rectangle {
     property int weight: Font.ExtraBold
     // Off inside a row or card whose name already says the status.
     property bool announced: true
+    // When the badge is given less width than its text needs, the text breaks onto a
+    // second line inside it instead of running past its edge.
+    property bool wrap: false
     implicitWidth: label.implicitWidth + 16
-    implicitHeight: label.implicitHeight + 6
+    implicitHeight: (wrap ? label.contentHeight : label.implicitHeight) + 6
     radius: 6
     color: fillColor
     Accessible.role: Accessible.StaticText
@@ -23,6 +26,11 @@ Rectangle {
         id: label
         textFormat: Text.PlainText
         anchors.centerIn: parent
+        width: badge.wrap ? Math.min(implicitWidth, badge.width - 16) : implicitWidth
+        wrapMode: badge.wrap ? Text.Wrap : Text.NoWrap
+        maximumLineCount: badge.wrap ? 2 : 1
+        elide: badge.wrap ? Text.ElideRight : Text.ElideNone
+        horizontalAlignment: Text.AlignHCenter
         text: badge.text
         color: badge.textColor
         font.family: Theme.fontFamily

@@ -68,7 +68,6 @@ Rectangle {
             x: 24
             y: 24
             width: page.width - 48
-            height: page.contentHeight - 48
             spacing: 20
 
             // Folio header
@@ -208,8 +207,7 @@ Rectangle {
             // Itemized lines
             Rectangle {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: 340
+                implicitHeight: linesTable.anchors.topMargin + linesTable.implicitHeight + 1
                 radius: 14
                 color: Theme.cardFill
                 border.color: Theme.cardBorder
@@ -259,10 +257,6 @@ Rectangle {
                         required property string amountText
                         required property color amountLight
                         required property color amountDark
-                        // A row put back in the pool for reuse is hidden, so neither Tab nor
-                        // assistive technology reaches a row that is not on screen.
-                        ListView.onPooled: visible = false
-                        ListView.onReused: visible = true
                         width: linesTable.tableWidth
                         height: 56
                         Accessible.role: Accessible.Row

@@ -93,7 +93,6 @@ Rectangle {
             x: 24
             y: 24
             width: page.width - 48
-            height: page.contentHeight - 48
             spacing: 20
 
             RowLayout {
@@ -159,8 +158,7 @@ Rectangle {
 
             Rectangle {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: 320
+                implicitHeight: leaseTable.anchors.topMargin + leaseTable.implicitHeight + 1
                 radius: 14
                 color: Theme.cardFill
                 border.color: Theme.cardBorder
@@ -224,10 +222,6 @@ Rectangle {
                         required property color statusTextDark
                         required property color statusFillLight
                         required property color statusFillDark
-                        // A row put back in the pool for reuse is hidden, so neither Tab nor
-                        // assistive technology reaches a row that is not on screen.
-                        ListView.onPooled: visible = false
-                        ListView.onReused: visible = true
                         width: leaseTable.tableWidth
                         height: 62
                         Accessible.role: Accessible.Row

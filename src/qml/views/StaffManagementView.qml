@@ -16,9 +16,22 @@ Rectangle {
         store: view.store
     }
 
-    ColumnLayout {
+    // The whole screen scrolls; the table is as tall as its rows.
+    Flickable {
+        id: page
+        objectName: "staffPage"
         anchors.fill: parent
-        anchors.margins: 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        contentWidth: width
+        contentHeight: content.implicitHeight + 48
+
+    ColumnLayout {
+        id: content
+        x: 24
+        y: 24
+        width: page.width - 48
         spacing: 20
 
         RowLayout {
@@ -87,34 +100,69 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        // The staff table, with a soft shadow in the light theme only.
+        Item {
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            radius: 12
-            color: Theme.card
-            border.color: Theme.border
-            clip: true
+            implicitHeight: tableCard.implicitHeight
 
-            ScrollView {
-                id: tableScroll
-                anchors.fill: parent
-                anchors.margins: 1
-                contentWidth: Math.max(availableWidth, 900)
-                contentHeight: availableHeight
+            Repeater {
+                model: Theme.dark ? 0 : 5
+                delegate: Rectangle {
+                    required property int index
+                    x: -(index + 1)
+                    y: 3 - (index + 1)
+                    width: tableCard.width + 2 * (index + 1)
+                    height: tableCard.height + 2 * (index + 1)
+                    radius: tableCard.radius + index + 1
+                    color: Theme.alpha("#000000", 0.014)
+                    antialiasing: true
+                }
+            }
 
-                Rectangle {
-                    id: tableHeader
-                        width: staffList.width
+            Rectangle {
+                id: tableCard
+                objectName: "staffTable"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                implicitHeight: sideways.implicitHeight + 2
+                radius: 12
+                color: Theme.card
+                border.color: Theme.border
+                clip: true
+
+                // Sideways scrolling when the window is narrower than the table.
+                Flickable {
+                    id: sideways
+                    x: 1
+                    y: 1
+                    width: parent.width - 2
+                    height: parent.height - 2
+                    implicitHeight: tableHeader.height + staffRows.implicitHeight
+                                    + (sidewaysBar.visible ? sidewaysBar.height : 0)
+                    contentWidth: Math.max(width, 900)
+                    contentHeight: height
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.horizontal: ScrollBar {
+                        id: sidewaysBar
+                        visible: sideways.contentWidth > sideways.width
+                        policy: visible ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
+                    readonly property real flexWidth: contentWidth - 140 - 48
+
+                    Rectangle {
+                        id: tableHeader
+                        width: sideways.contentWidth
                         height: 44
                         color: Theme.tableHeader
                         Row {
                             anchors.fill: parent
                             anchors.leftMargin: 24
                             anchors.rightMargin: 24
-                            TableHeaderText { width: staffList.flexWidth * 3 / 9; text: "STAFF NAME & EMAIL" }
-                            TableHeaderText { width: staffList.flexWidth * 2 / 9; text: "ROLE & ACCESS SCOPE" }
-                            TableHeaderText { width: staffList.flexWidth * 2 / 9; text: "PHONE / CONTACT" }
-                            TableHeaderText { width: staffList.flexWidth * 2 / 9; text: "STATUS" }
+                            TableHeaderText { width: sideways.flexWidth * 3 / 9; text: "STAFF NAME & EMAIL" }
+                            TableHeaderText { width: sideways.flexWidth * 2 / 9; text: "ROLE & ACCESS SCOPE" }
+                            TableHeaderText { width: sideways.flexWidth * 2 / 9; text: "PHONE / CONTACT" }
+                            TableHeaderText { width: sideways.flexWidth * 2 / 9; text: "STATUS" }
                             AppText {
                                 width: 140
                                 height: 44
@@ -128,153 +176,160 @@ Rectangle {
                         }
                     }
 
-                ListView {
-                    id: staffList
-                    objectName: "staffList"
-                    y: 44
-                    width: tableScroll.contentWidth
-                    height: tableScroll.availableHeight - 44
-                    clip: true
-                    model: view.store ? view.store.staffUsers : null
-                    boundsBehavior: Flickable.StopAtBounds
-                    Accessible.role: Accessible.List
-                    Accessible.name: "Staff logins"
-                    readonly property real flexWidth: width - 140 - 48
-                    delegate: Rectangle {
-                        id: row
-                        required property int index
-                        required property int userId
-                        required property string fullName
-                        required property string email
-                        required property string roleName
-                        required property string phone
-                        required property string initial
-                        required property bool isCurrent
-                        width: staffList.width
-                        height: 68
-                        color: isCurrent ? Theme.pick(Theme.alpha("#E8F0FE", 0.4), Theme.alpha("#FFFFFF", 0.03)) : "transparent"
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: fullName + ", " + roleName
-                        Accessible.description: [email, phone].concat(isCurrent ? ["ACTIVE NOW"] : []).join(", ")
+                    Column {
+                        id: staffRows
+                        objectName: "staffList"
+                        y: tableHeader.height
+                        width: sideways.contentWidth
+                        readonly property int count: rowRepeater.count
+                        Accessible.role: Accessible.List
+                        Accessible.name: "Staff logins"
 
-                        Rectangle {
-                            anchors.top: parent.top
-                            width: parent.width
-                            height: 1
-                            color: Theme.alpha(Theme.border, 0.5)
-                        }
-                        Row {
-                            anchors.fill: parent
-                            anchors.leftMargin: 24
-                            anchors.rightMargin: 24
-                            Item {
-                                width: staffList.flexWidth * 3 / 9
-                                height: parent.height
-                                Row {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: parent.width - 8
-                                    spacing: 12
-                                    Avatar {
-                                        width: 36
-                                        height: 36
-                                        letter: row.initial
-                                        color: row.isCurrent ? Theme.blue : Theme.pick("#E2E8F0", "#334155")
-                                        textColor: row.isCurrent ? "white" : Theme.textPrimary
-                                    }
-                                    Column {
-                                        width: parent.width - 48
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        AppText {
-                                            Accessible.ignored: true
-                                            width: parent.width
-                                            text: row.fullName
-                                            font.weight: Font.ExtraBold
-                                            elide: Text.ElideRight
-                                        }
-                                        AppText {
-                                            Accessible.ignored: true
-                                            width: parent.width
-                                            text: row.email
-                                            font.pixelSize: 12
-                                            color: Theme.textSecondary
-                                            elide: Text.ElideRight
-                                        }
-                                    }
-                                }
-                            }
-                            Item {
-                                width: staffList.flexWidth * 2 / 9
-                                height: parent.height
-                                StatusBadge {
-                                    announced: false
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, parent.width - 8)
-                                    text: row.roleName
-                                    fontSize: 12
-                                    weight: Font.Bold
-                                    textColor: Theme.blue
-                                    fillColor: Theme.tintFill
-                                    border.color: Theme.tintBorder
-                                }
-                            }
-                            AppText {
-                                Accessible.ignored: true
-                                width: staffList.flexWidth * 2 / 9
-                                height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                text: row.phone
-                                font.pixelSize: 13
-                                color: Theme.textSecondary
-                                elide: Text.ElideRight
-                            }
-                            Row {
-                                width: staffList.flexWidth * 2 / 9
-                                height: parent.height
-                                spacing: 6
+                        Repeater {
+                            id: rowRepeater
+                            model: view.store ? view.store.staffUsers : null
+                            delegate: Rectangle {
+                                id: row
+                                required property int index
+                                required property int userId
+                                required property string fullName
+                                required property string email
+                                required property string roleName
+                                required property string phone
+                                required property string initial
+                                required property bool isCurrent
+                                objectName: "staffRow" + userId
+                                width: staffRows.width
+                                height: 68
+                                color: isCurrent ? Theme.pick(Theme.alpha("#E8F0FE", 0.4), Theme.alpha("#FFFFFF", 0.03)) : "transparent"
+                                Accessible.role: Accessible.ListItem
+                                Accessible.name: fullName + ", " + roleName
+                                Accessible.description: [email, phone].concat(isCurrent ? ["ACTIVE NOW"] : []).join(", ")
+
                                 Rectangle {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 8
-                                    height: 8
-                                    radius: 4
-                                    color: "#10B981"
+                                    anchors.top: parent.top
+                                    width: parent.width
+                                    height: 1
+                                    color: Theme.alpha(Theme.border, 0.5)
                                 }
-                                AppText {
-                                    Accessible.ignored: true
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: "Active"
-                                    font.pixelSize: 12
-                                    font.weight: Font.Bold
-                                    color: Theme.pick("#047857", "#10B981")
-                                }
-                            }
-                            Item {
-                                width: 140
-                                height: parent.height
-                                StatusBadge {
-                                    announced: false
-                                    visible: row.isCurrent
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: "ACTIVE NOW"
-                                    fontSize: 11
-                                    textColor: "#10B981"
-                                    fillColor: Theme.pick("#DEF7EC", Theme.alpha("#10B981", 0.15))
-                                }
-                                OutlinedButton {
-                                    visible: !row.isCurrent
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: "Log In As"
-                                    Accessible.description: row.fullName
-                                    fontSize: 12
-                                    topPadding: 8
-                                    bottomPadding: 8
-                                    leftPadding: 12
-                                    rightPadding: 12
-                                    textColor: Theme.blue
-                                    borderColor: Theme.blue
-                                    font.weight: Font.Bold
-                                    onClicked: vm.logInAs(row.userId)
+                                Row {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 24
+                                    anchors.rightMargin: 24
+                                    Item {
+                                        width: sideways.flexWidth * 3 / 9
+                                        height: parent.height
+                                        Row {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: parent.width - 8
+                                            spacing: 12
+                                            Avatar {
+                                                width: 36
+                                                height: 36
+                                                letter: row.initial
+                                                color: row.isCurrent ? Theme.blue : Theme.pick("#E2E8F0", "#334155")
+                                                textColor: row.isCurrent ? "white" : Theme.textPrimary
+                                            }
+                                            Column {
+                                                width: parent.width - 48
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                AppText {
+                                                    objectName: "staffName"
+                                                    Accessible.ignored: true
+                                                    width: parent.width
+                                                    text: row.fullName
+                                                    font.weight: Font.ExtraBold
+                                                    elide: Text.ElideRight
+                                                }
+                                                AppText {
+                                                    objectName: "staffEmail"
+                                                    Accessible.ignored: true
+                                                    width: parent.width
+                                                    text: row.email
+                                                    font.pixelSize: 12
+                                                    color: Theme.textSecondary
+                                                    elide: Text.ElideRight
+                                                }
+                                            }
+                                        }
+                                    }
+                                    Item {
+                                        width: sideways.flexWidth * 2 / 9
+                                        height: parent.height
+                                        StatusBadge {
+                                            objectName: "rolePill"
+                                            announced: false
+                                            wrap: true
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: Math.min(implicitWidth, parent.width - 8)
+                                            text: row.roleName
+                                            fontSize: 12
+                                            weight: Font.Bold
+                                            textColor: Theme.blue
+                                            fillColor: Theme.tintFill
+                                            border.color: Theme.tintBorder
+                                        }
+                                    }
+                                    AppText {
+                                        Accessible.ignored: true
+                                        width: sideways.flexWidth * 2 / 9
+                                        height: parent.height
+                                        verticalAlignment: Text.AlignVCenter
+                                        text: row.phone
+                                        font.pixelSize: 13
+                                        color: Theme.textSecondary
+                                        elide: Text.ElideRight
+                                    }
+                                    Row {
+                                        width: sideways.flexWidth * 2 / 9
+                                        height: parent.height
+                                        spacing: 6
+                                        Rectangle {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 8
+                                            height: 8
+                                            radius: 4
+                                            color: "#10B981"
+                                        }
+                                        AppText {
+                                            Accessible.ignored: true
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: "Active"
+                                            font.pixelSize: 12
+                                            font.weight: Font.Bold
+                                            color: Theme.pick("#047857", "#10B981")
+                                        }
+                                    }
+                                    Item {
+                                        width: 140
+                                        height: parent.height
+                                        StatusBadge {
+                                            announced: false
+                                            visible: row.isCurrent
+                                            anchors.right: parent.right
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: "ACTIVE NOW"
+                                            fontSize: 11
+                                            textColor: "#10B981"
+                                            fillColor: Theme.pick("#DEF7EC", Theme.alpha("#10B981", 0.15))
+                                        }
+                                        OutlinedButton {
+                                            visible: !row.isCurrent
+                                            anchors.right: parent.right
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: "Log In As"
+                                            Accessible.description: row.fullName
+                                            fontSize: 12
+                                            topPadding: 8
+                                            bottomPadding: 8
+                                            leftPadding: 12
+                                            rightPadding: 12
+                                            textColor: Theme.blue
+                                            borderColor: Theme.blue
+                                            font.weight: Font.Bold
+                                            onClicked: vm.logInAs(row.userId)
+                                        }
+                                    }
                                 }
                             }
                         }
@@ -282,6 +337,7 @@ Rectangle {
                 }
             }
         }
+    }
     }
 
     StaffCredentialDialog {

@@ -1,0 +1,125 @@
+// The program's root window as the host loads it: the theme follows the store, and the
+// message at the bottom has its colour, its place and its four-second life, whatever
+// the width of the window.
+
+#include "ui_test_support.h"
+
+#include "message_service.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace corvel;
+using namespace corvel::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    WarningGuard* m_guard = nullptr;
+    std::unique_ptr<QQuickWindow> m_window;
+
+    ui::Store* store() const { return m_window->property("store").value<ui::Store*>(); }
+    QQuickItem* bar() const { return findItem(m_window->contentItem(), "snackbar"); }
+    QQuickItem* barText() const { return findItem(m_window->contentItem(), "snackbarText"); }
+
+    // Waits until the bar has finished sliding in.
+    bool barSettled()
+    {
+        QQuickItem* b = bar();
+        return b && b->isVisible()
+               && qFuzzyCompare(b->mapToScene(QPointF(0, b->height())).y() + 24, qreal(m_window->height()));
+    }
+
+private slots:
+    void init()
+    {
+        m_guard = new WarningGuard();
+        ui::MessageService::instance()->show({}, ui::MessageService::Kind::Info);
+        QQmlComponent component(&sharedEngine(), QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
+        QObject* root = component.create();
+        QVERIFY2(root, qPrintable(component.errorString()));
+        m_window.reset(qobject_cast<QQuickWindow*>(root));
+        QVERIFY(m_window);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(store());
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        expectNoWarnings(m_guard);
+    }
+
+    void theWindowFollowsTheStoresTheme()
+    {
+        QCOMPARE(m_window->title(), QString("corvel_pms"));
+        QCOMPARE(m_window->size(), QSize(1280, 720));
+        QVERIFY(!store()->isDarkMode());
+        QTRY_COMPARE(m_window->color(), QColor("#F8FAFC"));
+        store()->toggleTheme();
+        QTRY_COMPARE(m_window->color(), QColor("#0A0E1A"));
+        store()->toggleTheme();
+        QTRY_COMPARE(m_window->color(), QColor("#F8FAFC"));
+    }
+
+    void theMessageShowsAtTheBottomForFourSeconds_data()
+    {
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("success") << true << QColor("#10B981");
+        QTest::newRow("information") << false << QColor("#1A73E8");
+    }
+    void theMessageShowsAtTheBottomForFourSeconds()
+    {
+        QFETCH(bool, success);
+        QFETCH(QColor, colour);
+        const QString text = QString::fromUtf8("\u2713 Charge posted to guest folio!");
+        QElapsedTimer shownFor;
+        shownFor.start();
+        if (success)
+            ui::MessageService::instance()->showSuccess(text);
+        else
+            ui::MessageService::instance()->showInfo(text);
+        QTRY_VERIFY(barSettled());
+        QCOMPARE(bar()->property("color").value<QColor>(), colour);
+        QCOMPARE(barText()->property("text").toString(), text);
+        QCOMPARE(notDrawnReason(barText()), QString());
+        // Centred along the bottom edge of the window.
+        const QPointF centre = bar()->mapToScene(QPointF(bar()->width() / 2, 0));
+        QVERIFY2(qAbs(centre.x() - m_window->width() / 2.0) <= 1, qPrintable(QString::number(centre.x())));
+        // It stays for four seconds, then goes.
+        QTRY_VERIFY_WITH_TIMEOUT(!bar()->isVisible(), 10000);
+        QVERIFY2(shownFor.elapsed() >= 4000, qPrintable(QString::number(shownFor.elapsed())));
+    }
+
+    void aLongMessageWrapsInsideANarrowWindow()
+    {
+        // The package message of the booking website is the longest the program shows.
+        const QString text = QString::fromUtf8(
+            "\u2713 Package ready! API Key \"crv_key_d101_\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\" "
+            "copied. Files located in /home/frontdesk/Downloads/corvel-booking-site-d101.zip");
+        ui::MessageService::instance()->showSuccess(text, 60000);
+        QTRY_VERIFY(barSettled());
+        const qreal oneLine = bar()->height();
+        // Narrowing the window a pixel at a time used to make the text's width depend
+        // on itself (a binding loop, reported as a warning).
+        for (int width = 1280; width >= 900; width -= 2) {
+            m_window->resize(width, 720);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(m_window->width(), 900);
+        QTRY_VERIFY(barSettled());
+        QVERIFY(bar()->width() <= 900 - 48);
+        QVERIFY2(bar()->height() > oneLine, "the message wraps onto more lines");
+        QCOMPARE(notDrawnReason(barText()), QString());
+        QVERIFY(barText()->property("lineCount").toInt() >= 2);
+        const QRectF inWindow = bar()->mapRectToScene(QRectF(0, 0, bar()->width(), bar()->height()));
+        QVERIFY(inWindow.left() >= 0 && inWindow.right() <= 900);
+        ui::MessageService::instance()->show({}, ui::MessageService::Kind::Info);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
