@@ -1,7 +1,10 @@
 // Renders every module of the console, in the light and the dark theme, at
 // 1200x720 (compact rail), 1280x720 and 1600x900, into PNG files: <folder>/<width>x<height>-<theme>-<module>.png
 //
-//   corvel_screenshots <folder> [module ...]
+//   corvel_screenshots <folder> [module[:dialog] ...]
+//
+// "module:dialog" opens the pop-up with that object name on the module's screen
+// (for example "dashboard:staffSwitcher") and writes <...>-<module>-<dialog>.png.
 
 #include "core/navigation.h"
 #include "offline_network.h"
@@ -70,15 +73,30 @@ int main(int argc, char** argv)
         for (bool dark : {false, true}) {
             if (store->isDarkMode() != dark)
                 store->toggleTheme();
-            for (const QString& module : modules) {
+            for (const QString& entry : modules) {
+                const QString module = entry.section(':', 0, 0);
+                const QString dialogName = entry.section(':', 1);
                 shell->navigateToModule(module);
                 settle(450);
+                QObject* dialog = nullptr;
+                if (!dialogName.isEmpty()) {
+                    dialog = window->findChild<QObject*>(dialogName);
+                    if (!dialog || !QMetaObject::invokeMethod(dialog, "open")) {
+                        std::fprintf(stderr, "no dialog %s on %s\n", qPrintable(dialogName), qPrintable(module));
+                        return 1;
+                    }
+                    settle(450);
+                }
                 const QImage image = window->grabWindow();
+                if (dialog) {
+                    QMetaObject::invokeMethod(dialog, "close");
+                    settle(300);
+                }
                 const QString path = QStringLiteral("%1/%2x%3-%4-%5.png")
                                          .arg(folder)
                                          .arg(size.width())
                                          .arg(size.height())
-                                         .arg(dark ? "dark" : "light", module);
+                                         .arg(dark ? "dark" : "light", QString(entry).replace(':', '-'));
                 if (!image.save(path)) {
                     std::fprintf(stderr, "could not write %s\n", qPrintable(path));
                     return 1;

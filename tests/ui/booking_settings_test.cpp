@@ -86,6 +86,76 @@ private slots:
 
     // --- key card on both screens ---
 
+    void theLiveBadgeFollowsTheTitleOnItsLine_data()
+    {
+        // The screen's width inside the shell at 1280, 1600 and 1200 px windows (rail 256
+        // or 72 wide), and a narrow one where the title itself must break.
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("buttonsBeside");
+        QTest::newRow("1280 window") << 1280 - 256 << false;
+        QTest::newRow("1600 window") << 1600 - 256 << true;
+        QTest::newRow("1200 window") << 1200 - 72 << false;
+    }
+    void theLiveBadgeFollowsTheTitleOnItsLine()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, buttonsBeside);
+        m_view = loadView("views/BookingSiteView.qml", {{"store", QVariant::fromValue(m_store.get())}}, width, 720);
+        QVERIFY(m_view.item);
+        QQuickItem* title = item("siteTitle");
+        QQuickItem* badge = item("liveBadge");
+        QVERIFY(title && badge);
+        QCOMPARE(notDrawnReason(title), QString());
+        QTRY_VERIFY(badge->isVisible() && badge->width() > 0);
+        const QRectF t = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const QRectF b = badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height()));
+        // On the title's line, right after it, inside the window.
+        QVERIFY2(b.top() >= t.top() - 0.5 && b.bottom() <= t.bottom() + 0.5,
+                 qPrintable(QStringLiteral("title %1..%2, badge %3..%4").arg(t.top()).arg(t.bottom()).arg(b.top()).arg(b.bottom())));
+        QVERIFY(b.left() > t.right() && b.left() - t.right() <= 12.5);
+        QVERIFY(b.right() <= width);
+        // The buttons share the title's row only when everything fits beside it.
+        QQuickItem* test = item("testApiButton");
+        const QRectF button = test->mapRectToScene(QRectF(0, 0, test->width(), test->height()));
+        QCOMPARE(button.top() < t.bottom(), buttonsBeside);
+        QQuickItem* guide = item("publishGuideButton");
+        QVERIFY(guide->mapToScene(QPointF(guide->width(), 0)).x() <= width);
+    }
+
+    void dialogTitleIconsHaveTheirSizes_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("size");
+        QTest::newRow("test response") << "testApiButton" << "testApiDialog" << 20;
+        QTest::newRow("package") << "downloadWebsiteButton" << "packageDialog" << 22;
+    }
+    void dialogTitleIconsHaveTheirSizes()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        QFETCH(int, size);
+        load("views/BookingSiteView.qml");
+        click(item(button));
+        QObject* d = this->dialog(dialog);
+        QVERIFY(d);
+        QTRY_VERIFY(d->property("opened").toBool());
+        auto* icon = findItem(d->property("header").value<QQuickItem*>(), "dialogTitleIcon");
+        QVERIFY(icon && icon->isVisible());
+        QCOMPARE(icon->property("size").toInt(), size);
+        QCOMPARE(icon->width(), qreal(size));
+        if (dialog == "testApiDialog") {
+            // 12 between the request lines and the response box.
+            QQuickItem* request = findItem(d->property("contentItem").value<QQuickItem*>(), "testRequestText");
+            QQuickItem* response = findItem(d->property("contentItem").value<QQuickItem*>(), "testResponseText");
+            QVERIFY(request && response);
+            const qreal boxTop = response->parentItem()->mapToItem(request->parentItem(), QPointF(0, 0)).y();
+            QCOMPARE(boxTop - (request->y() + request->height()), 12.0);
+        }
+        QMetaObject::invokeMethod(d, "close");
+        QTRY_VERIFY(!d->property("visible").toBool());
+    }
+
     void keyCard_data()
     {
         QTest::addColumn<QString>("view");

@@ -2,6 +2,7 @@
 
 #include "ui_test_support.h"
 
+
 #include "core/navigation.h"
 
 #include <QQuickItem>
@@ -201,6 +202,75 @@ private slots:
         settle(300);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
         QCOMPARE(m_store->currentUserName(), QString("Gregor Ashdown"));
+    }
+
+    void everySwitcherRowIsReadableAndReachable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("extraLogins");
+        QTest::newRow("1280x720, seed logins") << QSize(1280, 720) << 0;
+        QTest::newRow("1600x900, eleven more logins") << QSize(1600, 900) << 11;
+        QTest::newRow("1200x720, long names") << QSize(1200, 720) << 2;
+    }
+    void everySwitcherRowIsReadableAndReachable()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, extraLogins);
+        for (int i = 0; i < extraLogins; ++i)
+            m_store->state().createStaffCredential(
+                "reservations.night.desk." + std::to_string(i) + "@azure-d101.corvelpms.com",
+                "Maximiliana Theodora Auerbach-Wittgenstein " + std::to_string(i), "+1 305 555 0200", "mall_manager");
+        m_view.window->resize(size);
+        QTRY_COMPARE(m_view.item->size(), QSizeF(size));
+        click(findItem(m_view.item, "loginChip"));
+        QObject* dialog = findByName(m_view.item, "staffSwitcher");
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 5000);
+        auto* content = dialog->property("contentItem").value<QQuickItem*>();
+
+        QCOMPARE(notDrawnReason(findItem(content, "switcherSubtitle")), QString());
+
+        auto* list = qobject_cast<QQuickItem*>(findByName(content, "switcherList"));
+        QVERIFY(list);
+        const int logins = 7 + extraLogins;
+        QCOMPARE(list->property("count").toInt(), logins);
+        // Taller than the dialog allows: the scroll bar is on screen, not only on hover.
+        const bool overflows = list->property("contentHeight").toReal() > list->height() + 0.5;
+        QVERIFY(overflows);
+        auto* bar = qobject_cast<QQuickItem*>(findByName(list, "switcherScrollBar"));
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->property("policy").toInt(), 2);  // ScrollBar.AlwaysOn
+        QVERIFY(bar->property("size").toReal() < 1.0);
+
+        for (int id = 1; id <= logins; ++id) {
+            QQuickItem* row = nullptr;
+            QTRY_VERIFY((row = [&] {
+                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, id - 1), Q_ARG(int, 4));  // Contain
+                return findItem(list, QStringLiteral("switcherRow%1").arg(id));
+            }()));
+            const auto fullyShown = [&] {
+                const QRectF r = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+                return r.top() >= -0.5 && r.bottom() <= list->height() + 0.5;
+            };
+            QTRY_VERIFY2(fullyShown(), qPrintable(QString::number(id)));
+            // A name longer than the dialog is wide may end in an ellipsis; a seed name fits.
+            QQuickItem* name = findItem(row, "switcherName");
+            if (id <= 7) {
+                QTRY_COMPARE(notDrawnReason(name), QString());
+            } else {
+                QVERIFY(name->isVisible() && name->width() > 200);
+                QVERIFY(name->implicitWidth() > name->width());
+            }
+            // E-mail and role are readable in full: wrapped, never cut.
+            QQuickItem* sub = findItem(row, "switcherSubline");
+            // A row just created for the scrolled-to place is laid out with its next polish.
+            QTRY_COMPARE(notDrawnReason(sub), QString());
+            QVERIFY(sub->property("text").toString().endsWith(id <= 7 ? QString() : QString("Mall / Commercial Manager")));
+            // Nothing of the row hides under the scroll bar.
+            QVERIFY(row->mapToItem(list, QPointF(row->width(), 0)).x() <= bar->x() + 0.5);
+        }
+        QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
     }
 
     void loginSwitcherMakesTheChosenLoginCurrent()

@@ -219,7 +219,7 @@ void scrollIntoView(QQuickItem* delegate)
         if (p->inherits("QQuickListView")) {
             const int index = delegate->property("index").toInt();
             // ListView.Contain
-            QMetaObject::invokeMethod(p, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 3));
+            QMetaObject::invokeMethod(p, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4));
             settle(20);
             return;
         }

@@ -15,6 +15,9 @@ Dialog {
     property int bodyWidth: 420
     property string titleIcon
     property color titleIconColor: Theme.blue
+    property int titleIconSize: 24
+    // Gap between the blocks of the body.
+    property alias bodySpacing: bodyColumn.spacing
     property int titleWeight: Font.Bold
     property int titleSize: 18
     default property alias body: bodyColumn.data
@@ -91,10 +94,11 @@ Dialog {
         spacing: 10
         Item { Layout.preferredWidth: 14 }
         Icon {
+            objectName: "dialogTitleIcon"
             visible: dialog.titleIcon.length > 0
             name: dialog.titleIcon
             color: dialog.titleIconColor
-            size: 24
+            size: dialog.titleIconSize
             Layout.topMargin: 20
         }
         AppText {

@@ -25,7 +25,10 @@ AppDialog {
         })
     }
 
+    // 12.5 px asked for; the font engine draws whole pixel sizes only (a 12.5 px
+    // request comes out at 13), so it is 13.
     AppText {
+        objectName: "switcherSubtitle"
         Layout.fillWidth: true
         text: dialog.shellModel.switcherSubtitle
         font.pixelSize: 13
@@ -36,9 +39,15 @@ AppDialog {
         id: logins
         objectName: "switcherList"
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(count * 60, 360)
+        Layout.preferredHeight: Math.min(contentHeight, 360)
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
         model: dialog.store.staffUsers
+        // More logins than fit: the scroll bar stays on screen to say so.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "switcherScrollBar"
+            policy: logins.contentHeight > logins.height + 0.5 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
         Accessible.role: Accessible.List
         Accessible.name: "Staff logins"
 
@@ -68,8 +77,10 @@ AppDialog {
             required property string initial
             required property string emailAndRole
             required property bool isCurrent
-            width: logins.width
-            height: 60
+            objectName: "switcherRow" + userId
+            // Room on the right for the scroll bar when it shows.
+            width: logins.width - (logins.ScrollBar.vertical.visible ? logins.ScrollBar.vertical.width : 0)
+            height: Math.max(60, implicitHeight)
             text: fullName
             focusPolicy: Qt.StrongFocus
             Accessible.name: fullName + ", " + roleName
@@ -99,18 +110,23 @@ AppDialog {
                     Layout.fillWidth: true
                     spacing: 2
                     AppText {
+                        objectName: "switcherName"
                         Layout.fillWidth: true
                         text: row.fullName
                         font.weight: Font.Bold
                         elide: Text.ElideRight
                         Accessible.ignored: true
                     }
+                    // E-mail and role break onto a second line rather than lose the role.
                     AppText {
+                        objectName: "switcherSubline"
                         Layout.fillWidth: true
                         Accessible.ignored: true
                         text: row.emailAndRole
                         font.pixelSize: 12
                         color: Theme.textSecondary
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        maximumLineCount: 3
                         elide: Text.ElideRight
                     }
                 }

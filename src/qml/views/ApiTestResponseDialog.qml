@@ -12,6 +12,8 @@ AppDialog {
     title: "Live API Test Response (200 OK)"
     titleIcon: "check_circle"
     titleIconColor: Theme.green
+    titleIconSize: 20
+    bodySpacing: 12
     bodyWidth: 550
     onAboutToShow: texts.capture()
     onConfirmed: close()

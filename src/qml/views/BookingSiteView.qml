@@ -35,23 +35,34 @@ Rectangle {
             width: page.width - 48
             spacing: 20
 
-            // Header
-            RowLayout {
+            // Header: the title with its badge and the line below it, the three buttons
+            // at the right. When the title, its badge and the buttons do not fit on one
+            // line, the buttons move below the text, so the badge stays beside the title.
+            GridLayout {
+                id: header
                 Layout.fillWidth: true
-                spacing: 16
+                columnSpacing: 16
+                rowSpacing: 14
+                columns: content.width >= siteTitle.implicitWidth + titleLine.spacing + liveBadge.implicitWidth
+                                          + columnSpacing + headerButtons.implicitWidth ? 2 : 1
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
                     Flow {
+                        id: titleLine
                         Layout.fillWidth: true
                         spacing: 12
                         AppText {
+                            id: siteTitle
+                            objectName: "siteTitle"
                             text: "Custom Booking Website & Public API"
                             font.pixelSize: 22
                             font.weight: Font.ExtraBold
                             Accessible.role: Accessible.Heading
                         }
                         IntegrationBadge {
+                            id: liveBadge
+                            objectName: "liveBadge"
                             y: 4
                             text: "LIVE PUBLIC API"
                             iconName: "check_circle"
@@ -68,6 +79,10 @@ Rectangle {
                         wrapMode: Text.Wrap
                     }
                 }
+                RowLayout {
+                    id: headerButtons
+                    spacing: 16
+                    Layout.alignment: Qt.AlignTop
                 OutlinedButton {
                     objectName: "testApiButton"
                     text: "Test API Live"
@@ -92,6 +107,7 @@ Rectangle {
                     textColor: Theme.textPrimary
                     borderColor: Theme.border
                     onClicked: guideDialog.open()
+                }
                 }
             }
 

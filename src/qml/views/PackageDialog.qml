@@ -13,6 +13,7 @@ AppDialog {
     title: "Download Custom Booking Website Package"
     titleIcon: "inventory_2"
     titleIconColor: Theme.green
+    titleIconSize: 22
     bodyWidth: 580
     onAboutToShow: texts.capture()
     onConfirmed: download()
@@ -70,6 +71,8 @@ AppDialog {
     }
     ColumnLayout {
         Layout.fillWidth: true
+        // 12 below the paragraph (the body's gap is 14).
+        Layout.topMargin: -2
         spacing: 10
         Repeater {
             model: texts.packageFiles
