@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: core, UI and host tests, the
 # Debian package, the end-to-end scenarios, the same ctest suite under AddressSanitizer/UndefinedBehavior-
-# Sanitizer with leak detection, the fuzz targets for 30 s each, then the Windows
+# Sanitizer with leak detection, the fuzz targets for 30 s each, a two-minute random-
+# input soak of the whole UI under the sanitizers, then the Windows
 # layer under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,9 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j 2
 
 # Readers and text builders of outside input, fuzzed for a bounded time.
 scripts/fuzz.sh 30
+
+# Random user actions across the whole console, under the sanitizers, for two minutes.
+scripts/soak.sh 2
 
 if [ -x tests/host/wine/run.sh ]; then
   tests/host/wine/run.sh
