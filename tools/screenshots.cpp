@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -80,7 +81,12 @@ int main(int argc, char** argv)
                 settle(450);
                 QObject* dialog = nullptr;
                 if (!dialogName.isEmpty()) {
-                    dialog = window->findChild<QObject*>(dialogName);
+                    // The one on the screen shown now (screens left may linger until deleted).
+                    for (QObject* candidate : window->findChildren<QObject*>(dialogName)) {
+                        auto* parent = candidate->property("parent").value<QQuickItem*>();
+                        if (parent && parent->window() && parent->isVisible())
+                            dialog = candidate;
+                    }
                     if (!dialog || !QMetaObject::invokeMethod(dialog, "open")) {
                         std::fprintf(stderr, "no dialog %s on %s\n", qPrintable(dialogName), qPrintable(module));
                         return 1;

@@ -82,6 +82,23 @@ QQmlEngine& sharedEngine()
     return *engine;
 }
 
+void setDarkTheme(bool dark)
+{
+    // The singleton is a QML file of the module: reach it through a component that
+    // imports the module, as the views do.
+    static QObject* theme = [] {
+        QQmlComponent component(&sharedEngine());
+        component.setData("import QtQml\nimport CorvelPms\nQtObject { property QtObject theme: Theme }",
+                          QUrl(QStringLiteral("qrc:/theme_probe.qml")));
+        QObject* probe = component.create();
+        QObject* found = probe ? probe->property("theme").value<QObject*>() : nullptr;
+        delete probe;
+        return found;
+    }();
+    QVERIFY2(theme, "the Theme singleton was not found");
+    QVERIFY(theme->setProperty("dark", dark));
+}
+
 LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width,
                     int height)
 {

@@ -54,6 +54,10 @@ struct LoadedView {
 
 QQmlEngine& sharedEngine();
 
+// Switches the application's Theme singleton (which Main.qml binds to the store) to
+// the dark or the light theme, for views loaded without Main.qml.
+void setDarkTheme(bool dark);
+
 // Loads qrc:/CorvelPms/<relativePath> with the given initial properties into a
 // new window. Fails the current test (and returns an empty view) on errors.
 LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width = 1280,

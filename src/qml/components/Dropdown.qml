@@ -15,7 +15,15 @@ ComboBox {
     property color textColor: Theme.textPrimary
 
     textRole: "text"
-    implicitHeight: 50
+    // As tall as a text field beside it: a labelled one leaves the field's 6 px above
+    // the frame for its floating label; the frame itself is 50 high either way.
+    topInset: label.length > 0 ? 6 : 0
+    bottomInset: 0
+    leftInset: 0
+    rightInset: 0
+    topPadding: topInset
+    bottomPadding: 0
+    implicitHeight: 50 + topInset
     font.family: Theme.fontFamily
     font.pixelSize: 14
     readonly property string shownText: currentIndex >= 0 ? displayText : ""
@@ -37,7 +45,7 @@ ComboBox {
     }
     indicator: Icon {
         x: control.width - width - 10
-        y: (control.height - height) / 2
+        y: control.topInset + (control.height - control.topInset - height) / 2
         name: "arrow_drop_down"
         size: 22
         color: control.textColor

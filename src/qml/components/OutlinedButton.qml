@@ -18,7 +18,8 @@ Button {
     font.family: Theme.fontFamily
     font.capitalization: Font.MixedCase
     font.pixelSize: fontSize
-    font.weight: Font.DemiBold
+    // The style's buttons are medium; an outlined label is regular unless a caller says.
+    font.weight: Font.Normal
     Accessible.name: text
     Accessible.onPressAction: clicked()
     // Enter acts like Space on a focused button, as on every desktop.
@@ -30,7 +31,13 @@ Button {
             clicked()
     }
 
-    contentItem: Row {
+    // Icon and label centred in the button, whatever width a layout gives it.
+    contentItem: Item {
+        implicitWidth: content.implicitWidth
+        implicitHeight: content.implicitHeight
+    Row {
+        id: content
+        anchors.centerIn: parent
         spacing: 8
         Icon {
             visible: control.iconName.length > 0
@@ -44,9 +51,9 @@ Button {
             text: control.text
             font: control.font
             color: control.textColor
-            elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
         }
+    }
     }
     background: Rectangle {
         implicitHeight: 44

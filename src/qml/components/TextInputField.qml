@@ -48,8 +48,8 @@ Item {
         selectedTextColor: Theme.textPrimary
         font.family: Theme.fontFamily
         font.pixelSize: 14
-        placeholderText: root.floating ? root.hint : ""
-        placeholderTextColor: Theme.fieldHint
+        // The hint is drawn by `hintText` below, a size smaller than what is typed.
+        placeholderText: ""
         background: null
         Accessible.name: root.label
         Accessible.description: root.hint
@@ -67,6 +67,22 @@ Item {
         }
     }
 
+    Text {
+        id: hintText
+        objectName: "fieldHint"
+        textFormat: Text.PlainText
+        x: field.x + field.leftPadding
+        width: field.width - field.leftPadding - field.rightPadding
+        anchors.verticalCenter: frame.verticalCenter
+        visible: root.floating && field.text.length === 0 && field.preeditText.length === 0
+        text: root.hint
+        color: Theme.fieldHint
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+
     Rectangle {
         id: labelBox
         x: 10
@@ -81,7 +97,8 @@ Item {
             textFormat: Text.PlainText
             anchors.centerIn: parent
             text: root.label
-            color: field.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldLabel
+            // The label keeps its colour; focus shows on the border.
+            color: Theme.fieldLabel
             font.family: Theme.fontFamily
             font.pixelSize: root.floating ? 11 : 13
             Accessible.ignored: true

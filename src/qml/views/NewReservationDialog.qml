@@ -76,7 +76,6 @@ AppDialog {
         FilledButton {
             objectName: "createBookingButton"
             text: "Create Booking"
-            fillColor: Theme.blue
             textColor: "white"
             onClicked: dialog.create()
         }

@@ -53,7 +53,6 @@ Rectangle {
                 ToolTip.delay: 600
                 ToolTip.text: "New reservation (Ctrl+N)"
                 iconName: "add"
-                fillColor: Theme.blue
                 textColor: "white"
                 onClicked: newReservationDialog.open()
             }
