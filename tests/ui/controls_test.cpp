@@ -144,6 +144,100 @@ private slots:
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
+    // The front office, staff and login switcher screens in both themes: one row per
+    // drawn colour, found by the object that draws it.
+    void screensTakeTheirColoursFromTheTheme_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QStringList>("path");  // object names from the screen (or "switcher") down
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<QColor>("dark");
+        const auto alpha = [](const char* rgb, qreal a) {
+            QColor c(rgb);
+            c.setAlphaF(a);
+            return c;
+        };
+        QTest::newRow("owed balance line") << "reservations" << QStringList{"reservationCard1", "refLine"} << "color"
+                                           << QColor("#B91C1C") << QColor("#EF4444");
+        QTest::newRow("settled balance line") << "reservations" << QStringList{"reservationCard2", "refLine"} << "color"
+                                              << QColor("#047857") << QColor("#10B981");
+        QTest::newRow("tier badge fill") << "reservations" << QStringList{"reservationCard1", "tierBadge"} << "color"
+                                         << QColor("#FEF3C7") << alpha("#F59E0B", 0.2);
+        QTest::newRow("tier badge text") << "reservations" << QStringList{"reservationCard1", "tierBadge"}
+                                         << "textColor" << QColor("#B45309") << QColor("#F59E0B");
+        QTest::newRow("guest name") << "reservations" << QStringList{"reservationCard1", "guestName"} << "color"
+                                    << QColor("#0F172A") << QColor("#F9FAFB");
+        QTest::newRow("check-out button") << "reservations" << QStringList{"reservationCard1", "checkOutButton"}
+                                          << "fillColor" << QColor("#1A73E8") << QColor("#1A73E8");
+        QTest::newRow("check-in button") << "reservations" << QStringList{"reservationCard3", "checkInButton"}
+                                         << "fillColor" << QColor("#10B981") << QColor("#10B981");
+        QTest::newRow("staff table card") << "staff_rbac" << QStringList{"staffTable"} << "color" << QColor("#FFFFFF")
+                                          << QColor("#182038");
+        QTest::newRow("current login's row") << "staff_rbac" << QStringList{"staffRow1"} << "color"
+                                             << alpha("#E8F0FE", 0.4) << alpha("#FFFFFF", 0.03);
+        QTest::newRow("role pill fill") << "staff_rbac" << QStringList{"staffRow2", "rolePill"} << "color"
+                                        << QColor("#E8F0FE") << QColor("#182038");
+        QTest::newRow("role pill border") << "staff_rbac" << QStringList{"staffRow2", "rolePill"} << "border.color"
+                                          << QColor("#D2E3FC") << QColor("#232D4B");
+        QTest::newRow("other login's avatar") << "staff_rbac" << QStringList{"staffRow2", "staffAvatar"} << "color"
+                                              << QColor("#E2E8F0") << QColor("#334155");
+        QTest::newRow("current login's avatar") << "staff_rbac" << QStringList{"staffRow1", "staffAvatar"} << "color"
+                                                << QColor("#1A73E8") << QColor("#1A73E8");
+        QTest::newRow("switcher line") << "switcher" << QStringList{"switcherSubtitle"} << "color"
+                                       << QColor("#475569") << QColor("#9CA3AF");
+        QTest::newRow("switcher current avatar") << "switcher" << QStringList{"switcherRow1", "switcherAvatar"}
+                                                 << "color" << QColor("#1A73E8") << QColor("#1A73E8");
+        QTest::newRow("switcher other avatar") << "switcher" << QStringList{"switcherRow2", "switcherAvatar"}
+                                               << "color" << alpha("#9E9E9E", 0.3) << alpha("#9E9E9E", 0.3);
+        QTest::newRow("switcher name") << "switcher" << QStringList{"switcherRow2", "switcherName"} << "color"
+                                       << QColor("#0F172A") << QColor("#F9FAFB");
+    }
+    void screensTakeTheirColoursFromTheTheme()
+    {
+        QFETCH(QString, module);
+        QFETCH(QStringList, path);
+        QFETCH(QString, property);
+        QFETCH(QColor, light);
+        QFETCH(QColor, dark);
+        for (bool isDark : {false, true}) {
+            setDark(isDark);
+            QObject* root = nullptr;
+            QObject* dialog = nullptr;
+            if (module == "switcher") {
+                open("dashboard");
+                click(findItem(m_view.item, "loginChip"));
+                dialog = findByName(m_view.item, "staffSwitcher");
+                QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+                root = dialog->property("contentItem").value<QQuickItem*>();
+                QCOMPARE(colourOf(dialog->property("background").value<QQuickItem*>()),
+                         isDark ? QColor("#121829") : QColor("#FFFFFF"));
+            } else {
+                open(module.toLatin1().constData());
+                root = screen();
+            }
+            QObject* target = root;
+            for (const QString& name : path) {
+                QObject* parent = target;
+                // List rows are made with the list's next layout.
+                QTRY_VERIFY2((target = findByName(parent, name)), qPrintable(name));
+            }
+            QObject* holder = target;
+            QString leaf = property;
+            if (property.contains('.')) {
+                holder = target->property(property.section('.', 0, 0).toLatin1()).value<QObject*>();
+                leaf = property.section('.', 1);
+            }
+            QVERIFY(holder);
+            const QColor expected = isDark ? dark : light;
+            QTRY_COMPARE(holder->property(leaf.toLatin1()).value<QColor>().rgba(), expected.rgba());
+            if (dialog) {
+                QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
+                QTRY_VERIFY(!dialog->property("visible").toBool());
+            }
+        }
+    }
+
     void searchFieldAndStatusFilterLineUp()
     {
         open("reservations");

@@ -102,6 +102,7 @@ AppDialog {
             contentItem: RowLayout {
                 spacing: 12
                 Avatar {
+                    objectName: "switcherAvatar"
                     letter: row.initial
                     color: row.isCurrent ? Theme.blue : Theme.alpha("#9E9E9E", 0.3)
                     textColor: row.isCurrent ? "white" : Theme.textPrimary

@@ -213,6 +213,7 @@ Rectangle {
                                     maximumLineCount: 1
                                 }
                                 StatusBadge {
+                                    objectName: "tierBadge"
                                     id: tierBadge
                                     announced: false
                                     x: guestNameText.width + 8

@@ -224,6 +224,7 @@ Rectangle {
                                             width: parent.width - 8
                                             spacing: 12
                                             Avatar {
+                                                objectName: "staffAvatar"
                                                 width: 36
                                                 height: 36
                                                 letter: row.initial
