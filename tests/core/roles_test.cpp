@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,34 +51,89 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the catalogue ---
 
-TEST(RoleCatalog, HasSevenRolesInOrderWithTheirPermissionCounts)
+struct RoleRow {
+    const char* key;
+    std::int64_t roleId;
+    const char* displayName;
+    std::vector<std::string> permissions;
+};
+
+// The role catalogue as the product defines it: every role in its fixed order,
+// each with its permission keys in their fixed order.
+const std::vector<RoleRow>& expectedCatalog()
 {
-    struct Expected {
-        const char* key;
-        std::int64_t id;
-        const char* name;
-        std::size_t count;
+    static const std::vector<RoleRow> rows = {
+        {"super_admin", 1, "Super Administrator",
+         {"properties.view", "properties.manage", "units.view", "units.manage",
+          "reservations.view", "reservations.create", "reservations.checkin",
+          "reservations.checkout", "folio.view", "folio.charge", "folio.payment",
+          "folio.discount", "accounting.view", "accounting.journal_entry",
+          "accounting.night_audit", "accounting.reports", "housekeeping.view",
+          "housekeeping.update", "mall.manage_leases", "users.manage"}},
+        {"general_manager", 2, "General Manager",
+         {"properties.view", "units.view", "reservations.view", "reservations.create",
+          "reservations.checkin", "reservations.checkout", "folio.view", "folio.charge",
+          "folio.payment", "accounting.view", "accounting.night_audit", "accounting.reports",
+          "housekeeping.view", "mall.manage_leases", "users.manage"}},
+        {"front_desk", 3, "Front Desk Agent",
+         {"properties.view", "units.view", "reservations.view", "reservations.create",
+          "reservations.checkin", "reservations.checkout", "folio.view", "folio.charge",
+          "folio.payment", "housekeeping.view"}},
+        {"accountant", 4, "Chief Accountant",
+         {"properties.view", "folio.view", "accounting.view", "accounting.journal_entry",
+          "accounting.night_audit", "accounting.reports"}},
+        {"night_auditor", 5, "Night Auditor",
+         {"properties.view", "reservations.view", "folio.view", "accounting.view",
+          "accounting.night_audit", "accounting.reports"}},
+        {"housekeeper", 6, "Housekeeping Supervisor",
+         {"properties.view", "units.view", "housekeeping.view", "housekeeping.update"}},
+        {"mall_manager", 7, "Mall / Commercial Manager",
+         {"properties.view", "units.view", "folio.view", "folio.charge", "folio.payment",
+          "mall.manage_leases", "accounting.reports"}},
     };
-    const Expected expected[] = {
-        {"super_admin", 1, "Super Administrator", 20}, {"general_manager", 2, "General Manager", 15},
-        {"front_desk", 3, "Front Desk Agent", 10},     {"accountant", 4, "Chief Accountant", 6},
-        {"night_auditor", 5, "Night Auditor", 6},      {"housekeeper", 6, "Housekeeping Supervisor", 4},
-        {"mall_manager", 7, "Mall / Commercial Manager", 7},
-    };
-    const auto& catalog = roleCatalog();
-    ASSERT_EQ(catalog.size(), std::size(expected));
-    for (std::size_t i = 0; i < catalog.size(); ++i) {
-        SCOPED_TRACE(expected[i].key);
-        EXPECT_EQ(catalog[i].key, expected[i].key);
-        EXPECT_EQ(catalog[i].roleId, expected[i].id);
-        EXPECT_EQ(catalog[i].displayName, expected[i].name);
-        EXPECT_EQ(catalog[i].permissions.size(), expected[i].count);
-        // Every login sees the dashboard.
-        EXPECT_NE(std::find(catalog[i].permissions.begin(), catalog[i].permissions.end(),
-                            "properties.view"),
-                  catalog[i].permissions.end());
+    return rows;
+}
+
+void expectCatalogMatchesTable(const std::vector<RoleEntry>& catalog)
+{
+    const auto& rows = expectedCatalog();
+    ASSERT_EQ(catalog.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].key);
+        EXPECT_EQ(catalog[i].key, rows[i].key);
+        EXPECT_EQ(catalog[i].roleId, rows[i].roleId);
+        EXPECT_EQ(catalog[i].displayName, rows[i].displayName);
+        EXPECT_EQ(catalog[i].permissions, rows[i].permissions);
     }
-    EXPECT_EQ(&roleCatalog(), &catalog);  // built once, shared
+}
+
+TEST(RoleCatalog, HoldsEveryRoleInOrderWithItsPermissionsInOrder)
+{
+    expectCatalogMatchesTable(roleCatalog());
+}
+
+TEST(RoleCatalog, IsBuiltOnceAndSharedByEveryStore)
+{
+    // Taken before any store exists: later calls, lookups and stores must keep
+    // using this very catalogue, not a copy and not a rebuilt one.
+    const std::vector<RoleEntry>* first = &roleCatalog();
+    const RoleEntry* frontDesk = findRole("front_desk");
+
+    PmsState one;
+    PmsState two;
+    one.createStaffCredential("a@example.com", "Ann Archer", "+1 555 0001", "mall_manager");
+    two.createStaffCredential("b@example.com", "Ben Boyle", "+1 555 0002", "valet");
+
+    EXPECT_EQ(&roleCatalog(), first);
+    ASSERT_EQ(first->size(), 7u);
+    EXPECT_EQ(frontDesk, &(*first)[2]);  // lookups point into the shared catalogue
+    EXPECT_EQ(findRole("front_desk"), frontDesk);
+    EXPECT_EQ(findRole("mall_manager"), &(*first)[6]);
+    // The shared catalogue is unchanged by the stores' use of it.
+    expectCatalogMatchesTable(*first);
+    // Both stores take their logins' lists from that one catalogue.
+    EXPECT_EQ(one.staffUsers().back().permissions, (*first)[6].permissions);
+    EXPECT_EQ(two.staffUsers().back().permissions, frontDesk->permissions);
 }
 
 TEST(RoleCatalog, FindRoleIsExact)

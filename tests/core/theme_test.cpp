@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
+#include <ostream>
 #include <string>
 
 using namespace corvel::theme;
@@ -52,45 +54,114 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-struct NamedCase {
+// Every colour of the two palettes, by name: the colour scheme, the component
+// styles and the named colours screens read. Each row gives how to read the value
+// from a theme, then the light and the dark value.
+struct PaletteRow {
     const char* name;
-    Argb (*fn)(const Theme&);
+    Argb (*read)(const Theme&);
     Argb light, dark;
 };
 
-TEST(NamedColors, FollowTheThemeInForce)
+constexpr Argb kWhite = 0xFFFFFFFF;
+constexpr Argb kBlack = 0xFF000000;
+
+#define SCHEME(field) [](const Theme& t) { return t.scheme.field; }
+#define COMPONENT(field) [](const Theme& t) { return t.components.field; }
+
+const PaletteRow kPalette[] = {
+    // Colour scheme.
+    {"scheme.primary", SCHEME(primary), 0xFF1A73E8, 0xFF4F46E5},
+    {"scheme.onPrimary", SCHEME(onPrimary), kWhite, kWhite},
+    {"scheme.secondary", SCHEME(secondary), 0xFF00897B, 0xFF06B6D4},
+    {"scheme.onSecondary", SCHEME(onSecondary), kBlack, kBlack},
+    {"scheme.error", SCHEME(error), 0xFFEF4444, 0xFFEF4444},
+    {"scheme.onError", SCHEME(onError), kWhite, kBlack},
+    {"scheme.surface", SCHEME(surface), kWhite, 0xFF121829},
+    {"scheme.onSurface", SCHEME(onSurface), 0xFF0F172A, 0xFFF9FAFB},
+    {"scheme.background", SCHEME(background), kWhite, 0xFF121212},
+    {"scheme.onBackground", SCHEME(onBackground), kBlack, kWhite},
+    {"scheme.primaryColor", SCHEME(primaryColor), 0xFF1A73E8, 0xFF4F46E5},
+    {"scheme.windowBackground", SCHEME(windowBackground), 0xFFF8FAFC, 0xFF0A0E1A},
+    // Cards.
+    {"card.fill", COMPONENT(cardFill), kWhite, 0xFF182038},
+    {"card.border", COMPONENT(cardBorder), 0xFFE2E8F0, 0xFF232D4B},
+    // Filled buttons.
+    {"filledButton.background", COMPONENT(filledButtonBackground), 0xFF1A73E8, 0xFF4F46E5},
+    {"filledButton.text", COMPONENT(filledButtonText), kWhite, kWhite},
+    // Outlined buttons.
+    {"outlinedButton.text", COMPONENT(outlinedButtonText), 0xFF1A73E8, 0xFFF9FAFB},
+    {"outlinedButton.border", COMPONENT(outlinedButtonBorder), 0xFFCBD5E1, 0xFF232D4B},
+    // Text fields.
+    {"field.fill", COMPONENT(fieldFill), kWhite, 0xFF182038},
+    {"field.border", COMPONENT(fieldBorder), 0xFFE2E8F0, 0xFF232D4B},
+    {"field.focusedBorder", COMPONENT(fieldFocusedBorder), 0xFF1A73E8, 0xFF4F46E5},
+    {"field.label", COMPONENT(fieldLabel), 0xFF475569, 0xFF9CA3AF},
+    {"field.hint", COMPONENT(fieldHint), 0xFF64748B, 0xFF6B7280},
+    // Dialogs.
+    {"dialog.background", COMPONENT(dialogBackground), kWhite, 0xFF121829},
+    {"dialog.border", COMPONENT(dialogBorder), 0xFFE2E8F0, 0xFF232D4B},
+    {"dialog.title", COMPONENT(dialogTitle), 0xFF0F172A, 0xFFF9FAFB},
+    {"dialog.body", COMPONENT(dialogBody), 0xFF475569, 0xFF9CA3AF},
+    // Top application bar.
+    {"appBar.background", COMPONENT(appBarBackground), kWhite, 0xFF121829},
+    {"appBar.title", COMPONENT(appBarTitle), 0xFF0F172A, 0xFFF9FAFB},
+    // Dividers.
+    {"divider", COMPONENT(divider), 0xFFE2E8F0, 0xFF232D4B},
+    // Named colours.
+    {"textPrimaryColor", textPrimaryColor, 0xFF0F172A, 0xFFF9FAFB},
+    {"textSecondaryColor", textSecondaryColor, 0xFF475569, 0xFF9CA3AF},
+    {"textMutedColor", textMutedColor, 0xFF64748B, 0xFF6B7280},
+    {"borderColor", borderColor, 0xFFE2E8F0, 0xFF232D4B},
+    {"surfaceColor", surfaceColor, 0xFFFFFFFF, 0xFF121829},
+    {"cardColor", cardColor, 0xFFFFFFFF, 0xFF182038},
+    {"canvasColor", canvasColor, 0xFFF8FAFC, 0xFF0A0E1A},
+    {"tableHeaderColor", tableHeaderColor, 0xFFF1F5F9, 0xFF121829},
+};
+
+#undef SCHEME
+#undef COMPONENT
+
+void PrintTo(const PaletteRow& row, std::ostream* os)
 {
-    const NamedCase cases[] = {
-        {"textPrimary", textPrimaryColor, 0xFF0F172A, 0xFFF9FAFB},
-        {"textSecondary", textSecondaryColor, 0xFF475569, 0xFF9CA3AF},
-        {"textMuted", textMutedColor, 0xFF64748B, 0xFF6B7280},
-        {"border", borderColor, 0xFFE2E8F0, 0xFF232D4B},
-        {"surface", surfaceColor, 0xFFFFFFFF, 0xFF121829},
-        {"card", cardColor, 0xFFFFFFFF, 0xFF182038},
-        {"canvas", canvasColor, 0xFFF8FAFC, 0xFF0A0E1A},
-        {"tableHeader", tableHeaderColor, 0xFFF1F5F9, 0xFF121829},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.fn(googleLightTheme()), c.light);
-        EXPECT_EQ(c.fn(darkTheme()), c.dark);
-    }
+    *os << row.name;
 }
 
-TEST(Themes, SchemesCarryTheirPrimaryAndPageColours)
+// 0xAARRGGBB, so that a failure reads like the palette.
+std::string hex(Argb colour)
+{
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(colour));
+    return text;
+}
+
+class Palette : public testing::TestWithParam<PaletteRow> {};
+
+TEST_P(Palette, GivesTheLightAndTheDarkValue)
+{
+    const PaletteRow& row = GetParam();
+    EXPECT_EQ(hex(row.read(googleLightTheme())), hex(row.light));
+    EXPECT_EQ(hex(row.read(darkTheme())), hex(row.dark));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, Palette, testing::ValuesIn(kPalette),
+                         [](const testing::TestParamInfo<PaletteRow>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(Themes, CarryTheirBrightnessAndFont)
 {
     const Theme light = googleLightTheme();
     const Theme dark = darkTheme();
+    EXPECT_EQ(light.scheme.brightness, Brightness::Light);
+    EXPECT_EQ(dark.scheme.brightness, Brightness::Dark);
     EXPECT_TRUE(isLight(light));
     EXPECT_FALSE(isLight(dark));
-    EXPECT_EQ(light.scheme.primary, 0xFF1A73E8u);
-    EXPECT_EQ(dark.scheme.primary, 0xFF4F46E5u);
-    EXPECT_EQ(light.scheme.windowBackground, 0xFFF8FAFCu);
-    EXPECT_EQ(dark.scheme.windowBackground, 0xFF0A0E1Au);
-    EXPECT_EQ(dark.scheme.onError, 0xFF000000u);
-    EXPECT_EQ(dark.components.cardFill, 0xFF182038u);
-    EXPECT_EQ(light.components.outlinedButtonBorder, 0xFFCBD5E1u);
-    EXPECT_EQ(dark.components.outlinedButtonText, 0xFFF9FAFBu);
+    EXPECT_STREQ(light.fontFamily, "Segoe UI");
+    EXPECT_STREQ(dark.fontFamily, "Segoe UI");
 }
 
 TEST(Opacity, ReplacesAlphaRoundingHalvesAway)
