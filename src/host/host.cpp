@@ -19,6 +19,7 @@
 #include <optional>
 
 #ifdef Q_OS_WIN
+#include "win32_platform.h"
 #include "windows_integration.h"
 #endif
 
@@ -38,11 +39,10 @@ void reportFailure()
 // --help and --version answer on standard output without opening a window; every
 // other argument is accepted and ignored. Returns the exit code when one of them
 // was asked for.
-std::optional<int> answerCommandLine(int argc, char** argv)
+std::optional<int> answerCommandLine(const QStringList& arguments)
 {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromUtf8(argv[i]);
+    QStringList args = arguments;
+    args.prepend(QStringLiteral("corvel_pms"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Property-management console for the tenant's hotel, serviced apartments and mall."));
@@ -84,6 +84,22 @@ QIcon windowIcon()
 
 }  // namespace
 
+QStringList applicationArguments(int argc, char** argv)
+{
+    QStringList args;
+#ifdef Q_OS_WIN
+    // argv is in the ANSI code page there; the wide command line has every character.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    for (const std::string& arg : win::commandLineArgumentsUtf8())
+        args << QString::fromStdString(arg);
+#else
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+#endif
+    return args;
+}
+
 int runHost(int argc, char** argv, const HostOptions& options)
 {
 #ifdef Q_OS_WIN
@@ -92,7 +108,7 @@ int runHost(int argc, char** argv, const HostOptions& options)
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("corvel_pms"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVEL_VERSION));
-    if (const auto answered = answerCommandLine(argc, argv))
+    if (const auto answered = answerCommandLine(applicationArguments(argc, argv)))
         return *answered;
 
     // Every argument after the program path belongs to the application, which
@@ -157,13 +173,28 @@ int runHost(int argc, char** argv, const HostOptions& options)
     // Logical pixels; the toolkit scales them by the monitor's DPI.
     window->setGeometry(10, 10, 1280, 720);
 
-    // The window stays transparent until its first frame has been drawn, so it never
-    // flashes empty or white.
-    window->setOpacity(0.0);
+#ifdef Q_OS_WIN
+    installWindowsIntegration(app, *window);
+#endif
+    // The window stays invisible until its first frame has been drawn, so it never
+    // flashes empty or white. On Windows it is cloaked: the flip-model swap chain of
+    // the graphics back end ignores a layered window's opacity, and a cloaked window
+    // is neither in the taskbar nor takes clicks. Elsewhere it is transparent.
+    bool cloaked = false;
+#ifdef Q_OS_WIN
+    cloaked = setWindowCloaked(*window, true);
+#endif
+    if (!cloaked)
+        window->setOpacity(0.0);
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [window, &options] {
-            window->setOpacity(1.0);
+        [window, &options, cloaked] {
+#ifdef Q_OS_WIN
+            if (cloaked)
+                setWindowCloaked(*window, false);
+#endif
+            if (!cloaked)
+                window->setOpacity(1.0);
             if (options.afterFirstFrame)
                 options.afterFirstFrame(*window);
             if (options.closeAfterFirstFrame)
@@ -171,9 +202,6 @@ int runHost(int argc, char** argv, const HostOptions& options)
         },
         Qt::SingleShotConnection);
 
-#ifdef Q_OS_WIN
-    installWindowsIntegration(app, *window);
-#endif
     window->show();
     const int code = QGuiApplication::exec();
     if (graphicsFailure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -16,6 +17,11 @@ struct HostOptions {
     // Called once the first frame is on screen (used by the host's own tests).
     std::function<void(QQuickWindow&)> afterFirstFrame;
 };
+
+// The arguments after the program path as the application sees them (UTF-8 on
+// Windows from the wide command line, the locale's encoding elsewhere). The program
+// answers --help and --version and ignores every other one.
+QStringList applicationArguments(int argc, char** argv);
 
 // Starts the toolkit, loads the application's root and runs until the main window is
 // closed. Returns 0 after a normal close and 1 when the root cannot be created.

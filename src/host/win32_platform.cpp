@@ -2,7 +2,6 @@
 
 #include <objbase.h>
 #include <shellscalingapi.h>
-#include <dwmapi.h>
 #include <io.h>
 
 #include <cstdio>
@@ -117,7 +116,10 @@ bool applyTitleBarTheme(HWND window, DwmSetWindowAttributeFn setAttribute) {
         return false;
     }
     if (setAttribute == nullptr) {
-        setAttribute = &DwmSetWindowAttribute;
+        setAttribute = systemDwmSetWindowAttribute();
+    }
+    if (setAttribute == nullptr) {
+        return false;
     }
     const BOOL value = *dark;
     // Windows builds before the attribute existed reject it; the title bar then
@@ -131,6 +133,63 @@ bool handleThemeMessage(HWND window, const MSG& message, DwmSetWindowAttributeFn
         return false;
     }
     return applyTitleBarTheme(window, setAttribute);
+}
+
+DwmSetWindowAttributeFn systemDwmSetWindowAttribute() {
+    // dwmapi is not one of the known DLLs: a static import would be looked up in
+    // the program's folder first. Load it from System32 only, once; it stays loaded.
+    static const DwmSetWindowAttributeFn function = [] {
+        HMODULE dwmapi = LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (dwmapi == nullptr) {
+            return DwmSetWindowAttributeFn{nullptr};
+        }
+        return reinterpret_cast<DwmSetWindowAttributeFn>(
+            reinterpret_cast<void*>(GetProcAddress(dwmapi, "DwmSetWindowAttribute")));
+    }();
+    return function;
+}
+
+bool setCloaked(HWND window, bool cloaked, DwmSetWindowAttributeFn setAttribute) {
+    if (window == nullptr) {
+        return false;
+    }
+    if (setAttribute == nullptr) {
+        setAttribute = systemDwmSetWindowAttribute();
+    }
+    if (setAttribute == nullptr) {
+        return false;
+    }
+    const BOOL value = cloaked ? TRUE : FALSE;
+    return SUCCEEDED(setAttribute(window, kDwmCloak, &value, sizeof(value)));
+}
+
+// ---- Program icon ----------------------------------------------------------
+
+ProgramIcons loadProgramIcons(HINSTANCE module) {
+    // Shared handles: the system owns them, and the same size gives the same handle.
+    const auto load = [module](int metric) {
+        const int size = GetSystemMetrics(metric);
+        return static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, size, size,
+                                             LR_DEFAULTCOLOR | LR_SHARED));
+    };
+    return {load(SM_CXICON), load(SM_CXSMICON)};
+}
+
+bool applyProgramIcon(HWND window, HINSTANCE module) {
+    if (window == nullptr) {
+        return false;
+    }
+    const ProgramIcons icons = loadProgramIcons(module);
+    if (icons.bigIcon == nullptr || icons.smallIcon == nullptr) {
+        return false;
+    }
+    // The window's own icons (title bar, Alt+Tab, taskbar) and its class's, which
+    // the toolkit registered without ours.
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons.bigIcon));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons.smallIcon));
+    SetClassLongPtrW(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(icons.bigIcon));
+    SetClassLongPtrW(window, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(icons.smallIcon));
+    return true;
 }
 
 // ---- DPI and geometry ------------------------------------------------------

@@ -20,6 +20,10 @@ namespace corvel::host::win {
 // MinGW headers lack some of them.
 inline constexpr UINT kMsgDwmColorizationColorChanged = 0x0320;
 inline constexpr DWORD kDwmUseImmersiveDarkMode = 20;
+inline constexpr DWORD kDwmCloak = 13;
+
+// The icon group of the program's resources (IDI_APP_ICON of windows/resource.h).
+inline constexpr WORD kProgramIconId = 101;
 
 // The window's logical placement before DPI scaling.
 inline constexpr int kLogicalX = 10;
@@ -91,6 +95,28 @@ bool applyTitleBarTheme(HWND window, DwmSetWindowAttributeFn setAttribute = null
 // colours changed. Returns true when it did.
 bool handleThemeMessage(HWND window, const MSG& message,
                         DwmSetWindowAttributeFn setAttribute = nullptr);
+
+// DwmSetWindowAttribute from System32's dwmapi.dll, or null when it cannot be loaded.
+DwmSetWindowAttributeFn systemDwmSetWindowAttribute();
+
+// Cloaks or uncloaks `window` through the desktop window manager: a cloaked window
+// is laid out and drawn but not shown, not in the taskbar, and takes no input.
+// Returns true when the manager accepted the change.
+bool setCloaked(HWND window, bool cloaked, DwmSetWindowAttributeFn setAttribute = nullptr);
+
+// ---- Program icon ----------------------------------------------------------
+
+struct ProgramIcons {
+    HICON bigIcon = nullptr;    // SM_CXICON
+    HICON smallIcon = nullptr;  // SM_CXSMICON
+};
+
+// The icons of group kProgramIconId in `module` at the system's two icon sizes.
+ProgramIcons loadProgramIcons(HINSTANCE module);
+
+// Gives `window` and its window class the program's icons. Returns false when the
+// resource is missing.
+bool applyProgramIcon(HWND window, HINSTANCE module);
 
 // ---- DPI and geometry ------------------------------------------------------
 

@@ -27,7 +27,7 @@ target_compile_definitions(corvel_host PUBLIC
   _WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE NOMINMAX)
 
 target_link_libraries(corvel_host PUBLIC
-  ole32 dwmapi shell32 advapi32 user32 shcore)
+  ole32 shell32 advapi32 user32 shcore)
 
 if(MSVC)
   # The manifest comes from corvel_pms.rc; a second one from the linker would

@@ -69,7 +69,12 @@ void installWindowsIntegration(QGuiApplication& app, QWindow& window) {
     // program's rule is the outer frame at the truncated scaled rectangle.
     win::applyInitialGeometry(hwnd);
     win::applyTitleBarTheme(hwnd);
+    win::applyProgramIcon(hwnd, GetModuleHandleW(nullptr));
     app.installNativeEventFilter(new TitleBarThemeFilter(window));
+}
+
+bool setWindowCloaked(QWindow& window, bool cloaked) {
+    return win::setCloaked(reinterpret_cast<HWND>(window.winId()), cloaked);
 }
 
 }  // namespace corvel::host

@@ -29,6 +29,12 @@ private:
 // Call once for the main window after it is created and before it is shown:
 // places it at the DPI-scaled initial rectangle, themes the title bar and
 // keeps the title bar following the system's app theme.
+// Also gives the window the program's icon (resource 101), which the toolkit's own
+// window class does not carry.
 void installWindowsIntegration(QGuiApplication& app, QWindow& window);
+
+// Cloaks the window (shown to the system, invisible to the user, not in the taskbar,
+// no input) or uncloaks it. Returns false when the desktop window manager refused.
+bool setWindowCloaked(QWindow& window, bool cloaked);
 
 }  // namespace corvel::host

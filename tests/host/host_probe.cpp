@@ -15,8 +15,11 @@
 
 namespace {
 
+QStringList g_arguments;
+
 void describe(QQuickWindow& window)
 {
+    std::printf("args=%s\n", g_arguments.join(QLatin1Char('|')).toUtf8().constData());
     std::printf("title=%s\n", qPrintable(window.title()));
     std::printf("desktop=%s\n", qPrintable(QGuiApplication::desktopFileName()));
     const QIcon icon = window.icon();
@@ -38,6 +41,7 @@ void describe(QQuickWindow& window)
 
 int main(int argc, char** argv)
 {
+    g_arguments = corvel::host::applicationArguments(argc, argv);
     corvel::host::HostOptions options;
     if (argc > 1 && std::strcmp(argv[1], "broken") == 0)
         options.mainUrl = QUrl(QStringLiteral("qrc:/CorvelPms/NoSuchRoot.qml"));

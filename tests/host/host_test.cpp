@@ -142,6 +142,19 @@ private slots:
         QVERIFY2(!err.contains("not-a-key"), qPrintable(err));
     }
 
+    void nonAsciiArgumentsReachTheProgramWhole()
+    {
+        const QStringList extra{QString::fromUtf8("r\u00e9sum\u00e9"), QString::fromUtf8("\u65e5\u672c"),
+                                QString::fromUtf8("\U0001F3E8"), "-qwindowtitle", "other"};
+        std::unique_ptr<QProcess> p(start(QStringList{"describe"} + extra, {"LC_ALL=C.UTF-8"}));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(p->readAllStandardOutput()).split('\n');
+        // Every character arrives as typed, and none of it changes the window.
+        QCOMPARE(lines.filter("args=").value(0), "args=describe|" + extra.join('|'));
+        QVERIFY2(lines.contains("title=corvel_pms"), qPrintable(lines.join('|')));
+    }
+
     void closingTheWindowExitsWithZero()
     {
         // Arguments are accepted and ignored, also non-ASCII ones.

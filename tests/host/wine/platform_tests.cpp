@@ -578,21 +578,117 @@ void iconGroupHasTheFourSizes() {
                   "image size of icon " + std::to_string(declared));
     }
     CHECK_ROW((sizes == std::vector<int>{256, 48, 32, 16}), "sizes " + std::to_string(sizes.size()));
-    // Each size loads as a real icon of that size.
+}
+
+// Which image of group 101 the system picks for a size: the one of that size, so
+// every size is drawn from its own image and never scaled from another.
+void eachSizeIsDrawnFromItsOwnImage() {
+    HRSRC group = FindResourceW(nullptr, MAKEINTRESOURCEW(IDI_APP_ICON), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+    CHECK(group != nullptr);
+    if (!group) return;
+    auto* data = static_cast<BYTE*>(LockResource(LoadResource(nullptr, group)));
+    WORD header[3];
+    std::memcpy(header, data, sizeof(header));
     for (int s : {16, 32, 48, 256}) {
-        HICON icon = static_cast<HICON>(
-            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, s, s, 0));
-        CHECK_ROW(icon != nullptr, "LoadImage " + std::to_string(s));
-        if (!icon) continue;
-        ICONINFO info{};
-        CHECK(GetIconInfo(icon, &info));
-        BITMAP bm{};
-        GetObjectW(info.hbmColor, sizeof(bm), &bm);
-        CHECK_ROW(bm.bmWidth == s && bm.bmHeight == s, "loaded size " + std::to_string(s));
-        if (info.hbmColor) DeleteObject(info.hbmColor);
-        if (info.hbmMask) DeleteObject(info.hbmMask);
-        DestroyIcon(icon);
+        WORD expectedId = 0;
+        for (WORD i = 0; i < header[2]; ++i) {
+            GroupIconEntry e;
+            std::memcpy(&e, data + 6 + i * sizeof(GroupIconEntry), sizeof(e));
+            if ((e.width == 0 ? 256 : e.width) == s) expectedId = e.id;
+        }
+        CHECK_ROW(expectedId != 0, "an entry of " + std::to_string(s));
+        const int picked = LookupIconIdFromDirectoryEx(data, TRUE, s, s, LR_DEFAULTCOLOR);
+        CHECK_ROW(picked == expectedId, "size " + std::to_string(s) + " picks image " + std::to_string(picked) +
+                                            " instead of " + std::to_string(expectedId));
     }
+}
+
+// The toolkit registers its own window class without our icon: the window and its
+// class get the icons of resource 101 at the system's two sizes.
+void windowGetsTheProgramIcon() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"CorvelIconlessClass";
+    CHECK(RegisterClassExW(&wc) != 0);
+    HWND window = CreateWindowExW(0, wc.lpszClassName, L"corvel_pms", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                  nullptr, wc.hInstance, nullptr);
+    CHECK(window != nullptr);
+    if (window == nullptr) return;
+    CHECK(SendMessageW(window, WM_GETICON, ICON_BIG, 0) == 0);
+
+    CHECK(win::applyProgramIcon(window, GetModuleHandleW(nullptr)));
+    const auto fromResource = [](int metric) {
+        const int size = GetSystemMetrics(metric);
+        return reinterpret_cast<LRESULT>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP_ICON),
+                                                    IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+    };
+    const LRESULT big = fromResource(SM_CXICON);
+    const LRESULT small = fromResource(SM_CXSMICON);
+    CHECK(big != 0 && small != 0);
+    CHECK(SendMessageW(window, WM_GETICON, ICON_BIG, 0) == big);
+    CHECK(SendMessageW(window, WM_GETICON, ICON_SMALL, 0) == small);
+    CHECK(static_cast<LRESULT>(GetClassLongPtrW(window, GCLP_HICON)) == big);
+    CHECK(static_cast<LRESULT>(GetClassLongPtrW(window, GCLP_HICONSM)) == small);
+    // A module without the resource changes nothing and says so.
+    CHECK(!win::applyProgramIcon(window, GetModuleHandleW(L"kernel32.dll")));
+    CHECK(SendMessageW(window, WM_GETICON, ICON_BIG, 0) == big);
+    CHECK(!win::applyProgramIcon(nullptr, GetModuleHandleW(nullptr)));
+    DestroyWindow(window);
+    UnregisterClassW(wc.lpszClassName, wc.hInstance);
+}
+
+HRESULT WINAPI refuseAttribute(HWND, DWORD, LPCVOID, DWORD) { return E_INVALIDARG; }
+
+void cloakingTable() {
+    struct Row {
+        const char* name;
+        HWND window;
+        bool cloak;
+        win::DwmSetWindowAttributeFn set;
+        bool expected;
+        BOOL value;  // what reaches the window manager, -1: nothing
+    } rows[] = {
+        {"cloak", fakeWindow(0x5000), true, &recordAttribute, true, TRUE},
+        {"uncloak", fakeWindow(0x5000), false, &recordAttribute, true, FALSE},
+        {"no window", nullptr, true, &recordAttribute, false, -1},
+        {"manager refuses", fakeWindow(0x5000), true, &refuseAttribute, false, -1},
+    };
+    for (const auto& row : rows) {
+        g_attributeCalls.clear();
+        CHECK_ROW(win::setCloaked(row.window, row.cloak, row.set) == row.expected, row.name);
+        if (row.value == -1) {
+            CHECK_ROW(g_attributeCalls.empty(), row.name);
+            continue;
+        }
+        CHECK_ROW(g_attributeCalls.size() == 1, row.name);
+        if (g_attributeCalls.size() != 1) continue;
+        const AttributeCall& call = g_attributeCalls[0];
+        CHECK_ROW(call.window == row.window && call.attribute == 13 && call.size == sizeof(BOOL) &&
+                      call.value == row.value,
+                  row.name);
+    }
+}
+
+// dwmapi comes from System32, never from the program's folder.
+void windowManagerFromSystem32() {
+    const auto set = win::systemDwmSetWindowAttribute();
+    CHECK(set != nullptr);
+    if (set == nullptr) return;
+    HMODULE module = nullptr;
+    CHECK(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                             reinterpret_cast<LPCWSTR>(reinterpret_cast<void*>(set)), &module));
+    wchar_t path[MAX_PATH] = {};
+    wchar_t system[MAX_PATH] = {};
+    CHECK(GetModuleFileNameW(module, path, MAX_PATH) > 0);
+    const UINT systemLength = GetSystemDirectoryW(system, MAX_PATH);
+    CHECK(systemLength > 0);
+    CHECK_ROW(_wcsnicmp(path, system, systemLength) == 0 && path[systemLength] == L'\\',
+              "dwmapi loaded from " + win::wideToUtf8(path));
+    CHECK(_wcsicmp(path + systemLength + 1, L"dwmapi.dll") == 0);
+    // The same function every time.
+    CHECK(win::systemDwmSetWindowAttribute() == set);
 }
 
 void versionResource() {
@@ -751,6 +847,10 @@ int main() {
         {"geometry table", geometryTable},
         {"window placed at the scaled geometry", [expectedDpi] { windowPlacedAtScaledGeometry(expectedDpi); }},
         {"icon group 101", iconGroupHasTheFourSizes},
+        {"each icon size from its own image", eachSizeIsDrawnFromItsOwnImage},
+        {"window gets the program icon", windowGetsTheProgramIcon},
+        {"cloaking table", cloakingTable},
+        {"window manager from System32", windowManagerFromSystem32},
         {"version resource", versionResource},
         {"manifest resource", manifestResource},
         {"COM apartment", comApartmentIsSingleThreadedAndBalanced},

@@ -44,13 +44,35 @@ trap cleanup EXIT
 echo "== resources"
 x86_64-w64-mingw32-windres -I "$host/windows" "$host/windows/corvel_pms.rc" -O coff -o "$work/resources.o"
 
+echo "== Qt glue"
+# The Windows branch of the host and its Qt glue, checked by the cross compiler
+# against this machine's Qt 6 headers with the Windows defines: a typo or a wrong
+# Win32 or Qt call fails here. (Linking needs a Windows build of Qt.)
+qt_include="$(dirname "$(dirname "$(find /usr/include -path '*/qt6/QtCore/qglobal.h' -print -quit)")")"
+[ -d "$qt_include/QtQuick" ] || { echo "run.sh: Qt 6 headers not found" >&2; exit 1; }
+mkdir -p "$work/include"
+# Only the Vulkan headers of this machine's include folder (Qt's Vulkan class needs them).
+for d in vulkan vk_video; do
+    [ -d "/usr/include/$d" ] && ln -s "/usr/include/$d" "$work/include/$d"
+done
+glue_flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes
+    -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00 -DUNICODE -D_UNICODE -DNOMINMAX
+    -DCORVEL_VERSION='"0"' -DCORVEL_APP_ID='"com.corvelpms.CorvelPms"'
+    -I "$host" -I "$root/src" -I "$root/src/ui" -I "$work/include")
+for module in "" QtCore QtGui QtNetwork QtQml QtQmlIntegration QtQmlModels QtQuick QtQuickControls2 QtOpenGL; do
+    glue_flags+=(-isystem "$qt_include/$module")
+done
+for source in "$host/windows_integration.cpp" "$host/host.cpp"; do
+    x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" "$source"
+done
+
 echo "== build"
 x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Werror \
     -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00 -DUNICODE -D_UNICODE -DNOMINMAX \
     -I "$host" -I "$host/windows" \
     "$here/platform_tests.cpp" "$host/win32_platform.cpp" "$work/resources.o" \
     -o "$work/platform_tests.exe" -static \
-    -lole32 -ldwmapi -lshcore -lversion -luser32 -lgdi32 -ladvapi32 -lshell32
+    -lole32 -lshcore -lversion -luser32 -lgdi32 -ladvapi32 -lshell32
 
 # Everything that talks to Wine runs inside one Xvfb display: the window
 # and icon tests need a display driver.
