@@ -63,8 +63,10 @@ void PmsState::loadInitialMockData()
         m_mallLeases = seed::mallLeases();
     } else {
         m_units = seed::hotelUnits(m_currentProperty.id);
-        m_reservations = seed::reservations(m_currentProperty.id);
-        m_housekeepingTasks = seed::housekeepingTasks();
+        const auto reservations = seed::reservations(m_currentProperty.id);
+        m_reservations.assign(reservations.begin(), reservations.end());
+        const auto tasks = seed::housekeepingTasks();
+        m_housekeepingTasks.assign(tasks.begin(), tasks.end());
     }
     m_accounts = seed::accounts();
     m_activeFolio = seed::folio();
@@ -243,7 +245,7 @@ void PmsState::checkOut(std::int64_t reservationId)
                                            "pending",
                                            "rush",
                                            "Checkout completed. Clean for incoming guest."};
-                m_housekeepingTasks.insert(m_housekeepingTasks.begin(), std::move(task));
+                m_housekeepingTasks.push_front(std::move(task));
                 change.rows.push_back({StoreChange::Tasks, StoreChange::RowKind::Inserted, 0});
             }
         }
@@ -253,7 +255,7 @@ void PmsState::checkOut(std::int64_t reservationId)
 
 void PmsState::addReservation(const ReservationModel& reservation)
 {
-    m_reservations.insert(m_reservations.begin(), reservation);
+    m_reservations.push_front(reservation);
     notify({StoreChange::Reservations,
             {{StoreChange::Reservations, StoreChange::RowKind::Inserted, 0}}});
 }

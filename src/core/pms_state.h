@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,12 +79,14 @@ public:
     [[nodiscard]] const std::vector<PropertyModel>& properties() const { return m_properties; }
     [[nodiscard]] const PropertyModel& currentProperty() const { return m_currentProperty; }
     [[nodiscard]] const std::vector<UnitModel>& units() const { return m_units; }
-    [[nodiscard]] const std::vector<ReservationModel>& reservations() const
+    // Newest first. A double-ended queue: a new record goes in front at the same
+    // cost at any size.
+    [[nodiscard]] const std::deque<ReservationModel>& reservations() const
     {
         return m_reservations;
     }
     [[nodiscard]] const std::vector<AccountModel>& accounts() const { return m_accounts; }
-    [[nodiscard]] const std::vector<HousekeepingTaskModel>& housekeepingTasks() const
+    [[nodiscard]] const std::deque<HousekeepingTaskModel>& housekeepingTasks() const
     {
         return m_housekeepingTasks;
     }
@@ -143,9 +146,9 @@ private:
     std::vector<PropertyModel> m_properties;
     PropertyModel m_currentProperty;
     std::vector<UnitModel> m_units;
-    std::vector<ReservationModel> m_reservations;
+    std::deque<ReservationModel> m_reservations;
     std::vector<AccountModel> m_accounts;
-    std::vector<HousekeepingTaskModel> m_housekeepingTasks;
+    std::deque<HousekeepingTaskModel> m_housekeepingTasks;
     std::vector<MallLeaseModel> m_mallLeases;
     std::optional<FolioModel> m_activeFolio;
     DashboardMetrics m_dashboardMetrics;

@@ -49,7 +49,7 @@ Snapshot Snapshot::of(const PmsState& state)
     s.currentProperty = state.currentProperty();
     s.properties = state.properties();
     s.units = state.units();
-    s.reservations = state.reservations();
+    s.reservations.assign(state.reservations().begin(), state.reservations().end());
     s.accounts = state.accounts();
     s.leases = state.mallLeases();
     s.folio = state.activeFolio();
