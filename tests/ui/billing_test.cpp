@@ -11,6 +11,7 @@
 #include <QMetaObject>
 
 #include <cmath>
+#include <functional>
 #include <QQuickItem>
 
 using namespace corvel;
@@ -260,6 +261,9 @@ private slots:
                                        << QSize(1600, 900);
         QTest::newRow("mall 1280x720") << "views/MallView.qml" << "leaseTable" << kMallPropertyIndex << 3
                                        << QSize(1280, 720);
+        // The screen's own width inside the shell of a 1280 x 720 window (rail 256).
+        QTest::newRow("mall in a 1280 window") << "views/MallView.qml" << "leaseTable" << kMallPropertyIndex << 3
+                                               << QSize(1280 - 256, 720);
         QTest::newRow("no leases 1600x900") << "views/MallView.qml" << "leaseTable" << -1 << 0 << QSize(1600, 900);
     }
     void tablesGrowWithTheirRowsInsideAScrollingPage()
@@ -306,6 +310,23 @@ private slots:
             QVERIFY(last);
             const QRectF lastRow = last->mapRectToItem(page, QRectF(0, 0, last->width(), last->height()));
             QVERIFY(lastRow.top() >= 0 && lastRow.bottom() <= page->height() + 0.5);
+        }
+        // Column titles show whole, and trade names too from a 1280 px window up.
+        QList<QQuickItem*> titles;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("columnTitle"))
+                titles << item;
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(t);
+        for (QQuickItem* title : titles)
+            QCOMPARE(notDrawnReason(title), QString());
+        QCOMPARE(titles.size(), table == "leaseTable" ? 7 : 6);
+        if (table == "leaseTable" && size.width() >= 1280 - 256) {
+            for (QQuickItem* child : list->property("contentItem").value<QQuickItem*>()->childItems())
+                if (QQuickItem* name = findItem(child, "leaseTenantName"))
+                    QCOMPARE(notDrawnReason(name), QString());
         }
     }
 

@@ -208,14 +208,18 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("extraLogins");
-        QTest::newRow("1280x720, seed logins") << QSize(1280, 720) << 0;
-        QTest::newRow("1600x900, eleven more logins") << QSize(1600, 900) << 11;
-        QTest::newRow("1200x720, long names") << QSize(1200, 720) << 2;
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("1600x900, seed logins") << QSize(1600, 900) << 0 << false;
+        QTest::newRow("1280x720, seed logins") << QSize(1280, 720) << 0 << false;
+        QTest::newRow("1280x600, seed logins") << QSize(1280, 600) << 0 << true;
+        QTest::newRow("1600x900, eleven more logins") << QSize(1600, 900) << 11 << true;
+        QTest::newRow("1200x720, long names") << QSize(1200, 720) << 2 << true;
     }
     void everySwitcherRowIsReadableAndReachable()
     {
         QFETCH(QSize, size);
         QFETCH(int, extraLogins);
+        QFETCH(bool, scrolls);
         for (int i = 0; i < extraLogins; ++i)
             m_store->state().createStaffCredential(
                 "reservations.night.desk." + std::to_string(i) + "@azure-d101.corvelpms.com",
@@ -233,14 +237,21 @@ private slots:
         QVERIFY(list);
         const int logins = 7 + extraLogins;
         QCOMPARE(list->property("count").toInt(), logins);
-        // Taller than the dialog allows: the scroll bar is on screen, not only on hover.
+        // Every login shows when the window has room; taller than the dialog allows, the
+        // scroll bar is on screen, not only on hover.
         const bool overflows = list->property("contentHeight").toReal() > list->height() + 0.5;
-        QVERIFY(overflows);
+        QCOMPARE(overflows, scrolls);
         auto* bar = qobject_cast<QQuickItem*>(findByName(list, "switcherScrollBar"));
         QVERIFY(bar);
-        QVERIFY(bar->isVisible());
-        QCOMPARE(bar->property("policy").toInt(), 2);  // ScrollBar.AlwaysOn
-        QVERIFY(bar->property("size").toReal() < 1.0);
+        QCOMPARE(bar->isVisible(), scrolls);
+        if (scrolls) {
+            QCOMPARE(bar->property("policy").toInt(), 2);  // ScrollBar.AlwaysOn
+            QVERIFY(bar->property("size").toReal() < 1.0);
+        }
+        // The dialog stays inside the window.
+        auto* background = dialog->property("background").value<QQuickItem*>();
+        const QRectF box = background->mapRectToScene(QRectF(0, 0, background->width(), background->height()));
+        QVERIFY(box.top() >= 0 && box.bottom() <= size.height());
 
         for (int id = 1; id <= logins; ++id) {
             QQuickItem* row = nullptr;
@@ -267,7 +278,8 @@ private slots:
             QTRY_COMPARE(notDrawnReason(sub), QString());
             QVERIFY(sub->property("text").toString().endsWith(id <= 7 ? QString() : QString("Mall / Commercial Manager")));
             // Nothing of the row hides under the scroll bar.
-            QVERIFY(row->mapToItem(list, QPointF(row->width(), 0)).x() <= bar->x() + 0.5);
+            if (scrolls)
+                QVERIFY(row->mapToItem(list, QPointF(row->width(), 0)).x() <= bar->x() + 0.5);
         }
         QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);

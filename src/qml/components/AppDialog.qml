@@ -78,6 +78,12 @@ Dialog {
     }
 
     modal: true
+    // The window behind a dialog is dimmed darker, never washed lighter, in both themes.
+    Overlay.modal: Rectangle {
+        color: Theme.alpha("#000000", Theme.dark ? 0.6 : 0.32)
+    }
+    // The most the body may take of the window's height before it scrolls.
+    readonly property real maxBodyHeight: (parent ? parent.Window.height : 800) * 0.7
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: Overlay.overlay
@@ -105,7 +111,6 @@ Dialog {
             Layout.fillWidth: true
             Layout.topMargin: 20
             Layout.rightMargin: 24
-            Layout.leftMargin: dialog.titleIcon.length > 0 ? 0 : 10
             text: dialog.title
             color: Theme.dialogTitle
             font.pixelSize: dialog.titleSize
@@ -117,7 +122,7 @@ Dialog {
     contentItem: ScrollView {
         id: scroller
         implicitWidth: dialog.bodyWidth
-        implicitHeight: Math.min(bodyColumn.implicitHeight, (dialog.parent ? dialog.parent.Window.height : 800) * 0.7)
+        implicitHeight: Math.min(bodyColumn.implicitHeight, dialog.maxBodyHeight)
         contentWidth: availableWidth
         contentHeight: bodyColumn.implicitHeight
         clip: true
@@ -135,7 +140,7 @@ Dialog {
         RowLayout {
             id: footerRow
             anchors.right: parent.right
-            anchors.rightMargin: 20
+            anchors.rightMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
         }

@@ -63,6 +63,7 @@ Item {
                     delegate: AppText {
                         required property var modelData
                         required property int index
+                        objectName: "columnTitle"
                         width: table.columnWidths[index]
                         height: table.headerHeight
                         rightPadding: 12

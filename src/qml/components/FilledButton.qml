@@ -44,6 +44,8 @@ Button {
             text: control.text
             font: control.font
             color: control.textColor
+            // A disabled button reads as one in both themes, not only by its fill.
+            opacity: control.enabled ? 1 : 0.55
             elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
         }

@@ -28,6 +28,7 @@ AppDialog {
     // 12.5 px asked for; the font engine draws whole pixel sizes only (a 12.5 px
     // request comes out at 13), so it is 13.
     AppText {
+        id: subtitleLine
         objectName: "switcherSubtitle"
         Layout.fillWidth: true
         text: dialog.shellModel.switcherSubtitle
@@ -39,7 +40,10 @@ AppDialog {
         id: logins
         objectName: "switcherList"
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(contentHeight, 360)
+        // All logins when the window has room; otherwise as many as fit, with the
+        // scroll bar showing.
+        Layout.preferredHeight: Math.min(contentHeight,
+                                         Math.max(180, dialog.maxBodyHeight - subtitleLine.height - 14))
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: dialog.store.staffUsers

@@ -82,7 +82,8 @@ Rectangle {
                 RowLayout {
                     id: headerButtons
                     spacing: 16
-                    Layout.alignment: Qt.AlignTop
+                    // On the right, also when they have moved below the title.
+                    Layout.alignment: Qt.AlignTop | Qt.AlignRight
                 OutlinedButton {
                     objectName: "testApiButton"
                     text: "Test API Live"

@@ -198,13 +198,15 @@ Rectangle {
                     accessibleName: "Tenant agreements"
                     flexColumn: 1
                     columns: [
-                        { title: "Unit / Suite", width: 110 },
-                        { title: "Tenant Trade Name", width: 200 },
-                        { title: "Size (m²)", width: 110 },
+                        // Sized so the seed's trade names show whole in a 1280 px
+                        // window; narrower windows scroll the table sideways.
+                        { title: "Unit / Suite", width: 100 },
+                        { title: "Tenant Trade Name", width: 260 },
+                        { title: "Size (m²)", width: 90 },
                         { title: "Base Monthly Rent", width: 150 },
                         { title: "Monthly CAM", width: 120 },
                         { title: "Lease Expiry", width: 120 },
-                        { title: "Status", width: 110 }
+                        { title: "Status", width: 100 }
                     ]
                     model: vm.leases
                     delegate: Item {
@@ -255,6 +257,7 @@ Rectangle {
                                 rightPadding: 12
                                 spacing: 2
                                 AppText {
+                                    objectName: "leaseTenantName"
                                     Accessible.ignored: true
                                     width: parent.width - 12
                                     text: lease.tenantName

@@ -11,6 +11,9 @@ Popup {
     required property TapeChartViewModel viewModel
     objectName: "unitActionSheet"
     modal: true
+    Overlay.modal: Rectangle {
+        color: Theme.alpha("#000000", Theme.dark ? 0.6 : 0.32)
+    }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     parent: Overlay.overlay
