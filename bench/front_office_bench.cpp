@@ -1,5 +1,7 @@
-// Front-office screens with a large store: opening the dashboard and the
-// reservations screen, a search keystroke, a check-in and a new reservation.
+// Front-office screens with a large store: opening the dashboard, the reservations
+// screen and the tape chart, a search keystroke, a status filter change, a check-in,
+// a check-out, a new reservation and a property switch, and the memory each
+// reservation takes.
 //
 //   front_office_bench [reservations=10000] [repeats=15]
 //
@@ -23,6 +25,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,6 +55,17 @@ void report(const char* name, std::vector<Sample> samples)
     stat(&Sample::frame, fm, fw);
     std::printf("%-28s step median %7.2f ms  max %7.2f ms | with frame median %7.2f ms  max %7.2f ms\n",
                 name, sm, sw, fm, fw);
+}
+
+// Peak resident memory of this process so far, in KiB.
+long peakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
 }
 
 double ms(const QElapsedTimer& t)
@@ -139,11 +154,20 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 15;
 
+    const long seedPeak = [] {
+        auto seedOnly = filledStore(0);
+        return peakResidentKiB();
+    }();
     QElapsedTimer fill;
     fill.start();
     auto store = filledStore(count);
+    const double fillMs = ms(fill);
+    const long filledPeak = peakResidentKiB();
+    std::printf("memory: peak RSS %.1f MiB with the seed, %.1f MiB filled: %.0f bytes per reservation\n",
+                seedPeak / 1024.0, filledPeak / 1024.0,
+                count > 0 ? double(filledPeak - seedPeak) * 1024.0 / count : 0.0);
     std::printf("%d reservations filled through addReservation in %.0f ms (%s, platform %s)\n",
-                int(store->state().reservations().size()), ms(fill),
+                int(store->state().reservations().size()), fillMs,
                 qPrintable(QQuickWindow::sceneGraphBackend().isEmpty()
                                ? QStringLiteral("default scene graph")
                                : QQuickWindow::sceneGraphBackend()),
@@ -158,7 +182,7 @@ int main(int argc, char** argv)
         open(engine, QString::fromLatin1(file), store.get(), ignored);
     }
 
-    for (const char* file : {"DashboardView.qml", "ReservationsView.qml"}) {
+    for (const char* file : {"DashboardView.qml", "ReservationsView.qml", "TapeChartView.qml"}) {
         std::vector<Sample> samples;
         for (int i = 0; i < repeats; ++i) {
             Sample s;
@@ -166,7 +190,10 @@ int main(int argc, char** argv)
             samples.push_back(s);
             delete screen.item;
         }
-        report(file[0] == 'D' ? "open dashboard" : "open reservations", samples);
+        report(file[0] == 'D'   ? "open dashboard"
+               : file[0] == 'R' ? "open reservations"
+                                : "open tape chart",
+               samples);
     }
 
     Sample ignored;
@@ -203,6 +230,33 @@ int main(int argc, char** argv)
         report("check-in", samples);
     }
 
+    // The status filter goes round its four choices.
+    {
+        std::vector<Sample> samples;
+        for (int i = 0; i < repeats; ++i)
+            samples.push_back(timed(screen.window.get(), [&] { vm->chooseStatus((i + 1) % 4); }));
+        vm->chooseStatus(0);
+        report("status filter change", samples);
+    }
+
+    // Check-out of a booking checked in just before (not timed).
+    {
+        std::vector<Sample> samples;
+        PmsState& state = store->state();
+        for (int i = 0; i < repeats; ++i) {
+            UnitModel room = state.units()[0];
+            room.status = "available";
+            room.occupantName.reset();
+            room.reservationId.reset();
+            state.updateUnit(room);
+            const int id = int(state.reservations()[std::size_t(i) * 41 + 5].id);
+            vm->prepareCheckIn(id);
+            vm->confirmCheckIn(0);
+            samples.push_back(timed(screen.window.get(), [&] { vm->checkOut(id); }));
+        }
+        report("check-out", samples);
+    }
+
     {
         std::vector<Sample> samples;
         for (int i = 0; i < repeats; ++i)
@@ -211,6 +265,26 @@ int main(int argc, char** argv)
                                       QStringLiteral("280.0"));
             }));
         report("new reservation", samples);
+    }
+
+    // A property switch leaves the filled hotel for the apartments; the store is
+    // filled again (not timed) before each.
+    {
+        delete screen.item;
+        screen = open(engine, QStringLiteral("DashboardView.qml"), store.get(), ignored);
+        std::vector<Sample> samples;
+        for (int i = 0; i < std::min(repeats, 5); ++i) {
+            store->state().switchProperty(store->state().properties()[0]);
+            for (int k = 0; k < count; ++k) {
+                NewReservationInput input;
+                input.guestName = "Guest " + std::to_string(k);
+                input.nights = 1 + k % 7;
+                input.nightlyRate = 150.0;
+                store->state().addReservation(buildNewReservation(store->state(), input));
+            }
+            samples.push_back(timed(screen.window.get(), [&] { store->switchPropertyAt(1); }));
+        }
+        report("property switch", samples);
     }
     return 0;
 }
