@@ -84,9 +84,9 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: bar.shellModel.loginChipText
             Accessible.focusable: true
-            Accessible.onPressAction: switcher.open()
-            Keys.onReturnPressed: switcher.open()
-            Keys.onSpacePressed: switcher.open()
+            Accessible.onPressAction: bar.openSwitcher()
+            Keys.onReturnPressed: bar.openSwitcher()
+            Keys.onSpacePressed: bar.openSwitcher()
             RowLayout {
                 id: chipRow
                 anchors.fill: parent
@@ -117,7 +117,7 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: switcher.open()
+                onClicked: bar.openSwitcher()
             }
         }
 
@@ -140,17 +140,34 @@ Rectangle {
             iconName: "shield"
             iconColor: Theme.blue
             tooltip: "Tenant Provisioning Desk"
-            onClicked: provisioning.open()
+            onClicked: bar.openProvisioning()
         }
     }
 
-    StaffSwitcherDialog {
-        id: switcher
-        store: bar.store
-        shellModel: bar.shellModel
+    // The two dialogs are made the first time they are asked for, not at start-up.
+    property StaffSwitcherDialog switcher: null
+    property ProvisioningDialog provisioning: null
+    function openSwitcher() {
+        if (!switcher)
+            switcher = switcherComponent.createObject(bar)
+        switcher.open()
     }
-    ProvisioningDialog {
-        id: provisioning
-        store: bar.store
+    function openProvisioning() {
+        if (!provisioning)
+            provisioning = provisioningComponent.createObject(bar)
+        provisioning.open()
+    }
+    Component {
+        id: switcherComponent
+        StaffSwitcherDialog {
+            store: bar.store
+            shellModel: bar.shellModel
+        }
+    }
+    Component {
+        id: provisioningComponent
+        ProvisioningDialog {
+            store: bar.store
+        }
     }
 }
