@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders every module (light and dark, 1280x720 and 1600x900) into PNG files.
-#   scripts/screenshots.sh [folder] [module ...]     (default folder: screenshots/)
+# Renders every module (light and dark, 1200x720, 1280x720 and 1600x900) into PNG files.
+#   scripts/screenshots.sh [folder] [module[:dialog] ...]     (default folder: screenshots/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${1:-screenshots}"
