@@ -86,6 +86,19 @@ void nextFrame(QQuickWindow* window)
     QObject::disconnect(c);
 }
 
+// Adds `count` reservations through the store's own operation.
+void addReservations(PmsState& state, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        NewReservationInput input;
+        input.guestName = "Guest " + std::to_string(i) + (i % 3 ? " Marlowe" : " Ardent");
+        input.guestEmail = "guest" + std::to_string(i) + "@example.com";
+        input.nights = 1 + i % 7;
+        input.nightlyRate = 150.0 + i % 300;
+        state.addReservation(buildNewReservation(state, input));
+    }
+}
+
 std::unique_ptr<ui::Store> filledStore(int count)
 {
     auto state = std::make_unique<PmsState>(
@@ -93,15 +106,18 @@ std::unique_ptr<ui::Store> filledStore(int count)
                            "https://cloud.example.test"},
         std::make_shared<FixedClock>(1'792'056'600'000));
     auto store = std::make_unique<ui::Store>(std::move(state));
-    for (int i = 0; i < count; ++i) {
-        NewReservationInput input;
-        input.guestName = "Guest " + std::to_string(i) + (i % 3 ? " Marlowe" : " Ardent");
-        input.guestEmail = "guest" + std::to_string(i) + "@example.com";
-        input.nights = 1 + i % 7;
-        input.nightlyRate = 150.0 + i % 300;
-        store->state().addReservation(buildNewReservation(store->state(), input));
-    }
+    addReservations(store->state(), count);
     return store;
+}
+
+// Makes room 101 free and clean again, for the next check-in.
+void freeFirstRoom(PmsState& state)
+{
+    UnitModel room = state.units()[0];
+    room.status = "available";
+    room.occupantName.reset();
+    room.reservationId.reset();
+    state.updateUnit(room);
 }
 
 struct Screen {
@@ -218,11 +234,7 @@ int main(int argc, char** argv)
         std::vector<Sample> samples;
         PmsState& state = store->state();
         for (int i = 0; i < repeats; ++i) {
-            UnitModel room = state.units()[0];
-            room.status = "available";
-            room.occupantName.reset();
-            room.reservationId.reset();
-            state.updateUnit(room);
+            freeFirstRoom(state);
             const int id = int(state.reservations()[std::size_t(i) * 37].id);
             vm->prepareCheckIn(id);
             samples.push_back(timed(screen.window.get(), [&] { vm->confirmCheckIn(0); }));
@@ -244,11 +256,7 @@ int main(int argc, char** argv)
         std::vector<Sample> samples;
         PmsState& state = store->state();
         for (int i = 0; i < repeats; ++i) {
-            UnitModel room = state.units()[0];
-            room.status = "available";
-            room.occupantName.reset();
-            room.reservationId.reset();
-            state.updateUnit(room);
+            freeFirstRoom(state);
             const int id = int(state.reservations()[std::size_t(i) * 41 + 5].id);
             vm->prepareCheckIn(id);
             vm->confirmCheckIn(0);
@@ -275,13 +283,7 @@ int main(int argc, char** argv)
         std::vector<Sample> samples;
         for (int i = 0; i < std::min(repeats, 5); ++i) {
             store->state().switchProperty(store->state().properties()[0]);
-            for (int k = 0; k < count; ++k) {
-                NewReservationInput input;
-                input.guestName = "Guest " + std::to_string(k);
-                input.nights = 1 + k % 7;
-                input.nightlyRate = 150.0;
-                store->state().addReservation(buildNewReservation(store->state(), input));
-            }
+            addReservations(store->state(), count);
             samples.push_back(timed(screen.window.get(), [&] { store->switchPropertyAt(1); }));
         }
         report("property switch", samples);
