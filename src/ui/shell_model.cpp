@@ -46,6 +46,15 @@ QString ShellModel::viewSourceFor(const QString& key)
     return QStringLiteral("qrc") + path;
 }
 
+QString ShellModel::shortcutOf(const QString& key) const
+{
+    const auto& table = moduleTable();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (q(table[i].key) == key)
+            return q(moduleShortcut(i));
+    return {};
+}
+
 void ShellModel::refresh()
 {
     const UserModel* user = m_store ? &m_store->state().currentUser() : nullptr;

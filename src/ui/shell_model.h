@@ -53,6 +53,8 @@ public:
     // false (and nothing changes) otherwise.
     Q_INVOKABLE bool openByShortcutDigit(int digit);
     Q_INVOKABLE bool canSee(const QString& key) const;
+    // "Ctrl+9" for the booking website...; empty for an unknown key.
+    Q_INVOKABLE QString shortcutOf(const QString& key) const;
 
     // The screen file (qrc URL) for a module key; unknown keys build the dashboard.
     static QString viewSourceFor(const QString& key);

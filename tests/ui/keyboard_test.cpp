@@ -6,13 +6,17 @@
 #include "ui_test_support.h"
 
 #include "core/api_key.h"
+#include "booking_site_view_model.h"
 #include "qt_convert.h"
+#include "settings_view_model.h"
+#include "tape_chart_view_model.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QAccessibleInterface>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QStyleHints>
 
 using namespace corvel;
 using namespace corvel::test;
@@ -119,6 +123,43 @@ private:
         QTRY_VERIFY2(isVisiblePopup(popup(popupName)), popupName);
         QTRY_VERIFY(popup(popupName)->property("opened").toBool());
     }
+    // The window's tooltip while it is shown, else null.
+    QQuickItem* shownToolTip() const
+    {
+        for (QQuickItem* child : window()->contentItem()->childItems()) {
+            if (qstrcmp(child->metaObject()->className(), "QQuickOverlay") != 0)
+                continue;
+            for (QQuickItem* shown : child->childItems())
+                if (shown->isVisible() && visibleTexts(shown).contains(QStringLiteral("Housekeeping (Ctrl+6)")))
+                    return shown;
+        }
+        return nullptr;
+    }
+    // Accessible interfaces of the shown screen with a role (and a name, if given).
+    std::vector<QAccessibleInterface*> withRole(QAccessible::Role role, const QString& name = {}) const
+    {
+        std::vector<QAccessibleInterface*> found;
+        std::vector<QQuickItem*> pending{screen()};
+        while (!pending.empty()) {
+            QQuickItem* i = pending.back();
+            pending.pop_back();
+            if (!i->isVisible())
+                continue;
+            const QList<QQuickItem*> children = i->childItems();
+            pending.insert(pending.end(), children.begin(), children.end());
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(i);
+            if (a && a->role() == role && (name.isEmpty() || a->text(QAccessible::Name) == name))
+                found.push_back(a);
+        }
+        return found;
+    }
+    QStringList names(QAccessible::Role role) const
+    {
+        QStringList list;
+        for (QAccessibleInterface* a : withRole(role))
+            list << a->text(QAccessible::Name);
+        return list;
+    }
     std::size_t folioLines() const { return m_store->state().activeFolio()->transactions.size(); }
 
 private slots:
@@ -126,6 +167,8 @@ private slots:
     {
         sharedEngine();
         QCOMPARE(QQuickStyle::name(), QString("Material"));
+        // As on a desktop with a mouse: controls under the pointer are hovered.
+        QGuiApplication::styleHints()->setUseHoverEffects(true);
     }
     void init()
     {
@@ -385,6 +428,41 @@ private slots:
         QCOMPARE(dirtyTasks, std::size_t{1});
     }
 
+    // Enter and the keypad's Enter act like Space on every button-like control.
+    void enterActivatesTabsAndChips_data()
+    {
+        QTest::addColumn<int>("enterKey");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterActivatesTabsAndChips()
+    {
+        QFETCH(int, enterKey);
+        open("accounting");
+        QQuickItem* tab = waitForItem("accountingTab1");
+        QVERIFY(tab);
+        tab->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key(enterKey));
+        QTRY_VERIFY(tab->property("selected").toBool());
+
+        open("tape_chart");
+        QQuickItem* chip = waitForItem("chip_dirty");
+        QVERIFY(chip);
+        chip->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key(enterKey));
+        QObject* chart = screen()->findChild<ui::TapeChartViewModel*>();
+        QVERIFY(chart);
+        QTRY_COMPARE(chart->property("unitFilter").toString(), QString("dirty"));
+
+        QQuickItem* login = item("loginChip");
+        QVERIFY(login);
+        login->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key(enterKey));
+        QTRY_VERIFY(isVisiblePopup(popup("staffSwitcher")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!isVisiblePopup(popup("staffSwitcher")));
+    }
+
     void focusFollowsTheScreenAButtonOpens()
     {
         QQuickItem* viewAll = item("viewAllButton");
@@ -394,6 +472,20 @@ private slots:
         QTRY_COMPARE(shell()->shownModule(), QString("reservations"));
         QVERIFY(focused());
         QVERIFY2(isInside(focused(), screen()), qPrintable(focused()->objectName()));
+        QVERIFY(focused()->isVisible());
+
+        // The same from the tape chart's action sheet: "Open Folio" by keyboard.
+        open("tape_chart");
+        QQuickItem* tile = waitForItem("unitCard_Unit 102");
+        QVERIFY(tile);
+        tile->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(popup("unitActionSheet")->property("opened").toBool());
+        QCOMPARE(focused()->objectName(), QString("sheetAction_folio"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(shell()->shownModule(), QString("folio"));
+        QTRY_VERIFY(!isVisiblePopup(popup("unitActionSheet")));
+        QTRY_VERIFY(focused() && isInside(focused(), screen()));
         QVERIFY(focused()->isVisible());
     }
 
@@ -460,6 +552,16 @@ private slots:
         QCOMPARE(m_store->state().isDarkMode(), !dark);
         key(Qt::Key_Escape);
         QTRY_VERIFY(!isVisiblePopup(popup("newReservationDialog")));
+
+        // A tooltip shown under the resting mouse is no pop-up: shortcuts still work.
+        QQuickItem* railEntry = findByAccessibleName(m_view.item, QStringLiteral("Housekeeping"));
+        QVERIFY(railEntry);
+        QTest::mouseMove(window(), railEntry->mapToScene(QPointF(railEntry->width() / 2,
+                                                                 railEntry->height() / 2)).toPoint());
+        QTRY_VERIFY(shownToolTip() != nullptr);
+        key(Qt::Key_5, Qt::ControlModifier);
+        QTRY_COMPARE(shell()->shownModule(), QString("accounting"));
+        QTest::mouseMove(window(), QPoint(window()->width() - 2, window()->height() - 2));
 
         // A housekeeper sees only two modules: the others' shortcuts do nothing.
         m_store->setDemoRole(QStringLiteral("housekeeper"));
@@ -555,17 +657,73 @@ private slots:
         for (int i = 0; i < tile->childCount(); ++i)
             QVERIFY(tile->child(i)->text(QAccessible::Name) != QLatin1String("Tap for actions"));
 
-        open("accounting");
-        const QStringList headings = [this] {
-            QStringList found;
-            const QList<QQuickItem*> all = screen()->findChildren<QQuickItem*>();
-            for (QQuickItem* i : all)
-                if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(i))
-                    if (a->role() == QAccessible::Heading)
-                        found << a->text(QAccessible::Name);
-            return found;
-        }();
-        QVERIFY2(headings.contains("Automated Hospitality Night Audit"), qPrintable(headings.join('|')));
+        // The other repeated buttons name their row.
+        QQuickItem* folio = findItem(card, "folioButton");
+        QVERIFY(folio);
+        QCOMPARE(QAccessible::queryAccessibleInterface(folio)->text(QAccessible::Description), guest);
+
+        open("housekeeping");
+        QQuickItem* task = waitForItem("taskCard0");
+        QVERIFY(task);
+        QQuickItem* next = findItem(task, "nextStatusButton");
+        QVERIFY(next);
+        QVERIFY(QAccessible::queryAccessibleInterface(next)->text(QAccessible::Description)
+                    .startsWith(QLatin1String("Unit ")));
+
+        open("staff_rbac");
+        QVERIFY(waitForItem("staffList"));
+        const auto logInAs = withRole(QAccessible::Button, "Log In As");
+        QVERIFY(logInAs.size() >= 2);
+        QStringList whose;
+        for (QAccessibleInterface* b : logInAs)
+            whose << b->text(QAccessible::Description);
+        whose.removeDuplicates();
+        QCOMPARE(whose.size(), logInAs.size());
+        QVERIFY(!whose.contains(QString()));
+        for (const char* column : {"STAFF NAME & EMAIL", "ROLE & ACCESS SCOPE", "SWITCH SESSION"})
+            QVERIFY2(names(QAccessible::ColumnHeader).contains(column), column);
+
+        // Headings of the screens that look like headings, and each one announced once.
+        const struct {
+            const char* module;
+            const char* heading;
+        } headings[] = {
+            {"accounting", "Integrated General Ledger & Accounting"},
+            {"accounting", "Hospitality Chart of Accounts (COA)"},
+            {"booking_site", "Custom Booking Website & Public API"},
+            {"booking_site", "How Multi-Tenant Custom Booking Sites Work"},
+            {"settings", "Settings & Integrations"},
+            {"settings", "Tenant Public Booking API Key"},
+        };
+        for (const auto& h : headings) {
+            open(h.module);
+            QTRY_COMPARE(names(QAccessible::Heading).count(QString::fromUtf8(h.heading)), 1);
+        }
+
+        // Settings staff rows: the name once (the row), not again by its text.
+        open("settings");
+        QObject* settings = screen()->findChild<ui::SettingsViewModel*>();
+        QVERIFY(settings);
+        settings->setProperty("activeCategory", QStringLiteral("roles"));
+        const QString staffName = ui::q(m_store->state().staffUsers().at(1).fullName);
+        QTRY_COMPARE(withRole(QAccessible::ListItem, staffName).size(), std::size_t{1});
+        const auto rows = withRole(QAccessible::ListItem, staffName);
+        QVERIFY(!rows.front()->text(QAccessible::Description).isEmpty());
+        for (int i = 0; i < rows.front()->childCount(); ++i)
+            QVERIFY(rows.front()->child(i)->text(QAccessible::Name) != rows.front()->text(QAccessible::Name));
+
+        // Two snippet boxes, two copy buttons that say which snippet they copy.
+        open("booking_site");
+        QObject* site = screen()->findChild<ui::BookingSiteViewModel*>();
+        QVERIFY(site);
+        site->setProperty("activeSection", QStringLiteral("embed"));
+        QTRY_COMPARE(withRole(QAccessible::Button, "Copy Snippet").size(), std::size_t{2});
+        QStringList copies;
+        for (QAccessibleInterface* b : withRole(QAccessible::Button, "Copy Snippet"))
+            copies << b->text(QAccessible::Description);
+        QCOMPARE(copies.size(), 2);
+        QVERIFY(!copies.contains(QString()));
+        QVERIFY(copies.at(0) != copies.at(1));
     }
 };
 

@@ -38,6 +38,8 @@ IntegrationPanel {
             iconName: "content_copy"
             iconColor: Theme.blue
             tooltip: "Copy Snippet"
+            // Two boxes on a screen: the description says which snippet.
+            Accessible.description: box.title
             onClicked: box.copyRequested()
         }
     }

@@ -143,8 +143,20 @@ Rectangle {
     }
 
     // --- keyboard shortcuts; none fires while a dialog or pop-up is open ---
-    readonly property bool shortcutsEnabled: Overlay.overlay === null
-                                             || Overlay.overlay.visibleChildren.length === 0
+    // A tooltip (the window's shared one, shown while the mouse rests on a control)
+    // is no pop-up of its own and leaves the shortcuts on.
+    readonly property bool shortcutsEnabled: {
+        const overlay = Overlay.overlay
+        if (overlay === null)
+            return true
+        const tip = ToolTip.toolTip
+        const tipItem = tip && tip.contentItem ? tip.contentItem.parent : null
+        const shown = overlay.visibleChildren
+        for (let i = 0; i < shown.length; ++i)
+            if (shown[i] !== tipItem)
+                return false
+        return true
+    }
 
     Instantiator {
         model: 10

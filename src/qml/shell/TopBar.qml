@@ -86,6 +86,7 @@ Rectangle {
             Accessible.focusable: true
             Accessible.onPressAction: bar.openSwitcher()
             Keys.onReturnPressed: bar.openSwitcher()
+            Keys.onEnterPressed: bar.openSwitcher()
             Keys.onSpacePressed: bar.openSwitcher()
             RowLayout {
                 id: chipRow
@@ -126,6 +127,7 @@ Rectangle {
             iconName: "public"
             iconColor: Theme.blue
             tooltip: "Tenant Public Booking Website"
+            shortcut: bar.shellModel.shortcutOf("booking_site")
             onClicked: bar.shellModel.navigateToModule("booking_site")
         }
         IconButton {
@@ -133,6 +135,7 @@ Rectangle {
             iconName: "settings"
             iconColor: Theme.blue
             tooltip: "Tenant Settings & API Key"
+            shortcut: bar.shellModel.shortcutOf("settings")
             onClicked: bar.shellModel.navigateToModule("settings")
         }
         IconButton {

@@ -153,6 +153,9 @@ Rectangle {
                         Accessible.selectable: true
                         Accessible.selected: selected
                         Accessible.onPressAction: clicked()
+                        // Enter acts like Space, as on every other button.
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
                         onClicked: vm.currentTab = index
                         contentItem: Text {
                             textFormat: Text.PlainText

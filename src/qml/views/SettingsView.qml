@@ -615,8 +615,10 @@ Rectangle {
                         ListView.onReused: visible = true
                         width: staffList.width
                         height: 64
+                        // Announced once: the name, then the role line and badge.
                         Accessible.role: Accessible.ListItem
                         Accessible.name: fullName
+                        Accessible.description: roleLine + ", " + roleBadge
                         Divider {
                             visible: staffRow.index > 0
                             width: parent.width
@@ -648,6 +650,7 @@ Rectangle {
                                     text: staffRow.fullName
                                     font.weight: Font.Bold
                                     elide: Text.ElideRight
+                                    Accessible.ignored: true
                                 }
                                 AppText {
                                     Layout.fillWidth: true
@@ -655,10 +658,12 @@ Rectangle {
                                     font.pixelSize: 12
                                     color: Theme.textSecondary
                                     elide: Text.ElideRight
+                                    Accessible.ignored: true
                                 }
                             }
                             IntegrationBadge {
                                 text: staffRow.roleBadge
+                                Accessible.ignored: true
                                 fontWeight: Font.Bold
                                 textColor: Theme.blue
                                 fillColor: Theme.pick("#E8F0FE", "#182038")

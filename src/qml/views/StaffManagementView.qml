@@ -163,14 +163,10 @@ Rectangle {
                             TableHeaderText { width: sideways.flexWidth * 2 / 9; text: "ROLE & ACCESS SCOPE" }
                             TableHeaderText { width: sideways.flexWidth * 2 / 9; text: "PHONE / CONTACT" }
                             TableHeaderText { width: sideways.flexWidth * 2 / 9; text: "STATUS" }
-                            AppText {
+                            TableHeaderText {
                                 width: 140
-                                height: 44
-                                verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignRight
                                 text: "SWITCH SESSION"
-                                font.pixelSize: 12
-                                font.weight: Font.ExtraBold
                                 color: Theme.blue
                             }
                         }

@@ -73,6 +73,7 @@ Rectangle {
                         Accessible.onPressAction: vm.unitFilter = modelData.key
                         Keys.onSpacePressed: vm.unitFilter = modelData.key
                         Keys.onReturnPressed: vm.unitFilter = modelData.key
+                        Keys.onEnterPressed: vm.unitFilter = modelData.key
 
                         // Slight lift of the selected chip in the light theme.
                         Rectangle {

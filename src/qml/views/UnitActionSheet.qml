@@ -25,7 +25,13 @@ Popup {
 
     // One action per opening, whatever a double click or key repeat sends.
     property bool acted: false
-    onAboutToShow: acted = false
+    // What had the focus when the sheet opened (the unit's card).
+    property Item returnFocusItem: null
+    onAboutToShow: {
+        acted = false
+        const window = parent ? parent.Window.window : null
+        returnFocusItem = window ? window.activeFocusItem : null
+    }
     // The first action has the focus; Up/Down move, Enter or Space run it.
     onOpened: {
         const first = actionsColumn.children.length > 0 ? sheetActionAt(0) : null
@@ -41,12 +47,25 @@ Popup {
         }
         return null
     }
+    // The action runs once the sheet has closed and handed the focus back to the
+    // screen, so an action that opens another module moves the focus there.
+    property string pendingAction
     function run(key) {
         if (acted)
             return
         acted = true
+        pendingAction = key
         close()
-        viewModel.runAction(key)
+    }
+    onClosed: {
+        const origin = returnFocusItem
+        returnFocusItem = null
+        if (origin && origin.visible)
+            origin.forceActiveFocus(Qt.TabFocusReason)
+        const key = pendingAction
+        pendingAction = ""
+        if (key.length > 0)
+            viewModel.runAction(key)
     }
 
     enter: Transition {
