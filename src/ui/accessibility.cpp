@@ -118,6 +118,67 @@ QAccessibleInterface* passwordFieldFactory(const QString&, QObject* object)
     return new MaskedPasswordAccessible(static_cast<QQuickItem*>(object));
 }
 
+bool isMaskedField(const QObject* object)
+{
+    return object && object->isQuickItemType() && object->property("a11yMasked").toBool();
+}
+
+QString bullets(qsizetype count)
+{
+    return QString(count, QChar(0x2022));
+}
+
+QAccessible::UpdateHandler previousUpdateHandler = nullptr;
+void maskingUpdateHandler(QAccessibleEvent* event);
+
+void deliver(QAccessibleEvent* event)
+{
+    if (previousUpdateHandler) {
+        previousUpdateHandler(event);
+        return;
+    }
+    // With no handler before ours the toolkit delivers the event itself.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(maskingUpdateHandler);
+}
+
+// Text-change events carry the text that was added or removed: a password field
+// sends them when it is emptied or set. Such events leave as bullets, one per
+// character, like the field's text itself.
+void maskingUpdateHandler(QAccessibleEvent* event)
+{
+    if (!isMaskedField(event->object())) {
+        deliver(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+        QAccessibleTextInsertEvent masked(event->object(), e->changePosition(), bullets(e->textInserted().size()));
+        deliver(&masked);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+        QAccessibleTextRemoveEvent masked(event->object(), e->changePosition(), bullets(e->textRemoved().size()));
+        deliver(&masked);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+        QAccessibleTextUpdateEvent masked(event->object(), e->changePosition(),
+                                          bullets(e->textRemoved().size()),
+                                          bullets(e->textInserted().size()));
+        deliver(&masked);
+        return;
+    }
+    default:
+        deliver(event);
+        return;
+    }
+}
+
 }  // namespace
 
 void MaskWatcher::maskChanged()
@@ -135,6 +196,7 @@ void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(passwordFieldFactory);
+        previousUpdateHandler = QAccessible::installUpdateHandler(maskingUpdateHandler);
         return true;
     }();
     Q_UNUSED(installed);

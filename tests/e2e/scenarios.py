@@ -475,10 +475,50 @@ def provision_property():
     wait_focus(is_node(role="push button", name="Tenant Provisioning Desk"), "the provisioning button")
 
 
+class TextEvents:
+    """Text-change events the program sends to assistive technology, as a screen
+    reader receives them: (event type, role of the source, text carried)."""
+
+    # Focus events come too: the program learns of listeners in the order they are
+    # registered, so once a focus event arrives, text events are being sent.
+    KINDS = ("object:text-changed", "object:state-changed:focused")
+
+    def __init__(self):
+        self.seen: list[tuple[str, str, str]] = []
+        self._listener = ui.Atspi.EventListener.new(self._record)
+        for kind in self.KINDS:
+            self._listener.register(kind)
+
+    def _record(self, event) -> None:
+        try:
+            role = ui.Node(event.source).role
+        except Exception:  # noqa: BLE001 - a source gone by now still counts
+            role = "?"
+        self.seen.append((event.type, role, str(event.any_data or "")))
+
+    def pump(self) -> list[tuple[str, str, str]]:
+        context = ui.GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return self.seen
+
+    def texts(self) -> list[tuple[str, str, str]]:
+        return [e for e in self.pump() if e[0].startswith("object:text-changed")]
+
+    def close(self) -> None:
+        for kind in self.KINDS:
+            self._listener.deregister(kind)
+
+
 @scenario
 def password_stays_hidden():
     secret = "Qx9!harbour-Vault"
+    # A screen reader also hears text changes: the prefilled name arriving as one
+    # shows that the program sends them to this listener.
+    events = TextEvents()
     open_provisioning()
+    wait_until(lambda: any(data == "Grand Mirage Resort" for _, _, data in events.texts()),
+               "the prefilled name's text event", lambda: events.texts()[-5:])
     field = tab_to(is_node(role="password text"))
     check(field.name == "Initial Password", f"the password field is named {field.name!r}")
     check(field_text(field) == "", f"the password field starts with {field_text(field)!r}")
@@ -493,16 +533,26 @@ def password_stays_hidden():
     check(field.role == "password text" and field.name == "Initial Password",
           f"the field turned into {describe(field)}")
 
+    # Closing empties the field; that change is heard without the old text.
     ui.key("Escape")
     wait_dialog_closed("Tenant Provisioning Desk")
     check(not leaks(), f"the password is exposed after closing: {leaks()}")
     check(ui.exists(role="label", name=HOTEL), "Escape changed the property")
     # Reopened, the field is empty again.
     wait_focus(is_node(role="push button", name="Tenant Provisioning Desk"), "the provisioning button")
+    heard = len(events.pump())
     ui.key("Return")
     wait_dialog("Tenant Provisioning Desk")
     field = tab_to(is_node(role="password text", name="Initial Password"))
     check(field_text(field) == "", f"the password field kept {field_text(field)!r}")
+    # Events arrive in order: a focus event after the reopening follows every
+    # event the closing sent.
+    wait_until(lambda: any(kind.startswith("object:state-changed:focused")
+                           for kind, _, _ in events.pump()[heard:]), "a focus event after reopening")
+    sent = [(kind, data) for kind, _, data in events.texts()
+            if "harbour" in data or "Vault" in data or "Qx9" in data]
+    check(not sent, f"text events carried the password: {sent}")
+    events.close()
 
 
 API_KEY = "crv_key_d101_" + "3c9e1a7f5b2d48e6" * 3
