@@ -76,7 +76,7 @@ QIcon windowIcon()
 {
     QIcon icon;
     for (int size : {CORVEL_WINDOW_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/corvel/icons/%1/%2.png").arg(size).arg(QStringLiteral(CORVEL_APP_ID)),
+        icon.addFile(QStringLiteral(":/corvel/icons/%1/%2.png").arg(QString::number(size), QStringLiteral(CORVEL_APP_ID)),
                      QSize(size, size));
     return icon;
 }

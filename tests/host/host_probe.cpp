@@ -1,13 +1,19 @@
 // Runs the host's start-up code the way corvel_pms does, with one thing changed for
 // a test: "broken" points it at a root component that does not exist, "close" closes
 // the window after its first frame, "describe" also prints what the desktop sees of
-// the window before closing it: title, desktop file name and icon.
+// the window before closing it: title, desktop file name and icon; "fetch URL" asks
+// the window's QML engine to fetch URL, as an image source would, and prints how
+// that ended.
 
 #include "host.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QEventLoop>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -37,6 +43,23 @@ void describe(QQuickWindow& window)
     std::fflush(stdout);
 }
 
+void fetch(QQuickWindow& window)
+{
+    QQmlEngine* engine = qmlEngine(&window);
+    if (!engine) {
+        std::printf("fetch=no engine\n");
+        return;
+    }
+    QNetworkReply* reply = engine->networkAccessManager()->get(QNetworkRequest(QUrl(g_arguments.value(1))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    std::printf("fetch error=%d\n", int(reply->error()));
+    std::fflush(stdout);
+    reply->deleteLater();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -50,6 +73,10 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "describe") == 0) {
         options.closeAfterFirstFrame = true;
         options.afterFirstFrame = describe;
+    }
+    if (argc > 2 && std::strcmp(argv[1], "fetch") == 0) {
+        options.closeAfterFirstFrame = true;
+        options.afterFirstFrame = fetch;
     }
     return corvel::host::runHost(argc, argv, options);
 }

@@ -2,9 +2,12 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QNetworkReply>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +104,28 @@ private slots:
         const QColor edgeColour(edge);
         QVERIFY2(edgeColour.alpha() == 255 && edgeColour.blue() > 200 && edgeColour.red() < 80,
                  qPrintable(edge));
+    }
+
+    // The program's QML engine refuses every request before a socket is opened: a
+    // listener on this machine is never reached.
+    void theEngineOfTheProgramFetchesNothing()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/logo.png").arg(listener.serverPort());
+        std::unique_ptr<QProcess> p(start({"fetch", url}));
+        QElapsedTimer waited;
+        waited.start();
+        while (p->state() != QProcess::NotRunning && waited.elapsed() < 60000) {
+            QVERIFY2(!listener.waitForNewConnection(20), "the program opened a connection");
+            p->waitForFinished(20);
+        }
+        QCOMPARE(p->state(), QProcess::NotRunning);
+        QCOMPARE(p->exitCode(), 0);
+        const QString out = QString::fromUtf8(p->readAllStandardOutput());
+        QVERIFY2(out.contains(QStringLiteral("fetch error=%1\n").arg(int(QNetworkReply::ProtocolUnknownError))),
+                 qPrintable(out));
+        QVERIFY(!listener.waitForNewConnection(200));
     }
 
     void settingsComeFromTheUserThenTheSystemConfigurationFolder_data()
