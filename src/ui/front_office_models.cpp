@@ -6,6 +6,9 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <functional>
+
 namespace corvel::ui {
 namespace {
 
@@ -65,53 +68,162 @@ void forwardCount(QAbstractItemModel* model, const std::function<void()>& emitCo
 // --- reservations ---
 
 ReservationRowsModel::ReservationRowsModel(Store* store, QObject* parent)
-    : QSortFilterProxyModel(parent), m_store(store)
+    : QAbstractListModel(parent), m_store(store), m_source(store->reservations())
 {
-    // Rows change status in place (check-in, check-out); the status filter must see it.
-    setDynamicSortFilter(true);
-    setSourceModel(store->reservations());
-    forwardCount(this, [this] { emit countChanged(); });
-    connect(store, &Store::currentUserChanged, this, &ReservationRowsModel::permissionsChanged);
-}
-
-void ReservationRowsModel::permissionsChanged()
-{
-    refreshAllRows(this);
+    m_sourceCount = m_source->rowCount();
+    connect(m_source, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { sourceInserted(first, last); });
+    connect(m_source, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) { sourceChanged(from.row(), to.row()); });
+    // A property switch reloads the list; anything else wholesale is taken the same way.
+    const auto reset = [this] {
+        beginResetModel();
+        m_sourceCount = m_source->rowCount();
+        refilter();
+        endResetModel();
+        emit countChanged();
+    };
+    connect(m_source, &QAbstractItemModel::modelReset, this, reset);
+    connect(m_source, &QAbstractItemModel::rowsRemoved, this, reset);
+    connect(m_source, &QAbstractItemModel::layoutChanged, this, reset);
+    // A login switch changes what the buttons allow on every row.
+    connect(store, &Store::currentUserChanged, this, [this] { refreshAllRows(this); });
 }
 
 void ReservationRowsModel::setStatusFilter(const QString& status)
 {
     if (status == m_statusFilter)
         return;
+    beginResetModel();
     m_statusFilter = status;
-    invalidateRowsFilter();
+    m_statusUtf8 = s(status);
+    refilter();
+    endResetModel();
+    emit countChanged();
 }
 
 void ReservationRowsModel::setSearchText(const QString& text)
 {
     if (text == m_searchText)
         return;
+    beginResetModel();
     m_searchText = text;
     m_searchLower = text.toLower();
     m_searchAscii = isAscii(m_searchLower);
     m_searchLowerUtf8 = s(m_searchLower);
-    invalidateRowsFilter();
+    refilter();
+    endResetModel();
+    emit countChanged();
+}
+
+int ReservationRowsModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return filtered() ? static_cast<int>(m_fromBack.size()) : m_sourceCount;
 }
 
 int ReservationRowsModel::sourceRow(int row) const
 {
-    return mapToSource(index(row, 0)).row();
+    if (row < 0 || row >= rowCount())
+        return -1;
+    return filtered() ? m_sourceCount - 1 - m_fromBack[static_cast<std::size_t>(row)] : row;
 }
 
-bool ReservationRowsModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+std::size_t ReservationRowsModel::lowerBound(int fromBack) const
+{
+    // Largest first: the first entry not above `fromBack`.
+    return static_cast<std::size_t>(
+        std::lower_bound(m_fromBack.begin(), m_fromBack.end(), fromBack, std::greater<int>()) -
+        m_fromBack.begin());
+}
+
+void ReservationRowsModel::refilter()
+{
+    m_fromBack.clear();
+    if (!filtered())
+        return;
+    for (int row = 0; row < m_sourceCount; ++row)
+        if (accepts(static_cast<std::size_t>(row)))
+            m_fromBack.push_back(m_sourceCount - 1 - row);
+}
+
+void ReservationRowsModel::sourceInserted(int first, int last)
+{
+    const int oldCount = m_sourceCount;
+    if (!filtered()) {
+        beginInsertRows({}, first, last);
+        m_sourceCount = m_source->rowCount();
+        endInsertRows();
+        emit countChanged();
+        return;
+    }
+    m_sourceCount = m_source->rowCount();
+    const int added = last - first + 1;
+    // Rows before the new ones are now further from the end (none when the new
+    // rows came first, as new bookings do).
+    if (first > 0)
+        for (int& fromBack : m_fromBack)
+            if (fromBack >= oldCount - first)
+                fromBack += added;
+    bool any = false;
+    for (int row = first; row <= last; ++row) {
+        if (!accepts(static_cast<std::size_t>(row)))
+            continue;
+        const int fromBack = m_sourceCount - 1 - row;
+        const int at = static_cast<int>(lowerBound(fromBack));
+        beginInsertRows({}, at, at);
+        m_fromBack.insert(m_fromBack.begin() + at, fromBack);
+        endInsertRows();
+        any = true;
+    }
+    if (any)
+        emit countChanged();
+}
+
+void ReservationRowsModel::sourceChanged(int first, int last)
+{
+    if (first < 0 || last < first)
+        return;
+    if (!filtered()) {
+        emit dataChanged(index(first), index(last));
+        return;
+    }
+    // A check-in or check-out may take a row into the filter or out of it.
+    bool counted = false;
+    for (int row = first; row <= last; ++row) {
+        const int fromBack = m_sourceCount - 1 - row;
+        const std::size_t at = lowerBound(fromBack);
+        const bool shown = at < m_fromBack.size() && m_fromBack[at] == fromBack;
+        const bool wanted = accepts(static_cast<std::size_t>(row));
+        const int r = static_cast<int>(at);
+        if (shown && wanted) {
+            emit dataChanged(index(r), index(r));
+        } else if (shown) {
+            beginRemoveRows({}, r, r);
+            m_fromBack.erase(m_fromBack.begin() + r);
+            endRemoveRows();
+            counted = true;
+        } else if (wanted) {
+            beginInsertRows({}, r, r);
+            m_fromBack.insert(m_fromBack.begin() + r, fromBack);
+            endInsertRows();
+            counted = true;
+        }
+    }
+    if (counted)
+        emit countChanged();
+}
+
+bool ReservationRowsModel::accepts(std::size_t storeRow) const
 {
     if (!m_store)
         return false;
     const auto& list = m_store->state().reservations();
-    if (sourceRow < 0 || static_cast<std::size_t>(sourceRow) >= list.size())
+    if (storeRow >= list.size())
         return false;
-    const ReservationModel& r = list[static_cast<std::size_t>(sourceRow)];
-    if (!reservationStatusMatches(r, s(m_statusFilter)))
+    const ReservationModel& r = list[storeRow];
+    if (!reservationStatusMatches(r, m_statusUtf8))
         return false;
     if (m_searchText.isEmpty())
         return true;
@@ -132,9 +244,11 @@ bool ReservationRowsModel::filterAcceptsRow(int sourceRow, const QModelIndex&) c
 
 QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const
 {
-    if (role < InitialRole || !m_store)
-        return QSortFilterProxyModel::data(index, role);
-    const int row = mapToSource(index).row();
+    if (!m_store || !m_source || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int row = sourceRow(index.row());
+    if (role < InitialRole)
+        return m_source->data(m_source->index(row), role);
     const auto& list = m_store->state().reservations();
     if (row < 0 || static_cast<std::size_t>(row) >= list.size())
         return {};
@@ -177,7 +291,7 @@ QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ReservationRowsModel::roleNames() const
 {
-    QHash<int, QByteArray> names = QSortFilterProxyModel::roleNames();
+    QHash<int, QByteArray> names = m_source ? m_source->roleNames() : QHash<int, QByteArray>();
     names.insert(InitialRole, "initial");
     names.insert(TierTextRole, "tierText");
     names.insert(DetailLineRole, "detailLine");

@@ -6,18 +6,23 @@
 
 #include "store.h"
 
+#include <QAbstractListModel>
 #include <QIdentityProxyModel>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace corvel::ui {
 
 // Reservations in store order, filtered by status and by a search in the guest
-// name or booking reference.
-class ReservationRowsModel : public QSortFilterProxyModel {
+// name or booking reference. With no filter the rows are the store's own, with
+// nothing to compute; a filter keeps the matching rows counted from the end of the
+// store's list, which a new booking (added at the front) leaves as they are. Store
+// changes arrive row by row and leave as row-level changes.
+class ReservationRowsModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
@@ -44,27 +49,38 @@ public:
     QString statusFilter() const { return m_statusFilter; }
     QString searchText() const { return m_searchText; }
     int count() const { return rowCount(); }
-    // Store position of a shown row.
+    // Store position of a shown row, or -1.
     int sourceRow(int row) const;
 
+    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 signals:
     void countChanged();
 
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-
 private:
-    void permissionsChanged();
+    bool filtered() const { return m_statusFilter != QLatin1String("all") || !m_searchText.isEmpty(); }
+    bool accepts(std::size_t storeRow) const;
+    void refilter();
+    // Shown row of a store row counted from the end, or where it would go.
+    std::size_t lowerBound(int fromBack) const;
+    void sourceInserted(int first, int last);
+    void sourceChanged(int first, int last);
 
     QPointer<Store> m_store;
+    QPointer<RecordListModel> m_source;
     QString m_statusFilter = QStringLiteral("all");
     QString m_searchText;
     QString m_searchLower;
+    std::string m_statusUtf8 = "all";
     std::string m_searchLowerUtf8;
     bool m_searchAscii = true;
+    // Rows of the source announced so far.
+    int m_sourceCount = 0;
+    // With a filter: the matching store rows as positions from the end of the list,
+    // in store order (so from the largest down).
+    std::vector<int> m_fromBack;
 };
 
 // Units of the selected property, all or those of one exact status.

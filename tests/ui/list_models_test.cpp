@@ -1,0 +1,177 @@
+// The reservation list of the front-office screens at the Qt level: whatever the
+// filter, its rows are exactly the store's matching reservations in store order, and
+// each store change leaves it as the smallest change a view can follow (one row
+// inserted, removed or changed; a reset for a property switch).
+
+#include "ui_test_support.h"
+
+#include "core/front_office_rules.h"
+#include "front_office_models.h"
+#include "qt_convert.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace corvel;
+using namespace corvel::test;
+
+namespace {
+
+// The booking references a filter should show, worked out from the store alone.
+QStringList expectedRefs(const PmsState& state, const QString& status, const QString& search)
+{
+    QStringList refs;
+    for (const auto& r : state.reservations()) {
+        if (!reservationStatusMatches(r, ui::s(status)))
+            continue;
+        if (!search.isEmpty() && !ui::q(r.guestName).toLower().contains(search.toLower()) &&
+            !ui::q(r.bookingRef).toLower().contains(search.toLower()))
+            continue;
+        refs << ui::q(r.bookingRef);
+    }
+    return refs;
+}
+
+QStringList shownRefs(const ui::ReservationRowsModel& model)
+{
+    const int role = model.roleNames().key("bookingRef");
+    QStringList refs;
+    for (int row = 0; row < model.rowCount(); ++row)
+        refs << model.data(model.index(row), role).toString();
+    return refs;
+}
+
+const ReservationModel* firstWithStatus(const PmsState& state, const char* status)
+{
+    for (const auto& r : state.reservations())
+        if (r.status == status)
+            return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+class ListModelsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ui::Store> m_store;
+
+    void addReservation(const char* guest)
+    {
+        NewReservationInput input;
+        input.guestName = guest;
+        input.nights = 2;
+        input.nightlyRate = 200;
+        m_store->state().addReservation(buildNewReservation(m_store->state(), input));
+    }
+
+private slots:
+    void init() { m_store = makeStore(); }
+    void cleanup() { m_store.reset(); }
+
+    void rowsFollowTheStoreUnderEveryFilter_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("no filter") << "all" << "";
+        QTest::newRow("confirmed") << "confirmed" << "";
+        QTest::newRow("checked in") << "checked_in" << "";
+        QTest::newRow("checked out") << "checked_out" << "";
+        QTest::newRow("search by name") << "all" << "ca";
+        QTest::newRow("search by reference") << "all" << "BK-2026-00";
+        QTest::newRow("search and status") << "confirmed" << "a";
+        QTest::newRow("search without a match") << "all" << "zzzz";
+    }
+    void rowsFollowTheStoreUnderEveryFilter()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, search);
+        ui::ReservationRowsModel model(m_store.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setStatusFilter(status);
+        model.setSearchText(search);
+        PmsState& state = m_store->state();
+        const auto same = [&] { return shownRefs(model) == expectedRefs(state, status, search); };
+        QVERIFY(same());
+
+        // New bookings come first, matching the search or not.
+        addReservation("Casimir Ardent");
+        addReservation("Nobody Matches");
+        QVERIFY2(same(), qPrintable(shownRefs(model).join(',')));
+
+        // A check-in and a check-out move bookings between statuses.
+        const ReservationModel* confirmed = firstWithStatus(state, "confirmed");
+        QVERIFY(confirmed);
+        const auto candidates = checkInCandidates(state.units());
+        QVERIFY(!candidates.empty());
+        const std::int64_t id = confirmed->id;
+        state.checkIn(id, state.units()[candidates.front()].id);
+        QVERIFY2(same(), qPrintable(shownRefs(model).join(',')));
+        state.checkOut(id);
+        QVERIFY2(same(), qPrintable(shownRefs(model).join(',')));
+        // Every other guest in house leaves, from the oldest booking up, so rows
+        // next to shown rows change too.
+        for (auto it = state.reservations().rbegin(); it != state.reservations().rend(); ++it) {
+            if (it->status != "checked_in")
+                continue;
+            state.checkOut(it->id);
+            QVERIFY2(same(), qPrintable(shownRefs(model).join(',')));
+        }
+
+        // Another property, and back.
+        m_store->switchPropertyAt(1);
+        QVERIFY(same());
+        m_store->switchPropertyAt(0);
+        QVERIFY(same());
+        QCOMPARE(model.count(), model.rowCount());
+    }
+
+    // What a view is told: the smallest change for each store step.
+    void eachStoreStepIsOneRowLevelChange()
+    {
+        PmsState& state = m_store->state();
+        ui::ReservationRowsModel all(m_store.get());
+        ui::ReservationRowsModel confirmed(m_store.get());
+        confirmed.setStatusFilter(QStringLiteral("confirmed"));
+        ui::ReservationRowsModel searched(m_store.get());
+        searched.setSearchText(QStringLiteral("casimir"));
+
+        QSignalSpy allInserted(&all, &QAbstractItemModel::rowsInserted);
+        QSignalSpy confirmedInserted(&confirmed, &QAbstractItemModel::rowsInserted);
+        QSignalSpy searchedInserted(&searched, &QAbstractItemModel::rowsInserted);
+        QSignalSpy allReset(&all, &QAbstractItemModel::modelReset);
+        addReservation("Casimir Ardent");
+        QCOMPARE(allInserted.size(), 1);
+        QCOMPARE(allInserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(allInserted.at(0).at(2).toInt(), 0);
+        QCOMPARE(confirmedInserted.size(), 1);
+        QCOMPARE(confirmedInserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(searchedInserted.size(), 1);
+        addReservation("Someone Else");
+        QCOMPARE(allInserted.size(), 2);
+        QCOMPARE(searchedInserted.size(), 1);
+        QCOMPARE(allReset.size(), 0);
+
+        // The check-in of the newest booking: the same row changes in the full list,
+        // and leaves the list of confirmed bookings.
+        QSignalSpy allChanged(&all, &QAbstractItemModel::dataChanged);
+        QSignalSpy confirmedRemoved(&confirmed, &QAbstractItemModel::rowsRemoved);
+        const int before = confirmed.count();
+        const std::int64_t id = state.reservations().front().id;
+        state.checkIn(id, state.units()[checkInCandidates(state.units()).front()].id);
+        QCOMPARE(allChanged.size(), 1);
+        QCOMPARE(allChanged.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(allChanged.at(0).at(1).toModelIndex().row(), 0);
+        QCOMPARE(confirmedRemoved.size(), 1);
+        QCOMPARE(confirmedRemoved.at(0).at(1).toInt(), 0);
+        QCOMPARE(confirmed.count(), before - 1);
+
+        // A property switch is one reset.
+        m_store->switchPropertyAt(1);
+        QCOMPARE(allReset.size(), 1);
+    }
+};
+
+QTEST_MAIN(ListModelsTest)
+#include "list_models_test.moc"
