@@ -94,40 +94,73 @@ void ReservationRowsModel::setStatusFilter(const QString& status)
 {
     if (status == m_statusFilter)
         return;
-    beginResetModel();
     m_statusFilter = status;
     m_statusUtf8 = s(status);
-    refilter();
-    endResetModel();
-    emit countChanged();
+    applyFilter(false);
 }
 
 void ReservationRowsModel::setSearchText(const QString& text)
 {
     if (text == m_searchText)
         return;
-    beginResetModel();
+    // A search that grows (a letter typed) can only narrow the rows shown now.
+    const bool narrows = m_filtered && !m_searchText.isEmpty() && text.contains(m_searchText);
     m_searchText = text;
     m_searchLower = text.toLower();
     m_searchAscii = isAscii(m_searchLower);
     m_searchLowerUtf8 = s(m_searchLower);
-    refilter();
-    endResetModel();
-    emit countChanged();
+    applyFilter(narrows);
+}
+
+void ReservationRowsModel::applyFilter(bool narrowShown)
+{
+    // The rows that stay in place change their data; the rest are removed from the
+    // end or added there, so the view keeps its delegates and fills them anew.
+    const int before = rowCount();
+    std::vector<int> next;
+    const bool nextFiltered = filtered();
+    if (nextFiltered && narrowShown) {
+        for (int fromBack : m_fromBack)
+            if (accepts(static_cast<std::size_t>(m_sourceCount - 1 - fromBack)))
+                next.push_back(fromBack);
+    } else if (nextFiltered) {
+        next = matchingRows();
+    }
+    const int after = nextFiltered ? static_cast<int>(next.size()) : m_sourceCount;
+    const auto swapIn = [&] {
+        m_filtered = nextFiltered;
+        m_fromBack = std::move(next);
+    };
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        swapIn();
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        swapIn();
+        endInsertRows();
+    } else {
+        swapIn();
+    }
+    const int kept = std::min(before, after);
+    if (kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
+    if (before != after)
+        emit countChanged();
 }
 
 int ReservationRowsModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return filtered() ? static_cast<int>(m_fromBack.size()) : m_sourceCount;
+    return m_filtered ? static_cast<int>(m_fromBack.size()) : m_sourceCount;
 }
 
 int ReservationRowsModel::sourceRow(int row) const
 {
     if (row < 0 || row >= rowCount())
         return -1;
-    return filtered() ? m_sourceCount - 1 - m_fromBack[static_cast<std::size_t>(row)] : row;
+    return m_filtered ? m_sourceCount - 1 - m_fromBack[static_cast<std::size_t>(row)] : row;
 }
 
 std::size_t ReservationRowsModel::lowerBound(int fromBack) const
@@ -138,20 +171,27 @@ std::size_t ReservationRowsModel::lowerBound(int fromBack) const
         m_fromBack.begin());
 }
 
-void ReservationRowsModel::refilter()
+std::vector<int> ReservationRowsModel::matchingRows() const
 {
-    m_fromBack.clear();
-    if (!filtered())
-        return;
+    std::vector<int> rows;
     for (int row = 0; row < m_sourceCount; ++row)
         if (accepts(static_cast<std::size_t>(row)))
-            m_fromBack.push_back(m_sourceCount - 1 - row);
+            rows.push_back(m_sourceCount - 1 - row);
+    return rows;
+}
+
+void ReservationRowsModel::refilter()
+{
+    m_filtered = filtered();
+    m_fromBack.clear();
+    if (m_filtered)
+        m_fromBack = matchingRows();
 }
 
 void ReservationRowsModel::sourceInserted(int first, int last)
 {
     const int oldCount = m_sourceCount;
-    if (!filtered()) {
+    if (!m_filtered) {
         beginInsertRows({}, first, last);
         m_sourceCount = m_source->rowCount();
         endInsertRows();
@@ -185,7 +225,7 @@ void ReservationRowsModel::sourceChanged(int first, int last)
 {
     if (first < 0 || last < first)
         return;
-    if (!filtered()) {
+    if (!m_filtered) {
         emit dataChanged(index(first), index(last));
         return;
     }

@@ -63,6 +63,10 @@ private:
     bool filtered() const { return m_statusFilter != QLatin1String("all") || !m_searchText.isEmpty(); }
     bool accepts(std::size_t storeRow) const;
     void refilter();
+    // Takes the filter just set into effect; `narrowShown` when only rows shown now
+    // can still match.
+    void applyFilter(bool narrowShown);
+    std::vector<int> matchingRows() const;
     // Shown row of a store row counted from the end, or where it would go.
     std::size_t lowerBound(int fromBack) const;
     void sourceInserted(int first, int last);
@@ -78,6 +82,8 @@ private:
     bool m_searchAscii = true;
     // Rows of the source announced so far.
     int m_sourceCount = 0;
+    // Whether the filter in effect hides rows (then the rows are `m_fromBack`).
+    bool m_filtered = false;
     // With a filter: the matching store rows as positions from the end of the list,
     // in store order (so from the largest down).
     std::vector<int> m_fromBack;

@@ -127,6 +127,36 @@ private slots:
         QCOMPARE(model.count(), model.rowCount());
     }
 
+    // Typed letter by letter, then erased: every step shows exactly the matches,
+    // and the count follows.
+    void aSearchTypedAndErasedShowsTheMatchesAtEveryStep()
+    {
+        addReservation("Casimir Ardent");
+        addReservation("Cassia Marlowe");
+        ui::ReservationRowsModel model(m_store.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setStatusFilter(QStringLiteral("confirmed"));
+        QSignalSpy counts(&model, &ui::ReservationRowsModel::countChanged);
+        const QString word = QStringLiteral("Cassia");
+        QStringList steps;
+        for (int n = 1; n <= word.size(); ++n)
+            steps << word.left(n);
+        for (int n = word.size() - 1; n >= 0; --n)
+            steps << word.left(n);
+        steps << QStringLiteral("BK") << QStringLiteral("bk-2026-001") << QString();
+        int lastCount = model.count();
+        for (const QString& typed : steps) {
+            model.setSearchText(typed);
+            QCOMPARE(shownRefs(model), expectedRefs(m_store->state(), QStringLiteral("confirmed"), typed));
+            if (model.count() != lastCount)
+                QVERIFY(!counts.isEmpty());
+            counts.clear();
+            lastCount = model.count();
+        }
+        model.setStatusFilter(QStringLiteral("all"));
+        QCOMPARE(model.count(), int(m_store->state().reservations().size()));
+    }
+
     // What a view is told: the smallest change for each store step.
     void eachStoreStepIsOneRowLevelChange()
     {
