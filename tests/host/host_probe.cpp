@@ -3,7 +3,8 @@
 // the window after its first frame, "describe" also prints what the desktop sees of
 // the window before closing it: title, desktop file name and icon; "fetch URL" asks
 // the window's QML engine to fetch URL, as an image source would, and prints how
-// that ended.
+// that ended; "banner" prints the graphics API and the colours drawn at the
+// dashboard banner's corners.
 
 #include "host.h"
 
@@ -14,6 +15,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QSGRendererInterface>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -60,6 +63,26 @@ void fetch(QQuickWindow& window)
     reply->deleteLater();
 }
 
+void banner(QQuickWindow& window)
+{
+    std::printf("api=%d\n", int(window.rendererInterface()->graphicsApi()));
+    auto* item = window.findChild<QQuickItem*>(QStringLiteral("headerBanner"));
+    if (!item) {
+        std::printf("banner=none\n");
+        return;
+    }
+    const QImage image = window.grabWindow();
+    const qreal dpr = image.devicePixelRatio();
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const auto at = [&](qreal x, qreal y) {
+        return image.pixelColor(QPoint(int(x * dpr), int(y * dpr))).name().toUtf8();
+    };
+    std::printf("top left=%s\n", at(r.left() + 20, r.top() + 20).constData());
+    std::printf("bottom right=%s\n", at(r.right() - 20, r.bottom() - 20).constData());
+    std::printf("corner=%s\n", at(r.left() + 1, r.top() + 1).constData());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +96,10 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "describe") == 0) {
         options.closeAfterFirstFrame = true;
         options.afterFirstFrame = describe;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "banner") == 0) {
+        options.closeAfterFirstFrame = true;
+        options.afterFirstFrame = banner;
     }
     if (argc > 2 && std::strcmp(argv[1], "fetch") == 0) {
         options.closeAfterFirstFrame = true;

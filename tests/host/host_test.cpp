@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QNetworkReply>
 #include <QProcessEnvironment>
+#include <QSGRendererInterface>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +128,37 @@ private slots:
         QVERIFY2(out.contains(QStringLiteral("fetch error=%1\n").arg(int(QNetworkReply::ProtocolUnknownError))),
                  qPrintable(out));
         QVERIFY(!listener.waitForNewConnection(200));
+    }
+
+    // On an X display the scene is drawn with OpenGL, where the dashboard banner's
+    // gradient comes from a shader: its two colours at the corners, and the page
+    // showing where the corner is rounded off.
+    void theBannerIsDrawnWithOpenGl()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (xvfb.isEmpty())
+            QSKIP("xvfb-run is not installed");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QSG_RENDER_LOOP", "basic");
+        p.setProcessEnvironment(env);
+        p.start(xvfb, {"-a", "-s", "-screen 0 1600x1000x24", QStringLiteral(CORVEL_HOST_PROBE), "banner"});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+        const auto colour = [&lines](const QString& key) {
+            return QColor(lines.filter(key + "=").value(0).section('=', 1));
+        };
+        const auto near = [](const QColor& a, const QColor& b) {
+            return a.isValid() && std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+                   std::abs(a.blue() - b.blue()) <= 6;
+        };
+        QVERIFY2(lines.contains(QStringLiteral("api=%1").arg(int(QSGRendererInterface::OpenGL))),
+                 qPrintable(lines.join('|')));
+        QVERIFY2(near(colour("top left"), QColor("#1A73E8")), qPrintable(lines.join('|')));
+        QVERIFY2(near(colour("bottom right"), QColor("#1557B0")), qPrintable(lines.join('|')));
+        QVERIFY2(!near(colour("corner"), QColor("#1A73E8")), qPrintable(lines.join('|')));
     }
 
     void settingsComeFromTheUserThenTheSystemConfigurationFolder_data()

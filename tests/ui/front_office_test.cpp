@@ -9,6 +9,7 @@
 #include "tape_chart_view_model.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <functional>
@@ -110,6 +111,44 @@ private slots:
         QVERIFY(bookings.contains("$1120.00"));
         QVERIFY(bookings.contains("CHECKED_IN"));
         QVERIFY(bookings.contains("CONFIRMED"));
+    }
+
+    // The banner's fill is drawn: the gradient's two colours at its corners, in both
+    // themes, and its rounded corner leaves the page showing.
+    void dashboardBannerIsPainted_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("start");
+        QTest::addColumn<QColor>("end");
+        QTest::newRow("light") << false << QColor("#1A73E8") << QColor("#1557B0");
+        QTest::newRow("dark") << true << QColor("#1E1B4B") << QColor("#172554");
+    }
+    void dashboardBannerIsPainted()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QColor, start);
+        QFETCH(QColor, end);
+        setDarkTheme(dark);
+        const auto lightAgain = qScopeGuard([] { setDarkTheme(false); });
+        load("DashboardView.qml");
+        QQuickItem* banner = findItem(m_view.item, "headerBanner");
+        QVERIFY(banner);
+        const QRectF r = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+                   std::abs(a.blue() - b.blue()) <= 6;
+        };
+        QColor topLeft, bottomRight, corner;
+        const auto painted = [&] {
+            const QImage image = m_view.window->grabWindow();
+            topLeft = image.pixelColor(QPoint(int(r.left()) + 20, int(r.top()) + 20));
+            bottomRight = image.pixelColor(QPoint(int(r.right()) - 20, int(r.bottom()) - 20));
+            corner = image.pixelColor(QPoint(int(r.left()) + 1, int(r.top()) + 1));
+            return near(topLeft, start) && near(bottomRight, end);
+        };
+        // The theme fades in over a moment.
+        QTRY_VERIFY2(painted(), qPrintable(topLeft.name() + ' ' + bottomRight.name()));
+        QVERIFY2(!near(corner, start), qPrintable(corner.name()));
     }
 
     void dashboardBreakdownCountsUnitsPerStatus_data()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import QtQuick.Layouts
 import CorvelPms
 
@@ -29,29 +28,13 @@ Item {
             color: Theme.alpha("#000000", (0.04 + 0.16 * Theme.t) * 0.35)
         }
     }
-    Shape {
+    GradientFill {
         anchors.fill: parent
-        layer.enabled: true
-        layer.samples: 4
-        ShapePath {
-            strokeWidth: 1
-            strokeColor: panel.borderColor
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0
-                x2: panel.width; y2: panel.height
-                GradientStop { position: 0; color: panel.startColor }
-                GradientStop { position: 1; color: panel.endColor }
-            }
-            startX: panel.r; startY: 0.5
-            PathLine { x: panel.width - panel.r; y: 0.5 }
-            PathArc { x: panel.width - 0.5; y: panel.r; radiusX: panel.r - 0.5; radiusY: panel.r - 0.5 }
-            PathLine { x: panel.width - 0.5; y: panel.height - panel.r }
-            PathArc { x: panel.width - panel.r; y: panel.height - 0.5; radiusX: panel.r - 0.5; radiusY: panel.r - 0.5 }
-            PathLine { x: panel.r; y: panel.height - 0.5 }
-            PathArc { x: 0.5; y: panel.height - panel.r; radiusX: panel.r - 0.5; radiusY: panel.r - 0.5 }
-            PathLine { x: 0.5; y: panel.r }
-            PathArc { x: panel.r; y: 0.5; radiusX: panel.r - 0.5; radiusY: panel.r - 0.5 }
-        }
+        radius: panel.r
+        startColor: panel.startColor
+        endColor: panel.endColor
+        borderColor: panel.borderColor
+        borderWidth: 1
     }
     ColumnLayout {
         id: column

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Shapes
 import CorvelPms
 
 // One-page summary: banner with property selector, key figures, quick actions,
@@ -60,35 +59,11 @@ Rectangle {
                         color: Theme.alpha("#1A73E8", 0.25 / (index + 2) * (1 - Theme.t))
                     }
                 }
-                Shape {
+                GradientFill {
                     anchors.fill: parent
-                    layer.enabled: true
-                    layer.samples: 4
-                    ShapePath {
-                        id: bannerPath
-                        readonly property real r: 20
-                        readonly property real w: banner.width
-                        readonly property real h: banner.height
-                        strokeWidth: -1
-                        fillGradient: LinearGradient {
-                            x1: 0
-                            y1: 0
-                            x2: banner.width
-                            y2: banner.height
-                            GradientStop { position: 0; color: Theme.pick("#1A73E8", "#1E1B4B") }
-                            GradientStop { position: 1; color: Theme.pick("#1557B0", "#172554") }
-                        }
-                        startX: r
-                        startY: 0
-                        PathLine { x: bannerPath.w - bannerPath.r; y: 0 }
-                        PathArc { x: bannerPath.w; y: bannerPath.r; radiusX: bannerPath.r; radiusY: bannerPath.r }
-                        PathLine { x: bannerPath.w; y: bannerPath.h - bannerPath.r }
-                        PathArc { x: bannerPath.w - bannerPath.r; y: bannerPath.h; radiusX: bannerPath.r; radiusY: bannerPath.r }
-                        PathLine { x: bannerPath.r; y: bannerPath.h }
-                        PathArc { x: 0; y: bannerPath.h - bannerPath.r; radiusX: bannerPath.r; radiusY: bannerPath.r }
-                        PathLine { x: 0; y: bannerPath.r }
-                        PathArc { x: bannerPath.r; y: 0; radiusX: bannerPath.r; radiusY: bannerPath.r }
-                    }
+                    radius: 20
+                    startColor: Theme.pick("#1A73E8", "#1E1B4B")
+                    endColor: Theme.pick("#1557B0", "#172554")
                 }
 
                 GridLayout {
