@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
 #include <utility>
 
 namespace corvel {
@@ -57,22 +56,6 @@ void PmsState::initTenantStaffUsers()
     m_staffUsers = seed::staffUsers();
 }
 
-template <class List>
-void PmsState::disposeLater(List& retired)
-{
-    // Below this many rows freeing takes well under a millisecond.
-    constexpr std::size_t kWorthAThread = 4096;
-    if (retired.size() < kWorthAThread)
-        return;
-    if (m_disposal.valid())
-        m_disposal.wait();
-    try {
-        m_disposal = std::async(std::launch::async, [list = std::move(retired)]() mutable { List().swap(list); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the list, moved into the task, has been freed here.
-    }
-}
-
 void PmsState::loadInitialMockData()
 {
     if (m_currentProperty.type == "mall_commercial") {
@@ -80,16 +63,10 @@ void PmsState::loadInitialMockData()
         m_mallLeases = seed::mallLeases();
     } else {
         m_units = seed::hotelUnits(m_currentProperty.id);
-        std::deque<ReservationModel> reservations;
-        reservations.swap(m_reservations);
-        disposeLater(reservations);
-        const auto seeded = seed::reservations(m_currentProperty.id);
-        m_reservations.assign(seeded.begin(), seeded.end());
-        std::deque<HousekeepingTaskModel> tasks;
-        tasks.swap(m_housekeepingTasks);
-        disposeLater(tasks);
-        const auto seededTasks = seed::housekeepingTasks();
-        m_housekeepingTasks.assign(seededTasks.begin(), seededTasks.end());
+        const auto reservations = seed::reservations(m_currentProperty.id);
+        m_reservations.assign(reservations.begin(), reservations.end());
+        const auto tasks = seed::housekeepingTasks();
+        m_housekeepingTasks.assign(tasks.begin(), tasks.end());
     }
     m_accounts = seed::accounts();
     m_activeFolio = seed::folio();

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,10 +136,6 @@ public:
 private:
     void initTenantStaffUsers();
     void loadInitialMockData();
-    // Frees a long list that has just been replaced on a worker thread, so a
-    // property switch does not wait for it; short lists are freed at once.
-    template <class List>
-    void disposeLater(List& retired);
     void notify(StoreChange change);
     [[nodiscard]] std::string postingDigits() const;
 
@@ -165,9 +160,6 @@ private:
     std::vector<std::pair<ListenerId, Listener>> m_listeners;
     ListenerId m_nextListenerId = 1;
     StoreChange m_lastChange;
-    // The list being freed on a worker thread; waited for before the next one and
-    // on destruction (declared last, so it goes first).
-    std::future<void> m_disposal;
 };
 
 }  // namespace corvel

@@ -1,8 +1,5 @@
 #include "store_fixture.h"
 
-#include "core/front_office_rules.h"
-#include "core/seed_data.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -350,34 +347,4 @@ TEST_F(StoreTest, TaskOfAUnitThatIsGoneStillChanges)
 }
 
 }  // namespace
-// --- property switch with long lists ---
-
-// A long list is freed behind the switch: the switch shows the next property's
-// seed at once, switching again waits for nothing it shares, and a store destroyed
-// right after a switch leaves nothing behind (the sanitizer run checks that).
-TEST(PropertySwitch, LongListsAreReplacedByTheSeedAtEverySwitch)
-{
-    for (const int switches : {1, 3}) {
-        PmsState state(DeploymentSettings{kSeedKey, kOrigin}, std::make_shared<FixedClock>(kFixedNowMs),
-                       std::make_shared<CountingRandomSource>());
-        for (int s = 0; s < switches; ++s) {
-            const PropertyModel hotel = state.properties()[0];
-            const PropertyModel other = state.properties()[s % 2 == 0 ? 1 : 0];
-            for (int i = 0; i < 6000; ++i) {
-                NewReservationInput input;
-                input.guestName = "Guest " + std::to_string(i) + " of a long list";
-                input.nights = 2;
-                input.nightlyRate = 200;
-                state.addReservation(buildNewReservation(state, input));
-            }
-            state.switchProperty(other.id == state.currentProperty().id ? hotel : other);
-            const auto seeded = seed::reservations(state.currentProperty().id);
-            ASSERT_EQ(state.reservations().size(), seeded.size());
-            for (std::size_t r = 0; r < seeded.size(); ++r)
-                EXPECT_EQ(state.reservations()[r].bookingRef, seeded[r].bookingRef);
-            EXPECT_EQ(state.housekeepingTasks().size(), seed::housekeepingTasks().size());
-        }
-    }
-}
-
 }  // namespace corvel::testing
