@@ -84,10 +84,6 @@ Rectangle {
                           : 64
             ScrollBar.vertical: ScrollBar {
                 policy: destinations.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                // Shown or not, never fading: while the window is laid out at start the
-                // bar is briefly needed, and its fade-out would animate the first
-                // second and a half for nothing.
-                transitions: []
             }
             currentIndex: rail.shellModel.railIndex
             Accessible.role: Accessible.List
