@@ -137,15 +137,16 @@ void deliver(QAccessibleEvent* event)
         previousUpdateHandler(event);
         return;
     }
-    // With no handler before ours the toolkit delivers the event itself.
-    QAccessible::installUpdateHandler(nullptr);
+    // With no handler before ours the toolkit delivers the event itself; whatever
+    // handler is installed now (ours, or one wrapping it) is put back after.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(maskingUpdateHandler);
+    QAccessible::installUpdateHandler(current);
 }
 
 // Text-change events carry the text that was added or removed: a password field
-// sends them when it is emptied or set. Such events leave as bullets, one per
-// character, like the field's text itself.
+// sends them when its text changes (emptied or set by the program, typed into).
+// Such events leave as bullets, one per character, like the field's text itself.
 void maskingUpdateHandler(QAccessibleEvent* event)
 {
     if (!isMaskedField(event->object())) {

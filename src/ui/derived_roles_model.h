@@ -4,6 +4,7 @@
 #include <QIdentityProxyModel>
 #include <QList>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -14,6 +15,7 @@ namespace corvel::ui {
 // store's models reach the view; a replaced row refreshes every role.
 class DerivedRolesModel : public QIdentityProxyModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

@@ -75,17 +75,21 @@ ReservationRowsModel::ReservationRowsModel(Store* store, QObject* parent)
             [this](const QModelIndex&, int first, int last) { sourceInserted(first, last); });
     connect(m_source, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) { sourceChanged(from.row(), to.row()); });
-    // A property switch reloads the list; anything else wholesale is taken the same way.
-    const auto reset = [this] {
-        beginResetModel();
+    // A property switch reloads the list. Removals and reorders, which the store
+    // does not make today, are taken the same way.
+    const auto begin = [this] { beginResetModel(); };
+    const auto end = [this] {
         m_sourceCount = m_source->rowCount();
         refilter();
         endResetModel();
         emit countChanged();
     };
-    connect(m_source, &QAbstractItemModel::modelReset, this, reset);
-    connect(m_source, &QAbstractItemModel::rowsRemoved, this, reset);
-    connect(m_source, &QAbstractItemModel::layoutChanged, this, reset);
+    connect(m_source, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+    connect(m_source, &QAbstractItemModel::modelReset, this, end);
+    connect(m_source, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+    connect(m_source, &QAbstractItemModel::rowsRemoved, this, end);
+    connect(m_source, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
+    connect(m_source, &QAbstractItemModel::layoutChanged, this, end);
     // A login switch changes what the buttons allow on every row.
     connect(store, &Store::currentUserChanged, this, [this] { refreshAllRows(this); });
 }
@@ -103,10 +107,12 @@ void ReservationRowsModel::setSearchText(const QString& text)
 {
     if (text == m_searchText)
         return;
-    // A search that grows (a letter typed) can only narrow the rows shown now.
-    const bool narrows = m_filtered && !m_searchText.isEmpty() && text.contains(m_searchText);
+    // A search that grows (a letter typed) can only narrow the rows shown now. Case
+    // is folded one character at a time, so containment survives it.
+    const QString lower = text.toLower();
+    const bool narrows = m_filtered && !m_searchLower.isEmpty() && lower.contains(m_searchLower);
     m_searchText = text;
-    m_searchLower = text.toLower();
+    m_searchLower = lower;
     m_searchAscii = isAscii(m_searchLower);
     m_searchLowerUtf8 = s(m_searchLower);
     applyFilter(narrows);
@@ -114,37 +120,51 @@ void ReservationRowsModel::setSearchText(const QString& text)
 
 void ReservationRowsModel::applyFilter(bool narrowShown)
 {
-    // The rows that stay in place change their data; the rest are removed from the
-    // end or added there, so the view keeps its delegates and fills them anew.
+    // Rows are kept by position, so the view keeps its delegates and refills them:
+    // the first rows take the new matches (their data changes), then the rows beyond
+    // the new count go or the missing ones are added at the end.
     const int before = rowCount();
     std::vector<int> next;
     const bool nextFiltered = filtered();
     if (nextFiltered && narrowShown) {
         for (int fromBack : m_fromBack)
-            if (accepts(static_cast<std::size_t>(m_sourceCount - 1 - fromBack)))
+            if (accepts(storeRowOf(fromBack)))
                 next.push_back(fromBack);
     } else if (nextFiltered) {
         next = matchingRows();
+    } else {
+        next.reserve(static_cast<std::size_t>(m_sourceCount));
+        for (int row = 0; row < m_sourceCount; ++row)
+            next.push_back(fromBackOf(row));
     }
-    const int after = nextFiltered ? static_cast<int>(next.size()) : m_sourceCount;
-    const auto swapIn = [&] {
+    const int after = static_cast<int>(next.size());
+    const int kept = std::min(before, after);
+
+    // First step: the kept rows show their new bookings; rows past them are as before.
+    std::vector<int> step(next.begin(), next.begin() + kept);
+    for (int row = kept; row < before; ++row)
+        step.push_back(fromBackOf(sourceRow(row)));
+    m_filtered = true;
+    m_fromBack = std::move(step);
+    if (kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
+
+    // Second step: the count.
+    const auto finish = [&] {
         m_filtered = nextFiltered;
-        m_fromBack = std::move(next);
+        m_fromBack = nextFiltered ? std::move(next) : std::vector<int>();
     };
     if (after < before) {
         beginRemoveRows({}, after, before - 1);
-        swapIn();
+        finish();
         endRemoveRows();
     } else if (after > before) {
         beginInsertRows({}, before, after - 1);
-        swapIn();
+        finish();
         endInsertRows();
     } else {
-        swapIn();
+        finish();
     }
-    const int kept = std::min(before, after);
-    if (kept > 0)
-        emit dataChanged(index(0), index(kept - 1));
     if (before != after)
         emit countChanged();
 }
@@ -156,11 +176,19 @@ int ReservationRowsModel::rowCount(const QModelIndex& parent) const
     return m_filtered ? static_cast<int>(m_fromBack.size()) : m_sourceCount;
 }
 
+int ReservationRowsModel::storeCount() const
+{
+    return m_store ? static_cast<int>(m_store->state().reservations().size()) : 0;
+}
+
 int ReservationRowsModel::sourceRow(int row) const
 {
     if (row < 0 || row >= rowCount())
         return -1;
-    return m_filtered ? m_sourceCount - 1 - m_fromBack[static_cast<std::size_t>(row)] : row;
+    // Bookings the store holds but has not announced yet come before every shown row.
+    const int storeRow = m_filtered ? static_cast<int>(storeRowOf(m_fromBack[static_cast<std::size_t>(row)]))
+                                    : row + storeCount() - m_sourceCount;
+    return storeRow >= 0 && storeRow < storeCount() ? storeRow : -1;
 }
 
 std::size_t ReservationRowsModel::lowerBound(int fromBack) const
@@ -176,7 +204,7 @@ std::vector<int> ReservationRowsModel::matchingRows() const
     std::vector<int> rows;
     for (int row = 0; row < m_sourceCount; ++row)
         if (accepts(static_cast<std::size_t>(row)))
-            rows.push_back(m_sourceCount - 1 - row);
+            rows.push_back(fromBackOf(row));
     return rows;
 }
 
@@ -210,7 +238,7 @@ void ReservationRowsModel::sourceInserted(int first, int last)
     for (int row = first; row <= last; ++row) {
         if (!accepts(static_cast<std::size_t>(row)))
             continue;
-        const int fromBack = m_sourceCount - 1 - row;
+        const int fromBack = fromBackOf(row);
         const int at = static_cast<int>(lowerBound(fromBack));
         beginInsertRows({}, at, at);
         m_fromBack.insert(m_fromBack.begin() + at, fromBack);
@@ -232,7 +260,7 @@ void ReservationRowsModel::sourceChanged(int first, int last)
     // A check-in or check-out may take a row into the filter or out of it.
     bool counted = false;
     for (int row = first; row <= last; ++row) {
-        const int fromBack = m_sourceCount - 1 - row;
+        const int fromBack = fromBackOf(row);
         const std::size_t at = lowerBound(fromBack);
         const bool shown = at < m_fromBack.size() && m_fromBack[at] == fromBack;
         const bool wanted = accepts(static_cast<std::size_t>(row));
@@ -287,8 +315,13 @@ QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const
     if (!m_store || !m_source || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const int row = sourceRow(index.row());
+    if (row < 0)
+        return {};
+    // The booking reference names a row for generic views and model checks.
+    if (role == Qt::DisplayRole)
+        role = m_source->roleId("bookingRef");
     if (role < InitialRole)
-        return m_source->data(m_source->index(row), role);
+        return m_source->value(static_cast<std::size_t>(row), role);
     const auto& list = m_store->state().reservations();
     if (row < 0 || static_cast<std::size_t>(row) >= list.size())
         return {};

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ namespace corvel::ui {
 // changes arrive row by row and leave as row-level changes.
 class ReservationRowsModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -61,6 +63,11 @@ signals:
 
 private:
     bool filtered() const { return m_statusFilter != QLatin1String("all") || !m_searchText.isEmpty(); }
+    // The store's list as it is now; new bookings may be in it before they are
+    // announced, always at the front, so a position from the end stays valid.
+    int storeCount() const;
+    int fromBackOf(int storeRow) const { return storeCount() - 1 - storeRow; }
+    std::size_t storeRowOf(int fromBack) const { return static_cast<std::size_t>(storeCount() - 1 - fromBack); }
     bool accepts(std::size_t storeRow) const;
     void refilter();
     // Takes the filter just set into effect; `narrowShown` when only rows shown now
@@ -92,6 +99,7 @@ private:
 // Units of the selected property, all or those of one exact status.
 class UnitRowsModel : public QSortFilterProxyModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -127,6 +135,7 @@ private:
 // Housekeeping tasks in store order with their texts and the next step.
 class TaskRowsModel : public QIdentityProxyModel {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     enum ExtraRole {

@@ -40,6 +40,14 @@ int RecordListModel::roleId(const QByteArray& name) const
     return -1;
 }
 
+QVariant RecordListModel::value(std::size_t row, int role) const
+{
+    const int r = role - Qt::UserRole;
+    if (r < 0 || r >= m_roles.size() || row >= m_size())
+        return {};
+    return m_roles[r].value(row);
+}
+
 QVariant RecordListModel::get(int row, const QString& roleName) const
 {
     if (row < 0 || row >= rowCount())

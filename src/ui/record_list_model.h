@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QList>
+#include <QtQml/qqmlregistration.h>
 
 #include <cstddef>
 #include <functional>
@@ -14,6 +15,7 @@ namespace corvel::ui {
 // steps (a row inserted, a row replaced) or, on a property switch, reset.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -32,6 +34,8 @@ public:
     // Value of a role by name for a row (for view-models and tests).
     Q_INVOKABLE QVariant get(int row, const QString& roleName) const;
     int roleId(const QByteArray& name) const;
+    // A role of a row of the store's list as it is now, announced or not.
+    QVariant value(std::size_t row, int role) const;
 
     void rowInserted(std::size_t row);
     void rowReplaced(std::size_t row);

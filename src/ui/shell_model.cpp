@@ -48,6 +48,8 @@ QString ShellModel::viewSourceFor(const QString& key)
 
 QString ShellModel::shortcutOf(const QString& key) const
 {
+    if (!canSee(key))
+        return {};
     const auto& table = moduleTable();
     for (std::size_t i = 0; i < table.size(); ++i)
         if (q(table[i].key) == key)

@@ -53,7 +53,8 @@ public:
     // false (and nothing changes) otherwise.
     Q_INVOKABLE bool openByShortcutDigit(int digit);
     Q_INVOKABLE bool canSee(const QString& key) const;
-    // "Ctrl+9" for the booking website...; empty for an unknown key.
+    // "Ctrl+9" for the booking website...; empty for an unknown key or a module the
+    // login may not open.
     Q_INVOKABLE QString shortcutOf(const QString& key) const;
 
     // The screen file (qrc URL) for a module key; unknown keys build the dashboard.

@@ -552,6 +552,10 @@ def password_stays_hidden():
     sent = [(kind, data) for kind, _, data in events.texts()
             if "harbour" in data or "Vault" in data or "Qx9" in data]
     check(not sent, f"text events carried the password: {sent}")
+    # Whatever the password field itself sent (a key at a time, or its whole text
+    # when emptied) is bullets only.
+    own = [(kind, data) for kind, role, data in events.texts() if role == "password text" and data]
+    check(all(set(data) <= {"\u2022"} for _, data in own), f"the password field's events carry text: {own}")
     events.close()
 
 

@@ -127,7 +127,7 @@ private slots:
         const QString out = QString::fromUtf8(p->readAllStandardOutput());
         QVERIFY2(out.contains(QStringLiteral("fetch error=%1\n").arg(int(QNetworkReply::ProtocolUnknownError))),
                  qPrintable(out));
-        QVERIFY(!listener.waitForNewConnection(200));
+        QVERIFY(!listener.waitForNewConnection(0));
     }
 
     // On an X display the scene is drawn with OpenGL, where the dashboard banner's

@@ -62,7 +62,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for d in libqt6quick6 libqt6qml6 libqt6quickcontrols2-6 libstdc++6 \
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts \
-  qml6-module-qtquick-templates qml6-module-qtquick-window; do
+  qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-models; do
   grep -qxF "$d" <<<"$depends_names" || fail "Depends lacks $d: $depends"
 done
 conffiles=$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles)

@@ -133,6 +133,7 @@ private slots:
     {
         addReservation("Casimir Ardent");
         addReservation("Cassia Marlowe");
+        addReservation("Zo\u00eb Ardent");
         ui::ReservationRowsModel model(m_store.get());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setStatusFilter(QStringLiteral("confirmed"));
@@ -144,6 +145,9 @@ private slots:
         for (int n = word.size() - 1; n >= 0; --n)
             steps << word.left(n);
         steps << QStringLiteral("BK") << QStringLiteral("bk-2026-001") << QString();
+        // Growing in another case, and past ASCII.
+        steps << QStringLiteral("zo") << QStringLiteral("ZO\u00cb") << QStringLiteral("zo\u00eb a")
+              << QStringLiteral("ZO\u00cb ARDENT") << QStringLiteral("z");
         int lastCount = model.count();
         for (const QString& typed : steps) {
             model.setSearchText(typed);
@@ -153,6 +157,7 @@ private slots:
             counts.clear();
             lastCount = model.count();
         }
+        model.setSearchText(QString());
         model.setStatusFilter(QStringLiteral("all"));
         QCOMPARE(model.count(), int(m_store->state().reservations().size()));
     }

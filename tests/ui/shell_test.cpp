@@ -150,6 +150,31 @@ private slots:
                                 .arg(list->height())));
     }
 
+    // A window too short even for the smallest entries: the rail scrolls, and its
+    // scroll bar is drawn, not only switched on.
+    void aShortRailShowsItsScrollBar()
+    {
+        m_view.window->resize(1000, 420);
+        auto* rail = findItem(m_view.item, "navigationRail");
+        QVERIFY(rail);
+        QQuickItem* list = nullptr;
+        for (QQuickItem* child : rail->findChildren<QQuickItem*>())
+            if (child->inherits("QQuickListView"))
+                list = child;
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("interactive").toBool());
+        QQuickItem* bar = nullptr;
+        for (QQuickItem* child : list->findChildren<QQuickItem*>())
+            if (child->inherits("QQuickScrollBar"))
+                bar = child;
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        auto* handle = bar->property("contentItem").value<QQuickItem*>();
+        QVERIFY(handle);
+        QTRY_COMPARE(handle->opacity(), 1.0);
+        QVERIFY(handle->width() > 0 && handle->height() > 0);
+    }
+
     void themeToggleKeepsTheScreenAndItsState()
     {
         shellModel()->navigateToModule("staff_rbac");

@@ -119,7 +119,8 @@ Dialog {
             Accessible.role: Accessible.Heading
         }
     }
-    contentItem: ScrollView {
+    // The ids inside make this part built at once rather than deferred; it shows at once anyway.
+    contentItem: ScrollView { // qmllint disable deferred-property-id
         id: scroller
         implicitWidth: dialog.bodyWidth
         implicitHeight: Math.min(bodyColumn.implicitHeight, dialog.maxBodyHeight)

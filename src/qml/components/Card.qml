@@ -3,6 +3,7 @@ import CorvelPms
 
 // Card: radius 14, 1 px border, no elevation.
 Rectangle {
+    id: card
     default property alias content: inner.data
     property int padding: 20
     color: Theme.cardFill
@@ -13,6 +14,6 @@ Rectangle {
     Item {
         id: inner
         anchors.fill: parent
-        anchors.margins: parent.padding
+        anchors.margins: card.padding
     }
 }

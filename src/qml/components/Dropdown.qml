@@ -50,7 +50,8 @@ ComboBox {
         size: 22
         color: control.textColor
     }
-    background: Rectangle {
+    // The ids inside make this part built at once rather than deferred; it shows at once anyway.
+    background: Rectangle { // qmllint disable deferred-property-id
         radius: 10
         color: control.fillColor
         border.color: control.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldBorder

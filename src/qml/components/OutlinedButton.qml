@@ -32,7 +32,8 @@ Button {
     }
 
     // Icon and label centred in the button, whatever width a layout gives it.
-    contentItem: Item {
+    // The ids inside make this part built at once rather than deferred; it shows at once anyway.
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: content.implicitWidth
         implicitHeight: content.implicitHeight
     Row {

@@ -152,7 +152,8 @@ Rectangle {
                     border.color: Theme.primary
                     border.width: entry.activeFocus ? 2 : 0
                 }
-                contentItem: Item {
+                // The ids inside make this part built at once rather than deferred; it shows at once anyway.
+                contentItem: Item { // qmllint disable deferred-property-id
                     Icon {
                         id: glyph
                         x: rail.extended ? 16 : (parent.width - width) / 2

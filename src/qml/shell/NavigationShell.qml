@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQml.Models
 import CorvelPms
 
 // Rail on the left, top bar above the screen of the shown module.
@@ -8,7 +10,7 @@ Rectangle {
     id: shell
     required property Store store
     readonly property alias model: shellModel
-    readonly property Item screen: screenLoader.item
+    readonly property Item screen: screenLoader.item as Item
     color: Theme.canvas
 
     ShellModel {
@@ -80,7 +82,7 @@ Rectangle {
     // The first control of the shown screen takes the focus (the screen itself when
     // it has none).
     function focusScreenStart() {
-        const page = screenLoader.item
+        const page = screenLoader.item as Item
         if (!page)
             return
         const first = page.nextItemInFocusChain(true)
@@ -158,6 +160,14 @@ Rectangle {
         return true
     }
 
+    // A function some screens offer (the reservations screen's search and new
+    // booking); nothing happens on a screen without it.
+    function callScreen(name) {
+        const page = screenLoader.item
+        if (page && typeof page[name] === "function")
+            page[name]()
+    }
+
     Instantiator {
         model: 10
         delegate: Shortcut {
@@ -165,7 +175,7 @@ Rectangle {
             sequence: "Ctrl+" + ((index + 1) % 10)
             enabled: shell.shortcutsEnabled
             onActivated: {
-                if (shellModel.openByShortcutDigit((index + 1) % 10))
+                if (shell.model.openByShortcutDigit((index + 1) % 10))
                     shell.focusScreenStart()
             }
         }
@@ -178,8 +188,7 @@ Rectangle {
             if (!shellModel.canSee("reservations"))
                 return
             shellModel.navigateToModule("reservations")
-            if (screenLoader.item && screenLoader.item.focusSearch)
-                screenLoader.item.focusSearch()
+            shell.callScreen("focusSearch")
         }
     }
     Shortcut {
@@ -190,8 +199,7 @@ Rectangle {
             if (!shellModel.canSee("reservations") || !shell.store.hasPermission("reservations.create"))
                 return
             shellModel.navigateToModule("reservations")
-            if (screenLoader.item && screenLoader.item.openNewReservation)
-                screenLoader.item.openNewReservation()
+            shell.callScreen("openNewReservation")
         }
     }
     Shortcut {

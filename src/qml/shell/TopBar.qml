@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -127,7 +128,8 @@ Rectangle {
             iconName: "public"
             iconColor: Theme.blue
             tooltip: "Tenant Public Booking Website"
-            shortcut: bar.shellModel.shortcutOf("booking_site")
+            // Read again when the login's modules change.
+            shortcut: bar.shellModel.visibleModules && bar.shellModel.shortcutOf("booking_site")
             onClicked: bar.shellModel.navigateToModule("booking_site")
         }
         IconButton {
@@ -135,7 +137,7 @@ Rectangle {
             iconName: "settings"
             iconColor: Theme.blue
             tooltip: "Tenant Settings & API Key"
-            shortcut: bar.shellModel.shortcutOf("settings")
+            shortcut: bar.shellModel.visibleModules && bar.shellModel.shortcutOf("settings")
             onClicked: bar.shellModel.navigateToModule("settings")
         }
         IconButton {

@@ -258,7 +258,7 @@ Rectangle {
                             height: 66
                             Accessible.role: Accessible.ListItem
                             Accessible.name: code + " " + name + ", " + balanceText
-                            Accessible.description: [typeLabel, subtitle].join(", ")
+                            Accessible.description: typeLabel + ", " + subtitle
 
                             Rectangle {
                                 visible: account.index > 0

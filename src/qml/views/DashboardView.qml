@@ -353,7 +353,7 @@ Rectangle {
                             height: bookingList.rowHeight
                             Accessible.role: Accessible.ListItem
                             Accessible.name: guestName + ", " + statusText
-                            Accessible.description: [bookingLine, totalShort].join(", ")
+                            Accessible.description: bookingLine + ", " + totalShort
 
                             Divider {
                                 visible: bookingRow.index > 0

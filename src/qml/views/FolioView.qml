@@ -261,7 +261,7 @@ Rectangle {
                         height: 56
                         Accessible.role: Accessible.Row
                         Accessible.name: description + ", " + amountText
-                        Accessible.description: [categoryLabel, timestamp, reference, "Tax " + taxText].join(", ")
+                        Accessible.description: categoryLabel + ", " + timestamp + ", " + reference + ", Tax " + taxText
 
                         Rectangle {
                             anchors.bottom: parent.bottom

@@ -92,7 +92,7 @@ Rectangle {
                 border.color: Theme.cardBorder
                 Accessible.role: Accessible.ListItem
                 Accessible.name: "Unit " + unitNumber + ", " + taskTitle + ", " + statusText
-                Accessible.description: [priorityText, notes].join(", ")
+                Accessible.description: priorityText + ", " + notes
 
                 RowLayout {
                     id: cardRow

@@ -228,8 +228,8 @@ Rectangle {
                         height: 62
                         Accessible.role: Accessible.Row
                         Accessible.name: unitNumber + ", " + tenantName
-                        Accessible.description: [contactLine, areaText, rentText, camText, expiryDate,
-                                                 statusLabel].join(", ")
+                        Accessible.description: contactLine + ", " + areaText + ", " + rentText + ", " + camText + ", "
+                                                + expiryDate + ", " + statusLabel
 
                         Rectangle {
                             anchors.bottom: parent.bottom

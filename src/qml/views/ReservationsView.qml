@@ -167,8 +167,8 @@ Rectangle {
                     border.color: Theme.cardBorder
                     Accessible.role: Accessible.ListItem
                     Accessible.name: guestName
-                    Accessible.description: [tierText, detailLine, refLine, totalText, rateText]
-                                            .filter(part => part.length > 0).join(", ")
+                    Accessible.description: (tierText.length > 0 ? tierText + ", " : "") + detailLine + ", "
+                                            + refLine + ", " + totalText + ", " + rateText
 
                     RowLayout {
                         id: cardRow

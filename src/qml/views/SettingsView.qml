@@ -618,7 +618,7 @@ Rectangle {
                         // Announced once: the name, then the role line and badge.
                         Accessible.role: Accessible.ListItem
                         Accessible.name: fullName
-                        Accessible.description: roleLine + ", " + roleBadge
+                        Accessible.description: roleBadge.length > 0 ? roleLine + ", " + roleBadge : roleLine
                         Divider {
                             visible: staffRow.index > 0
                             width: parent.width

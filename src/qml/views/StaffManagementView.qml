@@ -200,7 +200,7 @@ Rectangle {
                                 color: isCurrent ? Theme.pick(Theme.alpha("#E8F0FE", 0.4), Theme.alpha("#FFFFFF", 0.03)) : "transparent"
                                 Accessible.role: Accessible.ListItem
                                 Accessible.name: fullName + ", " + roleName
-                                Accessible.description: [email, phone].concat(isCurrent ? ["ACTIVE NOW"] : []).join(", ")
+                                Accessible.description: email + ", " + phone + (isCurrent ? ", ACTIVE NOW" : "")
 
                                 Rectangle {
                                     anchors.top: parent.top

@@ -85,7 +85,8 @@ Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    // The ids inside make this part built at once rather than deferred; it shows at once anyway.
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         id: actionsColumn
         spacing: 0
         Rectangle {
