@@ -142,6 +142,13 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("QSG_RENDER_LOOP", "basic");
+        // No session bus to reach (nor to start through the X server).
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        // This check is about drawing. In the sanitizer build, leaks are not counted
+        // for this one run: on the X/OpenGL path Qt Quick Templates keeps two 56-byte
+        // blocks until exit, allocated inside the library (the offscreen platform
+        // that every other sanitized test uses frees everything).
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
         p.setProcessEnvironment(env);
         p.start(xvfb, {"-a", "-s", "-screen 0 1600x1000x24", QStringLiteral(CORVEL_HOST_PROBE), "banner"});
         QVERIFY(p.waitForFinished(120000));
