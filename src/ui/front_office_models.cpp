@@ -239,14 +239,18 @@ void ReservationRowsModel::sourceInserted(int first, int last)
         if (!accepts(static_cast<std::size_t>(row)))
             continue;
         const int fromBack = fromBackOf(row);
-        const int at = static_cast<int>(lowerBound(fromBack));
-        beginInsertRows({}, at, at);
-        m_fromBack.insert(m_fromBack.begin() + at, fromBack);
-        endInsertRows();
+        insertShown(static_cast<int>(lowerBound(fromBack)), fromBack);
         any = true;
     }
     if (any)
         emit countChanged();
+}
+
+void ReservationRowsModel::insertShown(int at, int fromBack)
+{
+    beginInsertRows({}, at, at);
+    m_fromBack.insert(m_fromBack.begin() + at, fromBack);
+    endInsertRows();
 }
 
 void ReservationRowsModel::sourceChanged(int first, int last)
@@ -273,9 +277,7 @@ void ReservationRowsModel::sourceChanged(int first, int last)
             endRemoveRows();
             counted = true;
         } else if (wanted) {
-            beginInsertRows({}, r, r);
-            m_fromBack.insert(m_fromBack.begin() + r, fromBack);
-            endInsertRows();
+            insertShown(r, fromBack);
             counted = true;
         }
     }

@@ -78,6 +78,8 @@ private:
     std::size_t lowerBound(int fromBack) const;
     void sourceInserted(int first, int last);
     void sourceChanged(int first, int last);
+    // Shows the store row `fromBack` (from the end) as row `at`.
+    void insertShown(int at, int fromBack);
 
     QPointer<Store> m_store;
     QPointer<RecordListModel> m_source;

@@ -160,6 +160,18 @@ private:
             list << a->text(QAccessible::Name);
         return list;
     }
+    // Opens the action sheet of Unit 102 on the tape chart from its focused card; the
+    // first action, "Open Folio", has the focus.
+    void openSheetByKey(Qt::Key enterKey)
+    {
+        open("tape_chart");
+        QQuickItem* tile = waitForItem("unitCard_Unit 102");
+        QVERIFY(tile);
+        tile->forceActiveFocus(Qt::TabFocusReason);
+        key(enterKey);
+        QTRY_VERIFY(popup("unitActionSheet")->property("opened").toBool());
+        QCOMPARE(focused()->objectName(), QString("sheetAction_folio"));
+    }
     std::size_t folioLines() const { return m_store->state().activeFolio()->transactions.size(); }
 
 private slots:
@@ -410,13 +422,9 @@ private slots:
         QCOMPARE(m_store->state().currentUser().id, m_store->state().staffUsers().at(2).id);
 
         m_store->switchStaffUserById(1);
-        open("tape_chart");
-        QQuickItem* tile = waitForItem("unitCard_Unit 102");
-        QVERIFY(tile);
-        tile->forceActiveFocus(Qt::TabFocusReason);
-        key(Qt::Key_Enter);
-        QTRY_VERIFY(popup("unitActionSheet")->property("opened").toBool());
-        QCOMPARE(focused()->objectName(), QString("sheetAction_folio"));
+        openSheetByKey(Qt::Key_Enter);
+        if (QTest::currentTestFailed())
+            return;
         key(Qt::Key_Down);
         QCOMPARE(focused()->objectName(), QString("sheetAction_checkout"));
         key(Qt::Key_Return);
@@ -475,13 +483,9 @@ private slots:
         QVERIFY(focused()->isVisible());
 
         // The same from the tape chart's action sheet: "Open Folio" by keyboard.
-        open("tape_chart");
-        QQuickItem* tile = waitForItem("unitCard_Unit 102");
-        QVERIFY(tile);
-        tile->forceActiveFocus(Qt::TabFocusReason);
-        key(Qt::Key_Return);
-        QTRY_VERIFY(popup("unitActionSheet")->property("opened").toBool());
-        QCOMPARE(focused()->objectName(), QString("sheetAction_folio"));
+        openSheetByKey(Qt::Key_Return);
+        if (QTest::currentTestFailed())
+            return;
         key(Qt::Key_Return);
         QTRY_COMPARE(shell()->shownModule(), QString("folio"));
         QTRY_VERIFY(!isVisiblePopup(popup("unitActionSheet")));
