@@ -18,7 +18,13 @@ long long magnitudeOf(std::string_view number)
         std::string_view exp = number.substr(e + 1);
         if (!exp.empty() && exp.front() == '+')
             exp.remove_prefix(1);
-        std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+        // Exponents past any digit count are held at a bound, so the sums below
+        // cannot overflow: only the sign of the result is used.
+        constexpr long long kBound = 1'000'000'000'000;
+        const auto parsed = std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+        if (parsed.ec == std::errc::result_out_of_range)
+            exponent = !exp.empty() && exp.front() == '-' ? -kBound : kBound;
+        exponent = std::clamp(exponent, -kBound, kBound);
         number = number.substr(0, e);
     }
     if (!number.empty() && number.front() == '-')

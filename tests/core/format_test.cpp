@@ -259,7 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"nan", std::nan("")}, NumberCase{"", std::nullopt},
                     NumberCase{"  ", std::nullopt}, NumberCase{"12a", std::nullopt},
                     NumberCase{"1,5", std::nullopt}, NumberCase{"0x10", std::nullopt},
-                    NumberCase{"+-3", std::nullopt}, NumberCase{"+", std::nullopt}),
+                    NumberCase{"+-3", std::nullopt}, NumberCase{"+", std::nullopt},
+                    // Exponents at and past the largest whole number still tell too big
+                    // from too small.
+                    NumberCase{"8e09223372036854775807", HUGE_VAL},
+                    NumberCase{"8e-9223372036854775808", 0.0},
+                    NumberCase{"-8e99999999999999999999", -HUGE_VAL, true},
+                    NumberCase{"0.001e-99999999999999999999", 0.0}),
     [](const testing::TestParamInfo<NumberCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
