@@ -81,12 +81,26 @@ int main(int argc, char** argv)
                 settle(450);
                 QObject* dialog = nullptr;
                 if (!dialogName.isEmpty()) {
+                    // The top bar makes its dialogs the first time they are asked for.
+                    for (QObject* bar : window->findChildren<QObject*>())
+                        if (bar->metaObject()->indexOfMethod("openSwitcher()") >= 0) {
+                            if (dialogName == QLatin1String("staffSwitcher") && !bar->property("switcher").value<QObject*>())
+                                QMetaObject::invokeMethod(bar, "openSwitcher");
+                            if (dialogName == QLatin1String("provisioningDialog") && !bar->property("provisioning").value<QObject*>())
+                                QMetaObject::invokeMethod(bar, "openProvisioning");
+                        }
                     // The one on the screen shown now (screens left may linger until deleted).
                     for (QObject* candidate : window->findChildren<QObject*>(dialogName)) {
                         auto* parent = candidate->property("parent").value<QQuickItem*>();
-                        if (parent && parent->window() && parent->isVisible())
+                        const bool overlay = parent && parent->inherits("QQuickOverlay");
+                        if (parent && parent->window() && (parent->isVisible() || overlay))
                             dialog = candidate;
                     }
+                    // The unit sheet shows the unit whose card was chosen: the first one.
+                    for (QObject* view : window->findChildren<QObject*>())
+                        if (view->metaObject()->indexOfMethod("openSheet(QVariant)") >= 0
+                            && view->property("visible").toBool())
+                            QMetaObject::invokeMethod(view, "openSheet", Q_ARG(QVariant, 0));
                     if (!dialog || !QMetaObject::invokeMethod(dialog, "open")) {
                         std::fprintf(stderr, "no dialog %s on %s\n", qPrintable(dialogName), qPrintable(module));
                         return 1;
