@@ -26,9 +26,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <string>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace corvel;
@@ -53,8 +53,8 @@ void report(const char* name, std::vector<Sample> samples)
     double sm, sw, fm, fw;
     stat(&Sample::step, sm, sw);
     stat(&Sample::frame, fm, fw);
-    std::printf("%-28s step median %7.2f ms  max %7.2f ms | with frame median %7.2f ms  max %7.2f ms\n",
-                name, sm, sw, fm, fw);
+    std::printf("%-28s step median %7.2f ms  max %7.2f ms | with frame median %7.2f ms  max %7.2f ms\n", name, sm, sw,
+                fm, fw);
 }
 
 // Peak resident memory of this process so far, in KiB.
@@ -101,10 +101,10 @@ void addReservations(PmsState& state, int count)
 
 std::unique_ptr<ui::Store> filledStore(int count)
 {
-    auto state = std::make_unique<PmsState>(
-        DeploymentSettings{"crv_key_d101_0123456789abcdef0123456789abcdef0123456789abcdef",
-                           "https://cloud.example.test"},
-        std::make_shared<FixedClock>(1'792'056'600'000));
+    auto state =
+        std::make_unique<PmsState>(DeploymentSettings{"crv_key_d101_0123456789abcdef0123456789abcdef0123456789abcdef",
+                                                      "https://cloud.example.test"},
+                                   std::make_shared<FixedClock>(1'792'056'600'000));
     auto store = std::make_unique<ui::Store>(std::move(state));
     addReservations(store->state(), count);
     return store;
@@ -184,9 +184,8 @@ int main(int argc, char** argv)
                 count > 0 ? double(filledPeak - seedPeak) * 1024.0 / count : 0.0);
     std::printf("%d reservations filled through addReservation in %.0f ms (%s, platform %s)\n",
                 int(store->state().reservations().size()), fillMs,
-                qPrintable(QQuickWindow::sceneGraphBackend().isEmpty()
-                               ? QStringLiteral("default scene graph")
-                               : QQuickWindow::sceneGraphBackend()),
+                qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default scene graph")
+                                                                       : QQuickWindow::sceneGraphBackend()),
                 qPrintable(QGuiApplication::platformName()));
 
     QQmlEngine engine;
@@ -206,10 +205,7 @@ int main(int argc, char** argv)
             samples.push_back(s);
             delete screen.item;
         }
-        report(file[0] == 'D'   ? "open dashboard"
-               : file[0] == 'R' ? "open reservations"
-                                : "open tape chart",
-               samples);
+        report(file[0] == 'D' ? "open dashboard" : file[0] == 'R' ? "open reservations" : "open tape chart", samples);
     }
 
     Sample ignored;
@@ -269,8 +265,7 @@ int main(int argc, char** argv)
         std::vector<Sample> samples;
         for (int i = 0; i < repeats; ++i)
             samples.push_back(timed(screen.window.get(), [&] {
-                vm->createReservation(QStringLiteral("Bench Guest"), QString(), QString(), 2,
-                                      QStringLiteral("280.0"));
+                vm->createReservation(QStringLiteral("Bench Guest"), QString(), QString(), 2, QStringLiteral("280.0"));
             }));
         report("new reservation", samples);
     }

@@ -16,8 +16,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -84,9 +84,11 @@ int main(int argc, char** argv)
                     // The top bar makes its dialogs the first time they are asked for.
                     for (QObject* bar : window->findChildren<QObject*>())
                         if (bar->metaObject()->indexOfMethod("openSwitcher()") >= 0) {
-                            if (dialogName == QLatin1String("staffSwitcher") && !bar->property("switcher").value<QObject*>())
+                            if (dialogName == QLatin1String("staffSwitcher") &&
+                                !bar->property("switcher").value<QObject*>())
                                 QMetaObject::invokeMethod(bar, "openSwitcher");
-                            if (dialogName == QLatin1String("provisioningDialog") && !bar->property("provisioning").value<QObject*>())
+                            if (dialogName == QLatin1String("provisioningDialog") &&
+                                !bar->property("provisioning").value<QObject*>())
                                 QMetaObject::invokeMethod(bar, "openProvisioning");
                         }
                     // The one on the screen shown now (screens left may linger until deleted).
@@ -98,8 +100,8 @@ int main(int argc, char** argv)
                     }
                     // The unit sheet shows the unit whose card was chosen: the first one.
                     for (QObject* view : window->findChildren<QObject*>())
-                        if (view->metaObject()->indexOfMethod("openSheet(QVariant)") >= 0
-                            && view->property("visible").toBool())
+                        if (view->metaObject()->indexOfMethod("openSheet(QVariant)") >= 0 &&
+                            view->property("visible").toBool())
                             QMetaObject::invokeMethod(view, "openSheet", Q_ARG(QVariant, 0));
                     if (!dialog || !QMetaObject::invokeMethod(dialog, "open")) {
                         std::fprintf(stderr, "no dialog %s on %s\n", qPrintable(dialogName), qPrintable(module));

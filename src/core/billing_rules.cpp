@@ -109,8 +109,7 @@ std::string categoryLabel(std::string_view key)
 
 ThemedArgb folioStatusText(std::string_view status)
 {
-    return status == "settled" ? ThemedArgb{kGreenLight, kGreenDark}
-                               : ThemedArgb{kAmberLight, kAmberDark};
+    return status == "settled" ? ThemedArgb{kGreenLight, kGreenDark} : ThemedArgb{kAmberLight, kAmberDark};
 }
 
 ThemedArgb folioStatusFill(std::string_view status)
@@ -226,10 +225,8 @@ std::string areaText(double areaSqm)
     return formatReal(areaSqm) + " m\u00B2";
 }
 
-std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName,
-                                                 const std::string& contactPerson,
-                                                 const std::string& unitIdentifier,
-                                                 std::string_view rentText,
+std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName, const std::string& contactPerson,
+                                                 const std::string& unitIdentifier, std::string_view rentText,
                                                  const std::vector<MallLeaseModel>& existing)
 {
     if (tradeName.empty())

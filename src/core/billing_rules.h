@@ -108,10 +108,8 @@ std::string areaText(double areaSqm);
 // nullopt when the trade name is empty (blanks alone are a name). A rent that would
 // make the monthly total of `existing` plus the new lease infinite counts as 3500,
 // like a rent that is not a number.
-std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName,
-                                                 const std::string& contactPerson,
-                                                 const std::string& unitIdentifier,
-                                                 std::string_view rentText,
+std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName, const std::string& contactPerson,
+                                                 const std::string& unitIdentifier, std::string_view rentText,
                                                  const std::vector<MallLeaseModel>& existing = {});
 
 }  // namespace corvel::billing

@@ -38,8 +38,8 @@ LocalDateTime utcDateTime(std::int64_t epochMs)
     const auto dayPoint = floor<days>(tp);
     const year_month_day ymd{dayPoint};
     const hh_mm_ss hms{floor<minutes>(tp - dayPoint)};
-    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())),
-            int(hms.hours().count()), int(hms.minutes().count())};
+    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())), int(hms.hours().count()),
+            int(hms.minutes().count())};
 }
 
 std::shared_ptr<Clock> systemClock()
@@ -58,8 +58,7 @@ std::string formatDate(const LocalDateTime& t)
 std::string formatTimestamp(const LocalDateTime& t)
 {
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour,
-                  t.minute);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
     return buf;
 }
 

@@ -43,8 +43,7 @@ std::optional<std::string> DashboardMetrics::text(const std::string& key) const
 
 bool DashboardMetrics::remove(const std::string& key)
 {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [&](const Entry& e) { return e.first == key; });
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == key; });
     if (it == m_entries.end())
         return false;
     m_entries.erase(it);

@@ -75,10 +75,8 @@ bool isSecureOrigin(std::string_view origin)
     while (labelStart <= host.size()) {
         const auto dot = host.find('.', labelStart);
         const std::string_view label =
-            host.substr(labelStart, dot == std::string_view::npos ? std::string_view::npos
-                                                                  : dot - labelStart);
-        if (label.empty() || label.size() > 63 || !isAsciiAlnum(label.front()) ||
-            !isAsciiAlnum(label.back()))
+            host.substr(labelStart, dot == std::string_view::npos ? std::string_view::npos : dot - labelStart);
+        if (label.empty() || label.size() > 63 || !isAsciiAlnum(label.front()) || !isAsciiAlnum(label.back()))
             return false;
         for (char c : label)
             if (!isAsciiAlnum(c) && c != '-')
@@ -93,8 +91,8 @@ bool isSecureOrigin(std::string_view origin)
 }  // namespace
 
 DeploymentSettings resolveDeploymentSettings(const std::optional<std::string>& fileText,
-                                             const EnvironmentLookup& environment,
-                                             RandomSource& random, std::ostream& diagnostics)
+                                             const EnvironmentLookup& environment, RandomSource& random,
+                                             std::ostream& diagnostics)
 {
     std::optional<std::string> key;
     std::optional<std::string> origin;
@@ -133,11 +131,10 @@ DeploymentSettings resolveDeploymentSettings(const std::optional<std::string>& f
     return settings;
 }
 
-std::vector<std::string> settingsFileCandidates(const EnvironmentLookup& environment,
-                                                std::string_view programFolder, bool xdg)
+std::vector<std::string> settingsFileCandidates(const EnvironmentLookup& environment, std::string_view programFolder,
+                                                bool xdg)
 {
-    const std::string relative =
-        std::string(kSettingsSubfolder) + "/" + std::string(kSettingsFileName);
+    const std::string relative = std::string(kSettingsSubfolder) + "/" + std::string(kSettingsFileName);
     std::vector<std::string> candidates;
     const auto addFolder = [&](std::string folder) {
         if (folder.empty() || folder.front() != '/')
@@ -177,8 +174,8 @@ std::vector<std::string> settingsFileCandidates(const EnvironmentLookup& environ
 }
 
 DeploymentSettings loadDeploymentSettings(const std::vector<std::string>& candidates,
-                                          const EnvironmentLookup& environment,
-                                          RandomSource& random, std::ostream& diagnostics)
+                                          const EnvironmentLookup& environment, RandomSource& random,
+                                          std::ostream& diagnostics)
 {
     std::optional<std::string> text;
     for (const std::string& path : candidates) {

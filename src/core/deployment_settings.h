@@ -31,8 +31,8 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 // reported on `diagnostics` in one line that never contains the key; a missing
 // origin falls back to the shipped default.
 DeploymentSettings resolveDeploymentSettings(const std::optional<std::string>& fileText,
-                                             const EnvironmentLookup& environment,
-                                             RandomSource& random, std::ostream& diagnostics);
+                                             const EnvironmentLookup& environment, RandomSource& random,
+                                             std::ostream& diagnostics);
 
 // The folder below the configuration folders that holds the settings file.
 inline constexpr std::string_view kSettingsSubfolder = "corvel";
@@ -43,14 +43,14 @@ inline constexpr std::string_view kSettingsSubfolder = "corvel";
 // "corvel/corvel_pms.conf"; folders that are not absolute paths are ignored, as the
 // base-directory rules require. Last, in every case, the file in the program's own
 // folder (a build tree, Windows).
-std::vector<std::string> settingsFileCandidates(const EnvironmentLookup& environment,
-                                                std::string_view programFolder, bool xdg);
+std::vector<std::string> settingsFileCandidates(const EnvironmentLookup& environment, std::string_view programFolder,
+                                                bool xdg);
 
 // The same as resolveDeploymentSettings, with the text of the first candidate file
 // that can be read. Nothing is mixed between files: a user's file replaces the system's.
 DeploymentSettings loadDeploymentSettings(const std::vector<std::string>& candidates,
-                                          const EnvironmentLookup& environment,
-                                          RandomSource& random, std::ostream& diagnostics);
+                                          const EnvironmentLookup& environment, RandomSource& random,
+                                          std::ostream& diagnostics);
 
 // Variables of the running process.
 EnvironmentLookup processEnvironment();

@@ -38,13 +38,11 @@ long long magnitudeOf(std::string_view number)
         return exponent;
     const std::string_view fraction = number.substr(point + 1);
     const auto firstFraction = fraction.find_first_not_of('0');
-    return exponent - static_cast<long long>(firstFraction == std::string_view::npos
-                                                 ? fraction.size()
-                                                 : firstFraction) - 1;
+    return exponent -
+           static_cast<long long>(firstFraction == std::string_view::npos ? fraction.size() : firstFraction) - 1;
 }
 
 }  // namespace
-
 
 std::string formatFixed(double value, int decimals)
 {
@@ -178,8 +176,8 @@ std::optional<double> parseNumber(std::string_view text)
     if (digits.empty())
         return std::nullopt;
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                           std::chars_format::general);
+    const auto [end, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
     if (end != digits.data() + digits.size())
         return std::nullopt;
     if (ec == std::errc::result_out_of_range) {

@@ -48,8 +48,7 @@ ReservationModel buildNewReservation(const PmsState& state, const NewReservation
     r.checkOutDate = formatDate(clock.toLocal(now + stayMs));
     // A finite rate can still make an infinite stay total (1e308 x 3 nights); it then
     // counts as the default rate, like a rate that is not a number at all.
-    r.nightlyRate = std::isfinite(input.nights * input.nightlyRate) ? input.nightlyRate
-                                                                     : kDefaultNightlyRate;
+    r.nightlyRate = std::isfinite(input.nights * input.nightlyRate) ? input.nightlyRate : kDefaultNightlyRate;
     r.totalAmount = input.nights * r.nightlyRate;
     r.status = "confirmed";
     r.folioId = r.id;

@@ -129,8 +129,7 @@ std::string fetchEmbedSnippet(std::string_view apiBaseUrl, std::string_view key)
 std::string curlAvailabilityCommand(std::string_view apiBaseUrl, std::string_view key)
 {
     return joinLines({
-        "curl -X GET \"" + str(apiBaseUrl) +
-            "/availability?check_in=2026-10-15&check_out=2026-10-18\" \\",
+        "curl -X GET \"" + str(apiBaseUrl) + "/availability?check_in=2026-10-15&check_out=2026-10-18\" \\",
         "  -H \"X-Tenant-Api-Key: " + str(key) + "\"",
     });
 }
@@ -145,8 +144,8 @@ std::string curlRequestExample(std::string_view apiBaseUrl, std::string_view key
         "curl -X POST \"" + str(apiBaseUrl) + "/reservations\" \\",
         "  -H \"Content-Type: application/json\" \\",
         "  -H \"X-Tenant-Api-Key: " + str(key) + "\" \\",
-        "  -d '{\"unit_type_id\":1,\"guest_name\":\"Milo Hartwell\",\"guest_email\":\"" +
-            str(kExampleGuestEmail) + "\"}'",
+        "  -d '{\"unit_type_id\":1,\"guest_name\":\"Milo Hartwell\",\"guest_email\":\"" + str(kExampleGuestEmail) +
+            "\"}'",
     });
 }
 
@@ -158,8 +157,7 @@ std::string testRequestText(std::string_view key)
 std::string testApiResponse(std::string_view tenantDataId, std::string_view propertyName,
                             const DashboardMetrics& metrics)
 {
-    const std::string units =
-        metrics.text("available_units").value_or(str(kFallbackAvailableUnits));
+    const std::string units = metrics.text("available_units").value_or(str(kFallbackAvailableUnits));
     return joinLines({
         "{",
         "  \"success\": true,",
@@ -180,10 +178,8 @@ std::string testApiResponse(std::string_view tenantDataId, std::string_view prop
 std::array<PackageFile, 5> packageFiles(std::string_view propertyName)
 {
     return {{
-        {"web", "index.html",
-         "Luxury responsive booking portal customized with " + str(propertyName) + "."},
-        {"style", "css/booking.css",
-         "Styling variables ready for your custom brand colors & typography."},
+        {"web", "index.html", "Luxury responsive booking portal customized with " + str(propertyName) + "."},
+        {"style", "css/booking.css", "Styling variables ready for your custom brand colors & typography."},
         {"javascript", "js/booking-engine.js", "Pre-populated with your tenant API Key & endpoints."},
         {"image", "assets/ & favicons", "Vector SVG & multi-resolution favicon suite."},
         {"menu_book", "README.md", "Hostinger & cPanel 1-click upload instructions."},
@@ -202,8 +198,7 @@ std::string packageEndpointLine(std::string_view apiBaseUrl)
 
 std::string packageReadyMessage(std::string_view key)
 {
-    return "\u2713 Package ready! API Key \"" + str(key) +
-           "\" copied. Files located in `h:/pms/booking-site/`.";
+    return "\u2713 Package ready! API Key \"" + str(key) + "\" copied. Files located in `h:/pms/booking-site/`.";
 }
 
 std::string workflowGuestStepText()
@@ -213,8 +208,7 @@ std::string workflowGuestStepText()
 
 std::string workflowApiStepText(std::string_view backendHost)
 {
-    return "Browser calls " + str(backendHost) +
-           " with your tenant key. Switches to your {dataid}_ tables.";
+    return "Browser calls " + str(backendHost) + " with your tenant key. Switches to your {dataid}_ tables.";
 }
 
 std::string keyCardPrefixLine(std::string_view tenantDataId)
@@ -225,7 +219,8 @@ std::string keyCardPrefixLine(std::string_view tenantDataId)
 std::string publishingStep2(std::string_view key)
 {
     return "Step 2: In `js/booking-engine.js`, verify `PMS_CONFIG.apiKey` matches your key above: "
-           "\"" + str(key) + "\".";
+           "\"" +
+           str(key) + "\".";
 }
 
 std::string publishGuideStandaloneHeading()

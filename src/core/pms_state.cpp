@@ -83,8 +83,8 @@ void PmsState::notify(StoreChange change)
     for (const auto& entry : m_listeners)
         ids.push_back(entry.first);
     for (const ListenerId id : ids) {
-        const auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
-                                     [id](const auto& entry) { return entry.first == id; });
+        const auto it =
+            std::find_if(m_listeners.begin(), m_listeners.end(), [id](const auto& entry) { return entry.first == id; });
         if (it == m_listeners.end())
             continue;
         const Listener listener = it->second;
@@ -110,10 +110,10 @@ void PmsState::switchProperty(const PropertyModel& property)
 {
     m_currentProperty = property;
     loadInitialMockData();
-    std::uint32_t areas = StoreChange::CurrentProperty | StoreChange::Units |
-                          StoreChange::Accounts | StoreChange::Folio;
-    areas |= property.type == "mall_commercial" ? StoreChange::Leases
-                                                : (StoreChange::Reservations | StoreChange::Tasks);
+    std::uint32_t areas =
+        StoreChange::CurrentProperty | StoreChange::Units | StoreChange::Accounts | StoreChange::Folio;
+    areas |=
+        property.type == "mall_commercial" ? StoreChange::Leases : (StoreChange::Reservations | StoreChange::Tasks);
     notify({areas, {}});
 }
 
@@ -122,12 +122,11 @@ void PmsState::provisionProperty(const PropertyModel& property)
     m_properties.push_back(property);
     m_currentProperty = property;
     loadInitialMockData();
-    std::uint32_t areas = StoreChange::Properties | StoreChange::CurrentProperty |
-                          StoreChange::Units | StoreChange::Accounts | StoreChange::Folio;
-    areas |= property.type == "mall_commercial" ? StoreChange::Leases
-                                                : (StoreChange::Reservations | StoreChange::Tasks);
-    notify({areas, {{StoreChange::Properties, StoreChange::RowKind::Inserted,
-                     m_properties.size() - 1}}});
+    std::uint32_t areas = StoreChange::Properties | StoreChange::CurrentProperty | StoreChange::Units |
+                          StoreChange::Accounts | StoreChange::Folio;
+    areas |=
+        property.type == "mall_commercial" ? StoreChange::Leases : (StoreChange::Reservations | StoreChange::Tasks);
+    notify({areas, {{StoreChange::Properties, StoreChange::RowKind::Inserted, m_properties.size() - 1}}});
 }
 
 void PmsState::toggleTheme()
@@ -140,8 +139,8 @@ void PmsState::toggleTheme()
 
 void PmsState::setDemoRole(const std::string& roleKey)
 {
-    const auto it = std::find_if(m_staffUsers.begin(), m_staffUsers.end(),
-                                 [&](const UserModel& u) { return u.role == roleKey; });
+    const auto it =
+        std::find_if(m_staffUsers.begin(), m_staffUsers.end(), [&](const UserModel& u) { return u.role == roleKey; });
     m_currentUser = it != m_staffUsers.end() ? *it : m_staffUsers.front();
     notify({StoreChange::CurrentUser, {}});
 }
@@ -152,8 +151,8 @@ void PmsState::switchStaffUser(const UserModel& user)
     notify({StoreChange::CurrentUser, {}});
 }
 
-void PmsState::createStaffCredential(const std::string& email, const std::string& fullName,
-                                     const std::string& phone, const std::string& roleKey)
+void PmsState::createStaffCredential(const std::string& email, const std::string& fullName, const std::string& phone,
+                                     const std::string& roleKey)
 {
     const RoleEntry* role = findRole(roleKey);
     if (!role)
@@ -197,8 +196,7 @@ void PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
                 occupied.occupantName = reservation.guestName;
                 occupied.reservationId = reservationId;
                 unit = occupied;
-            } else if (u && unit.id != unitId && unit.status == "reserved" &&
-                       unit.reservationId == reservationId) {
+            } else if (u && unit.id != unitId && unit.status == "reserved" && unit.reservationId == reservationId) {
                 // The room held for this booking is free again once the guest is in
                 // another one; otherwise it stays blocked for nobody. Without a unit
                 // to move into, the hold stays: the guest still needs that room.
@@ -256,8 +254,7 @@ void PmsState::checkOut(std::int64_t reservationId)
 void PmsState::addReservation(const ReservationModel& reservation)
 {
     m_reservations.push_front(reservation);
-    notify({StoreChange::Reservations,
-            {{StoreChange::Reservations, StoreChange::RowKind::Inserted, 0}}});
+    notify({StoreChange::Reservations, {{StoreChange::Reservations, StoreChange::RowKind::Inserted, 0}}});
 }
 
 void PmsState::updateUnit(const UnitModel& unit)
@@ -302,16 +299,14 @@ std::string PmsState::postingDigits() const
     return digits.size() > 8 ? digits.substr(8) : std::string();
 }
 
-void PmsState::addFolioCharge(const std::string& category, const std::string& description,
-                              double amount)
+void PmsState::addFolioCharge(const std::string& category, const std::string& description, double amount)
 {
     if (!m_activeFolio)
         return;
     const double tax = (m_currentProperty.taxRate / 100.0) * amount;
     FolioModel folio = *m_activeFolio;
-    folio.transactions.push_back({"charge", category, description, amount, tax,
-                                  "CHG-" + postingDigits(),
-                                  formatTimestamp(m_clock->localNow())});
+    folio.transactions.push_back(
+        {"charge", category, description, amount, tax, "CHG-" + postingDigits(), formatTimestamp(m_clock->localNow())});
     folio.totalCharges = amount + tax + folio.totalCharges;
     folio.balance = amount + tax + folio.balance;
     // Money owed reopens a settled folio: it must never read settled with a balance.
@@ -326,9 +321,8 @@ void PmsState::addFolioPayment(const std::string& method, double amount)
     if (!m_activeFolio)
         return;
     FolioModel folio = *m_activeFolio;
-    folio.transactions.push_back({"payment", "payment", "Payment collected via " + method, amount,
-                                  0.0, "PAY-" + postingDigits(),
-                                  formatTimestamp(m_clock->localNow())});
+    folio.transactions.push_back({"payment", "payment", "Payment collected via " + method, amount, 0.0,
+                                  "PAY-" + postingDigits(), formatTimestamp(m_clock->localNow())});
     folio.balance = std::clamp(folio.balance - amount, 0.0, 9999999.0);
     folio.status = folio.balance > 0.01 ? "open" : "settled";
     folio.totalPayments = folio.totalPayments + amount;
@@ -346,8 +340,7 @@ void PmsState::executeNightAudit()
 void PmsState::addMallLease(const MallLeaseModel& lease)
 {
     m_mallLeases.push_back(lease);
-    notify({StoreChange::Leases,
-            {{StoreChange::Leases, StoreChange::RowKind::Inserted, m_mallLeases.size() - 1}}});
+    notify({StoreChange::Leases, {{StoreChange::Leases, StoreChange::RowKind::Inserted, m_mallLeases.size() - 1}}});
 }
 
 bool PmsState::regenerateTenantApiKey(const std::function<void()>& done)

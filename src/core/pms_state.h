@@ -61,8 +61,7 @@ public:
     using ListenerId = std::uint64_t;
 
     // A store for a deployment; `clock` and `random` are injectable for tests.
-    explicit PmsState(DeploymentSettings settings,
-                      std::shared_ptr<const Clock> clock = systemClock(),
+    explicit PmsState(DeploymentSettings settings, std::shared_ptr<const Clock> clock = systemClock(),
                       std::shared_ptr<RandomSource> random = osRandomSource());
     // A store without a deployment: a fresh random key and the default origin.
     PmsState();
@@ -81,15 +80,9 @@ public:
     [[nodiscard]] const std::vector<UnitModel>& units() const { return m_units; }
     // Newest first. A double-ended queue: a new record goes in front at the same
     // cost at any size.
-    [[nodiscard]] const std::deque<ReservationModel>& reservations() const
-    {
-        return m_reservations;
-    }
+    [[nodiscard]] const std::deque<ReservationModel>& reservations() const { return m_reservations; }
     [[nodiscard]] const std::vector<AccountModel>& accounts() const { return m_accounts; }
-    [[nodiscard]] const std::deque<HousekeepingTaskModel>& housekeepingTasks() const
-    {
-        return m_housekeepingTasks;
-    }
+    [[nodiscard]] const std::deque<HousekeepingTaskModel>& housekeepingTasks() const { return m_housekeepingTasks; }
     [[nodiscard]] const std::vector<MallLeaseModel>& mallLeases() const { return m_mallLeases; }
     [[nodiscard]] const std::optional<FolioModel>& activeFolio() const { return m_activeFolio; }
     [[nodiscard]] const DashboardMetrics& dashboardMetrics() const { return m_dashboardMetrics; }
@@ -107,8 +100,8 @@ public:
     // --- logins ---
     void setDemoRole(const std::string& roleKey);
     void switchStaffUser(const UserModel& user);
-    void createStaffCredential(const std::string& email, const std::string& fullName,
-                               const std::string& phone, const std::string& roleKey);
+    void createStaffCredential(const std::string& email, const std::string& fullName, const std::string& phone,
+                               const std::string& roleKey);
 
     // --- front office ---
     void checkIn(std::int64_t reservationId, std::int64_t unitId);
@@ -118,8 +111,7 @@ public:
     void updateHousekeepingStatus(std::int64_t taskId, const std::string& status);
 
     // --- billing, audit, leasing, keys ---
-    void addFolioCharge(const std::string& category, const std::string& description,
-                        double amount);
+    void addFolioCharge(const std::string& category, const std::string& description, double amount);
     void addFolioPayment(const std::string& method, double amount);
     void executeNightAudit();
     void addMallLease(const MallLeaseModel& lease);

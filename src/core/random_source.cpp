@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #ifdef _WIN32
-#include <windows.h>
 #include <bcrypt.h>
+#include <windows.h>
 #else
 #include <sys/random.h>
 #endif
@@ -15,8 +15,7 @@ namespace corvel {
 void OsRandomSource::fill(std::span<std::uint8_t> out)
 {
 #ifdef _WIN32
-    if (BCryptGenRandom(nullptr, out.data(), static_cast<ULONG>(out.size()),
-                        BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0)
+    if (BCryptGenRandom(nullptr, out.data(), static_cast<ULONG>(out.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0)
         throw std::runtime_error("the system random source failed");
 #else
     std::size_t done = 0;

@@ -28,10 +28,40 @@ std::vector<UnitModel> hotelUnits(std::int64_t p)
 std::vector<UnitModel> mallUnits()
 {
     return {
-        {10, 3, "G-12", "G", "North Wing", "occupied", "Retail Boutique", "retail_shop", 4500.0, "Luxe Timepieces Corp", {}},
+        {10,
+         3,
+         "G-12",
+         "G",
+         "North Wing",
+         "occupied",
+         "Retail Boutique",
+         "retail_shop",
+         4500.0,
+         "Luxe Timepieces Corp",
+         {}},
         {11, 3, "G-14", "G", "North Wing", "available", "Retail Boutique", "retail_shop", 4800.0, {}, {}},
-        {12, 3, "K-01", "G", "Center Court", "occupied", "Island Kiosk", "kiosk", 2200.0, "Artisan Coffee Roasters", {}},
-        {13, 3, "L2-01", "2", "Fashion Wing", "occupied", "Anchor Department Store", "anchor_store", 12000.0, "Nordic Apparel Brand", {}},
+        {12,
+         3,
+         "K-01",
+         "G",
+         "Center Court",
+         "occupied",
+         "Island Kiosk",
+         "kiosk",
+         2200.0,
+         "Artisan Coffee Roasters",
+         {}},
+        {13,
+         3,
+         "L2-01",
+         "2",
+         "Fashion Wing",
+         "occupied",
+         "Anchor Department Store",
+         "anchor_store",
+         12000.0,
+         "Nordic Apparel Brand",
+         {}},
         {14, 3, "L2-05", "2", "Food Court", "available", "Food Court Stall", "retail_shop", 3200.0, {}, {}},
     };
 }
@@ -84,12 +114,20 @@ std::vector<AccountModel> accounts()
 
 FolioModel folio()
 {
-    return {1, "FOL-2026-1001", "Lena Farrow", "102", 620.0, 500.0, 120.0, "open",
+    return {1,
+            "FOL-2026-1001",
+            "Lena Farrow",
+            "102",
+            620.0,
+            500.0,
+            120.0,
+            "open",
             {
                 {"charge", "room_rent", "Room Night 1 Charge (Unit 102)", 280.0, 33.6, "RN-1012", "2026-10-12 14:00"},
                 {"charge", "food_beverage", "Azure Rooftop Bistro Dinner", 185.0, 22.2, "POS-9981", "2026-10-12 20:30"},
                 {"charge", "spa", "Seaside Hydrotherapy Massage", 155.0, 18.6, "SPA-4412", "2026-10-13 11:15"},
-                {"payment", "payment_card", "Mastercard Pre-Authorization Settlement", 500.0, 0.0, "AUTH-882910", "2026-10-13 11:30"},
+                {"payment", "payment_card", "Mastercard Pre-Authorization Settlement", 500.0, 0.0, "AUTH-882910",
+                 "2026-10-13 11:30"},
             }};
 }
 
@@ -131,8 +169,7 @@ std::vector<UserModel> staffUsers()
     std::int64_t id = 1;
     for (const auto& s : seeds) {
         const RoleEntry* role = findRole(s.role);
-        users.push_back({id++, s.name, s.email, s.role, role->displayName, role->permissions,
-                         s.phone, true, "d101"});
+        users.push_back({id++, s.name, s.email, s.role, role->displayName, role->permissions, s.phone, true, "d101"});
     }
     return users;
 }

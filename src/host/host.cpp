@@ -9,8 +9,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QSGRendererInterface>
+#include <QTimer>
 #if QT_CONFIG(vulkan)
 #include <QVulkanInstance>
 #endif
@@ -44,8 +44,8 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
     QStringList args = arguments;
     args.prepend(QStringLiteral("corvel_pms"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Property-management console for the tenant's hotel, serviced apartments and mall."));
+    parser.setApplicationDescription(
+        QStringLiteral("Property-management console for the tenant's hotel, serviced apartments and mall."));
     // Not addHelpOption(): its --help-all lists toolkit options, which this program
     // does not take from its command line.
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -76,8 +76,9 @@ QIcon windowIcon()
 {
     QIcon icon;
     for (int size : {CORVEL_WINDOW_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/corvel/icons/%1/%2.png").arg(QString::number(size), QStringLiteral(CORVEL_APP_ID)),
-                     QSize(size, size));
+        icon.addFile(
+            QStringLiteral(":/corvel/icons/%1/%2.png").arg(QString::number(size), QStringLiteral(CORVEL_APP_ID)),
+            QSize(size, size));
     return icon;
 }
 #endif
@@ -144,13 +145,13 @@ int runHost(int argc, char** argv, const HostOptions& options)
     ui::installOfflineNetworkAccess(engine);
 
     bool failed = false;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [&failed] { failed = true; }, Qt::DirectConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [&failed] { failed = true; },
+        Qt::DirectConnection);
     engine.load(options.mainUrl);
 
-    QQuickWindow* window = engine.rootObjects().isEmpty()
-                               ? nullptr
-                               : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    QQuickWindow* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (failed || !window) {
         reportFailure();
         return 1;

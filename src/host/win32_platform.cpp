@@ -1,8 +1,8 @@
 #include "win32_platform.h"
 
+#include <io.h>
 #include <objbase.h>
 #include <shellscalingapi.h>
-#include <io.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -12,7 +12,8 @@ namespace corvel::host::win {
 
 // ---- Console ---------------------------------------------------------------
 
-void setUpConsole() {
+void setUpConsole()
+{
     if (AttachConsole(ATTACH_PARENT_PROCESS)) {
         return;
     }
@@ -21,7 +22,8 @@ void setUpConsole() {
     }
 }
 
-void attachOrCreateConsole() {
+void attachOrCreateConsole()
+{
     if (!AllocConsole()) {
         return;
     }
@@ -41,7 +43,8 @@ void attachOrCreateConsole() {
 
 ComApartment::ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
 
-ComApartment::~ComApartment() {
+ComApartment::~ComApartment()
+{
     // Only a successful CoInitializeEx (S_OK or S_FALSE) is ours to balance;
     // after RPC_E_CHANGED_MODE the apartment belongs to someone else.
     if (SUCCEEDED(result_)) {
@@ -51,29 +54,30 @@ ComApartment::~ComApartment() {
 
 // ---- Command line ----------------------------------------------------------
 
-std::string wideToUtf8(const wchar_t* text) {
+std::string wideToUtf8(const wchar_t* text)
+{
     if (text == nullptr) {
         return {};
     }
     const int units = static_cast<int>(wcsnlen(text, 0x7fff));
-    const int bytes =
-        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, nullptr, 0, nullptr, nullptr);
+    const int bytes = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, nullptr, 0, nullptr, nullptr);
     if (bytes == 0) {
         return {};
     }
     std::string utf8(static_cast<size_t>(bytes), '\0');
-    if (WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, utf8.data(), bytes, nullptr,
-                            nullptr) == 0) {
+    if (WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, utf8.data(), bytes, nullptr, nullptr) == 0) {
         return {};
     }
     return utf8;
 }
 
-std::vector<std::string> commandLineArgumentsUtf8() {
+std::vector<std::string> commandLineArgumentsUtf8()
+{
     return commandLineArgumentsUtf8(GetCommandLineW());
 }
 
-std::vector<std::string> commandLineArgumentsUtf8(const wchar_t* commandLine, CommandLineSplitter split) {
+std::vector<std::string> commandLineArgumentsUtf8(const wchar_t* commandLine, CommandLineSplitter split)
+{
     int count = 0;
     LPWSTR* argv = split(commandLine, &count);
     if (argv == nullptr) {
@@ -91,7 +95,8 @@ std::vector<std::string> commandLineArgumentsUtf8(const wchar_t* commandLine, Co
 
 // ---- Title bar -------------------------------------------------------------
 
-std::optional<DWORD> readAppsUseLightTheme() {
+std::optional<DWORD> readAppsUseLightTheme()
+{
     DWORD value = 0;
     DWORD size = sizeof(value);
     const LSTATUS status =
@@ -103,14 +108,16 @@ std::optional<DWORD> readAppsUseLightTheme() {
     return value;
 }
 
-std::optional<BOOL> darkTitleBarFor(std::optional<DWORD> appsUseLightTheme) {
+std::optional<BOOL> darkTitleBarFor(std::optional<DWORD> appsUseLightTheme)
+{
     if (!appsUseLightTheme) {
         return std::nullopt;
     }
     return *appsUseLightTheme == 0 ? TRUE : FALSE;
 }
 
-bool applyTitleBarTheme(HWND window, DwmSetWindowAttributeFn setAttribute) {
+bool applyTitleBarTheme(HWND window, DwmSetWindowAttributeFn setAttribute)
+{
     const std::optional<BOOL> dark = darkTitleBarFor(readAppsUseLightTheme());
     if (!dark) {
         return false;
@@ -128,14 +135,16 @@ bool applyTitleBarTheme(HWND window, DwmSetWindowAttributeFn setAttribute) {
     return true;
 }
 
-bool handleThemeMessage(HWND window, const MSG& message, DwmSetWindowAttributeFn setAttribute) {
+bool handleThemeMessage(HWND window, const MSG& message, DwmSetWindowAttributeFn setAttribute)
+{
     if (window == nullptr || message.hwnd != window || message.message != kMsgDwmColorizationColorChanged) {
         return false;
     }
     return applyTitleBarTheme(window, setAttribute);
 }
 
-DwmSetWindowAttributeFn systemDwmSetWindowAttribute() {
+DwmSetWindowAttributeFn systemDwmSetWindowAttribute()
+{
     // dwmapi is not one of the known DLLs: a static import would be looked up in
     // the program's folder first. Load it from System32 only, once; it stays loaded.
     static const DwmSetWindowAttributeFn function = [] {
@@ -149,7 +158,8 @@ DwmSetWindowAttributeFn systemDwmSetWindowAttribute() {
     return function;
 }
 
-bool setCloaked(HWND window, bool cloaked, DwmSetWindowAttributeFn setAttribute) {
+bool setCloaked(HWND window, bool cloaked, DwmSetWindowAttributeFn setAttribute)
+{
     if (window == nullptr) {
         return false;
     }
@@ -165,17 +175,19 @@ bool setCloaked(HWND window, bool cloaked, DwmSetWindowAttributeFn setAttribute)
 
 // ---- Program icon ----------------------------------------------------------
 
-ProgramIcons loadProgramIcons(HINSTANCE module) {
+ProgramIcons loadProgramIcons(HINSTANCE module)
+{
     // Shared handles: the system owns them, and the same size gives the same handle.
     const auto load = [module](int metric) {
         const int size = GetSystemMetrics(metric);
-        return static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, size, size,
-                                             LR_DEFAULTCOLOR | LR_SHARED));
+        return static_cast<HICON>(
+            LoadImageW(module, MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
     };
     return {load(SM_CXICON), load(SM_CXSMICON)};
 }
 
-bool applyProgramIcon(HWND window, HINSTANCE module) {
+bool applyProgramIcon(HWND window, HINSTANCE module)
+{
     if (window == nullptr) {
         return false;
     }
@@ -194,7 +206,8 @@ bool applyProgramIcon(HWND window, HINSTANCE module) {
 
 // ---- DPI and geometry ------------------------------------------------------
 
-bool tryNonClientDpiScaling(HWND window) {
+bool tryNonClientDpiScaling(HWND window)
+{
     // System32 only: never pick up a user32.dll planted next to the program.
     HMODULE user32 = LoadLibraryExW(L"user32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (user32 == nullptr) {
@@ -210,7 +223,8 @@ bool tryNonClientDpiScaling(HWND window) {
     return enable != nullptr;
 }
 
-WindowRect scaleForDpi(WindowRect logical, UINT dpi) {
+WindowRect scaleForDpi(WindowRect logical, UINT dpi)
+{
     // Integer arithmetic, so dropping the fraction never depends on how a
     // floating-point factor happens to round.
     const auto scale = [dpi](int value) {
@@ -219,7 +233,8 @@ WindowRect scaleForDpi(WindowRect logical, UINT dpi) {
     return {scale(logical.x), scale(logical.y), scale(logical.width), scale(logical.height)};
 }
 
-UINT dpiOfMonitorNearest(POINT point) {
+UINT dpiOfMonitorNearest(POINT point)
+{
     HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
     UINT dpiX = 0;
     UINT dpiY = 0;
@@ -229,12 +244,14 @@ UINT dpiOfMonitorNearest(POINT point) {
     return kBaseDpi;
 }
 
-WindowRect initialWindowRect() {
+WindowRect initialWindowRect()
+{
     const UINT dpi = dpiOfMonitorNearest(POINT{kLogicalX, kLogicalY});
     return scaleForDpi({kLogicalX, kLogicalY, kLogicalWidth, kLogicalHeight}, dpi);
 }
 
-bool applyInitialGeometry(HWND window) {
+bool applyInitialGeometry(HWND window)
+{
     const WindowRect r = initialWindowRect();
     return SetWindowPos(window, nullptr, r.x, r.y, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }

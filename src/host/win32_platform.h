@@ -7,8 +7,8 @@
 #error "win32_platform.h is only for Windows builds"
 #endif
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <optional>
 #include <string>
@@ -66,7 +66,7 @@ private:
 std::string wideToUtf8(const wchar_t* text);
 
 // The same signature as CommandLineToArgvW, so tests can inject a failure.
-using CommandLineSplitter = LPWSTR* (WINAPI*)(LPCWSTR, int*);
+using CommandLineSplitter = LPWSTR*(WINAPI*)(LPCWSTR, int*);
 
 // The process arguments after the program path, as UTF-8. An argument that is
 // not valid UTF-16 stays in its place as an empty string; a failed split gives
@@ -93,8 +93,7 @@ bool applyTitleBarTheme(HWND window, DwmSetWindowAttributeFn setAttribute = null
 
 // Re-applies the title bar theme when `message` tells `window` that the system
 // colours changed. Returns true when it did.
-bool handleThemeMessage(HWND window, const MSG& message,
-                        DwmSetWindowAttributeFn setAttribute = nullptr);
+bool handleThemeMessage(HWND window, const MSG& message, DwmSetWindowAttributeFn setAttribute = nullptr);
 
 // DwmSetWindowAttribute from System32's dwmapi.dll, or null when it cannot be loaded.
 DwmSetWindowAttributeFn systemDwmSetWindowAttribute();

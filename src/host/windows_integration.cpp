@@ -18,12 +18,13 @@ namespace {
 // unregisters it from the application.
 class TitleBarThemeFilter final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit TitleBarThemeFilter(QWindow& window)
-        : QObject(&window), hwnd_(reinterpret_cast<HWND>(window.winId())) {
+    explicit TitleBarThemeFilter(QWindow& window) : QObject(&window), hwnd_(reinterpret_cast<HWND>(window.winId()))
+    {
         window.installEventFilter(this);
     }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
         if (hwnd_ != nullptr && eventType == "windows_generic_MSG") {
             win::handleThemeMessage(hwnd_, *static_cast<const MSG*>(message));
         }
@@ -33,7 +34,8 @@ public:
 protected:
     // Qt may replace the native window (e.g. on some flag changes); follow
     // it, and never touch a handle that is being destroyed.
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::PlatformSurface) {
             auto* window = static_cast<QWindow*>(watched);
             switch (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()) {
@@ -41,9 +43,7 @@ protected:
                 hwnd_ = reinterpret_cast<HWND>(window->winId());
                 win::applyTitleBarTheme(hwnd_);
                 break;
-            case QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed:
-                hwnd_ = nullptr;
-                break;
+            case QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed: hwnd_ = nullptr; break;
             }
         }
         return QObject::eventFilter(watched, event);
@@ -55,14 +55,16 @@ private:
 
 }  // namespace
 
-ProcessScope::ProcessScope() {
+ProcessScope::ProcessScope()
+{
     win::setUpConsole();
     com_ = std::make_unique<win::ComApartment>();
 }
 
 ProcessScope::~ProcessScope() = default;
 
-void installWindowsIntegration(QGuiApplication& app, QWindow& window) {
+void installWindowsIntegration(QGuiApplication& app, QWindow& window)
+{
     // winId() creates the native window if Qt has not yet; it stays hidden.
     const auto hwnd = reinterpret_cast<HWND>(window.winId());
     // Qt would place the client area at the rounded logical geometry; the
@@ -73,7 +75,8 @@ void installWindowsIntegration(QGuiApplication& app, QWindow& window) {
     app.installNativeEventFilter(new TitleBarThemeFilter(window));
 }
 
-bool setWindowCloaked(QWindow& window, bool cloaked) {
+bool setWindowCloaked(QWindow& window, bool cloaked)
+{
     return win::setCloaked(reinterpret_cast<HWND>(window.winId()), cloaked);
 }
 

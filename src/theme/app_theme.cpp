@@ -42,11 +42,10 @@ const StatusRow& rowFor(std::string_view status)
 Theme googleLightTheme()
 {
     return {
-        {Brightness::Light, 0xFF1A73E8, kWhite, 0xFF00897B, kBlack, 0xFFEF4444, kWhite, kWhite,
-         0xFF0F172A, kWhite, kBlack, 0xFF1A73E8, 0xFFF8FAFC},
-        {kWhite, 0xFFE2E8F0, 0xFF1A73E8, kWhite, 0xFF1A73E8, 0xFFCBD5E1, kWhite, 0xFFE2E8F0,
-         0xFF1A73E8, 0xFF475569, 0xFF64748B, kWhite, 0xFFE2E8F0, 0xFF0F172A, 0xFF475569, kWhite,
-         0xFF0F172A, 0xFFE2E8F0},
+        {Brightness::Light, 0xFF1A73E8, kWhite, 0xFF00897B, kBlack, 0xFFEF4444, kWhite, kWhite, 0xFF0F172A, kWhite,
+         kBlack, 0xFF1A73E8, 0xFFF8FAFC},
+        {kWhite, 0xFFE2E8F0, 0xFF1A73E8, kWhite, 0xFF1A73E8, 0xFFCBD5E1, kWhite, 0xFFE2E8F0, 0xFF1A73E8, 0xFF475569,
+         0xFF64748B, kWhite, 0xFFE2E8F0, 0xFF0F172A, 0xFF475569, kWhite, 0xFF0F172A, 0xFFE2E8F0},
         "Segoe UI",
     };
 }
@@ -54,11 +53,10 @@ Theme googleLightTheme()
 Theme darkTheme()
 {
     return {
-        {Brightness::Dark, 0xFF4F46E5, kWhite, 0xFF06B6D4, kBlack, 0xFFEF4444, kBlack, 0xFF121829,
-         0xFFF9FAFB, 0xFF121212, kWhite, 0xFF4F46E5, 0xFF0A0E1A},
-        {0xFF182038, 0xFF232D4B, 0xFF4F46E5, kWhite, 0xFFF9FAFB, 0xFF232D4B, 0xFF182038, 0xFF232D4B,
-         0xFF4F46E5, 0xFF9CA3AF, 0xFF6B7280, 0xFF121829, 0xFF232D4B, 0xFFF9FAFB, 0xFF9CA3AF,
-         0xFF121829, 0xFFF9FAFB, 0xFF232D4B},
+        {Brightness::Dark, 0xFF4F46E5, kWhite, 0xFF06B6D4, kBlack, 0xFFEF4444, kBlack, 0xFF121829, 0xFFF9FAFB,
+         0xFF121212, kWhite, 0xFF4F46E5, 0xFF0A0E1A},
+        {0xFF182038, 0xFF232D4B, 0xFF4F46E5, kWhite, 0xFFF9FAFB, 0xFF232D4B, 0xFF182038, 0xFF232D4B, 0xFF4F46E5,
+         0xFF9CA3AF, 0xFF6B7280, 0xFF121829, 0xFF232D4B, 0xFFF9FAFB, 0xFF9CA3AF, 0xFF121829, 0xFFF9FAFB, 0xFF232D4B},
         "Segoe UI",
     };
 }
@@ -68,14 +66,38 @@ bool isLight(const Theme& t)
     return t.scheme.brightness == Brightness::Light;
 }
 
-Argb textPrimaryColor(const Theme& t) { return isLight(t) ? 0xFF0F172A : 0xFFF9FAFB; }
-Argb textSecondaryColor(const Theme& t) { return isLight(t) ? 0xFF475569 : 0xFF9CA3AF; }
-Argb textMutedColor(const Theme& t) { return isLight(t) ? 0xFF64748B : 0xFF6B7280; }
-Argb borderColor(const Theme& t) { return isLight(t) ? 0xFFE2E8F0 : 0xFF232D4B; }
-Argb surfaceColor(const Theme& t) { return isLight(t) ? 0xFFFFFFFF : 0xFF121829; }
-Argb cardColor(const Theme& t) { return isLight(t) ? 0xFFFFFFFF : 0xFF182038; }
-Argb canvasColor(const Theme& t) { return isLight(t) ? 0xFFF8FAFC : 0xFF0A0E1A; }
-Argb tableHeaderColor(const Theme& t) { return isLight(t) ? 0xFFF1F5F9 : 0xFF121829; }
+Argb textPrimaryColor(const Theme& t)
+{
+    return isLight(t) ? 0xFF0F172A : 0xFFF9FAFB;
+}
+Argb textSecondaryColor(const Theme& t)
+{
+    return isLight(t) ? 0xFF475569 : 0xFF9CA3AF;
+}
+Argb textMutedColor(const Theme& t)
+{
+    return isLight(t) ? 0xFF64748B : 0xFF6B7280;
+}
+Argb borderColor(const Theme& t)
+{
+    return isLight(t) ? 0xFFE2E8F0 : 0xFF232D4B;
+}
+Argb surfaceColor(const Theme& t)
+{
+    return isLight(t) ? 0xFFFFFFFF : 0xFF121829;
+}
+Argb cardColor(const Theme& t)
+{
+    return isLight(t) ? 0xFFFFFFFF : 0xFF182038;
+}
+Argb canvasColor(const Theme& t)
+{
+    return isLight(t) ? 0xFFF8FAFC : 0xFF0A0E1A;
+}
+Argb tableHeaderColor(const Theme& t)
+{
+    return isLight(t) ? 0xFFF1F5F9 : 0xFF121829;
+}
 
 Argb getStatusColor(std::string_view status)
 {

@@ -2,8 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QQuickItem>
 #include <QMetaMethod>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace corvel::ui {
@@ -46,8 +46,7 @@ public:
     QAccessibleInterface* parent() const override
     {
         QQuickWindow* window = item()->window();
-        for (QQuickItem* p = item()->parentItem(); p && (!window || p != window->contentItem());
-             p = p->parentItem())
+        for (QQuickItem* p = item()->parentItem(); p && (!window || p != window->contentItem()); p = p->parentItem())
             if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p))
                 return i;
         return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
@@ -68,10 +67,7 @@ public:
     QString text(int start, int end) const override { return masked().mid(start, end - start); }
     int characterCount() const override { return length(); }
     int cursorPosition() const override { return item()->property("cursorPosition").toInt(); }
-    void setCursorPosition(int position) override
-    {
-        item()->setProperty("cursorPosition", position);
-    }
+    void setCursorPosition(int position) override { item()->setProperty("cursorPosition", position); }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -99,8 +95,7 @@ void watchMask(QObject* field)
     const int index = meta->indexOfProperty("a11yMasked");
     const QMetaMethod notify = meta->property(index).notifySignal();
     auto* watcher = new MaskWatcher(field);
-    const QMetaMethod slot =
-        watcher->metaObject()->method(watcher->metaObject()->indexOfSlot("maskChanged()"));
+    const QMetaMethod slot = watcher->metaObject()->method(watcher->metaObject()->indexOfSlot("maskChanged()"));
     QObject::connect(field, notify, watcher, slot);
 }
 
@@ -168,15 +163,12 @@ void maskingUpdateHandler(QAccessibleEvent* event)
     }
     case QAccessible::TextUpdated: {
         auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
-        QAccessibleTextUpdateEvent masked(event->object(), e->changePosition(),
-                                          bullets(e->textRemoved().size()),
+        QAccessibleTextUpdateEvent masked(event->object(), e->changePosition(), bullets(e->textRemoved().size()),
                                           bullets(e->textInserted().size()));
         deliver(&masked);
         return;
     }
-    default:
-        deliver(event);
-        return;
+    default: deliver(event); return;
     }
 }
 

@@ -16,8 +16,7 @@ billing::ThemedArgb typeColour(const std::string& type)
 {
     if (const auto known = billing::accountTypeColor(type))
         return *known;
-    return {theme::textSecondaryColor(theme::googleLightTheme()),
-            theme::textSecondaryColor(theme::darkTheme())};
+    return {theme::textSecondaryColor(theme::googleLightTheme()), theme::textSecondaryColor(theme::darkTheme())};
 }
 
 QVariantList linesOf(const std::vector<billing::IncomeLine>& lines)
@@ -44,19 +43,28 @@ AccountingViewModel::AccountingViewModel(QObject* parent) : QObject(parent)
     };
     m_accounts = new DerivedRolesModel(
         {
-            {"subtitle", [this, account](int r) {
+            {"subtitle",
+             [this, account](int r) {
                  const auto* a = account(r);
                  if (!a)
                      return QVariant(QString());
                  return QVariant(QStringLiteral("%1 \u2022 Property: %2")
                                      .arg(q(a->group), q(m_store->state().currentProperty().code)));
              }},
-            {"typeLabel", [account](int r) { const auto* a = account(r); return QVariant(a ? q(toUpperAscii(a->type)) : QString()); }},
+            {"typeLabel",
+             [account](int r) {
+                 const auto* a = account(r);
+                 return QVariant(a ? q(toUpperAscii(a->type)) : QString());
+             }},
             {"typeLight", [colour](int r) { return QVariant(argb(colour(r).light)); }},
             {"typeDark", [colour](int r) { return QVariant(argb(colour(r).dark)); }},
             {"typeFillLight", [colour](int r) { return QVariant(argb(theme::withOpacity(colour(r).light, 0.12))); }},
             {"typeFillDark", [colour](int r) { return QVariant(argb(theme::withOpacity(colour(r).dark, 0.2))); }},
-            {"balanceText", [account](int r) { const auto* a = account(r); return QVariant(a ? q(formatMoney(a->balance)) : QString()); }},
+            {"balanceText",
+             [account](int r) {
+                 const auto* a = account(r);
+                 return QVariant(a ? q(formatMoney(a->balance)) : QString());
+             }},
         },
         this);
 }
@@ -108,14 +116,12 @@ QString AccountingViewModel::auditLine() const
     const PmsState& state = m_store->state();
     // Read at every build: the business date is today's, not the screen's opening day.
     return QStringLiteral("Ready to close business date: %1 \u2022 %2 In-House Rooms")
-        .arg(q(formatDate(state.clock().localNow())),
-             QString::number(billing::inHouseCount(state.units())));
+        .arg(q(formatDate(state.clock().localNow())), QString::number(billing::inHouseCount(state.units())));
 }
 
 double AccountingViewModel::roomRevenue() const
 {
-    return m_store ? m_store->state().dashboardMetrics().number("today_room_revenue").value_or(0.0)
-                   : 0.0;
+    return m_store ? m_store->state().dashboardMetrics().number("today_room_revenue").value_or(0.0) : 0.0;
 }
 
 QString AccountingViewModel::roomRevenueText() const
@@ -150,7 +156,8 @@ QString AccountingViewModel::totalExpensesText() const
 
 QString AccountingViewModel::netIncomeText() const
 {
-    return m_store ? q(formatMoney(billing::incomeStatement(m_store->state().accounts()).netOperatingIncome)) : QString();
+    return m_store ? q(formatMoney(billing::incomeStatement(m_store->state().accounts()).netOperatingIncome))
+                   : QString();
 }
 
 void AccountingViewModel::runNightAudit()

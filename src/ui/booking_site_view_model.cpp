@@ -31,8 +31,8 @@ struct Preset {
 };
 
 constexpr Preset kPresets[] = {
-    {"Google Blue", 0xFF1A73E8},  {"Emerald Mint", 0xFF00897B},  {"Royal Navy", 0xFF0F172A},
-    {"Luxury Gold", 0xFFC59B27},  {"Burgundy Wine", 0xFF9C27B0},
+    {"Google Blue", 0xFF1A73E8}, {"Emerald Mint", 0xFF00897B},  {"Royal Navy", 0xFF0F172A},
+    {"Luxury Gold", 0xFFC59B27}, {"Burgundy Wine", 0xFF9C27B0},
 };
 
 struct Endpoint {
@@ -132,8 +132,7 @@ QString BookingSiteViewModel::workflowGuestText() const
 
 QString BookingSiteViewModel::workflowApiText() const
 {
-    return m_store ? q(workflowApiStepText(backendHostOf(m_store->state().backendOrigin())))
-                   : QString();
+    return m_store ? q(workflowApiStepText(backendHostOf(m_store->state().backendOrigin()))) : QString();
 }
 
 QVariantList BookingSiteViewModel::sections() const
@@ -198,8 +197,7 @@ void BookingSiteViewModel::copyApiKey()
     if (!m_store)
         return;
     ClipboardService::instance()->setSecretText(q(key()));
-    MessageService::instance()->showInfo(QStringLiteral("\u2713 API Key copied to clipboard!"),
-                                         kShortMessageMs);
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 API Key copied to clipboard!"), kShortMessageMs);
 }
 
 void BookingSiteViewModel::copyBaseUrl()
@@ -207,8 +205,7 @@ void BookingSiteViewModel::copyBaseUrl()
     if (!m_store)
         return;
     ClipboardService::instance()->setText(apiBaseUrl());
-    MessageService::instance()->showInfo(QStringLiteral("\u2713 API Base URL copied!"),
-                                         kShortMessageMs);
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 API Base URL copied!"), kShortMessageMs);
 }
 
 void BookingSiteViewModel::copyIframeSnippet()
@@ -217,8 +214,7 @@ void BookingSiteViewModel::copyIframeSnippet()
         return;
     // The snippets carry the key in full.
     ClipboardService::instance()->setSecretText(iframeSnippet());
-    MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"),
-                                         kShortMessageMs);
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"), kShortMessageMs);
 }
 
 void BookingSiteViewModel::copyFetchSnippet()
@@ -226,8 +222,7 @@ void BookingSiteViewModel::copyFetchSnippet()
     if (!m_store)
         return;
     ClipboardService::instance()->setSecretText(fetchSnippet());
-    MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"),
-                                         kShortMessageMs);
+    MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"), kShortMessageMs);
 }
 
 void BookingSiteViewModel::regenerateKey()
@@ -266,8 +261,8 @@ void IntegrationDialogModel::capture()
     const PmsState& st = m_store->state();
     m_key = q(st.tenantApiKey());
     m_requestText = q(testRequestText(st.tenantApiKey()));
-    m_responseText = q(testApiResponse(st.currentUser().tenantDataId, st.currentProperty().name,
-                                       st.dashboardMetrics()));
+    m_responseText =
+        q(testApiResponse(st.currentUser().tenantDataId, st.currentProperty().name, st.dashboardMetrics()));
     m_packageKeyLine = q(corvel::packageKeyLine(st.tenantApiKey()));
     m_packageEndpointLine = q(corvel::packageEndpointLine(st.apiBaseUrl()));
     m_packageFiles.clear();

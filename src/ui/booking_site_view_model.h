@@ -3,12 +3,12 @@
 #include "mono_font.h"
 #include "store.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace corvel::ui {
 
@@ -22,8 +22,8 @@ class BookingSiteViewModel : public QObject {
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(bool keyRevealed READ keyRevealed NOTIFY keyRevealedChanged)
     Q_PROPERTY(QString activeSection READ activeSection WRITE selectSection NOTIFY activeSectionChanged)
-    Q_PROPERTY(QColor selectedBrandColor READ selectedBrandColor WRITE selectBrandColor NOTIFY
-                   selectedBrandColorChanged)
+    Q_PROPERTY(
+        QColor selectedBrandColor READ selectedBrandColor WRITE selectBrandColor NOTIFY selectedBrandColorChanged)
 
     // Key card.
     Q_PROPERTY(QString shownKey READ shownKey NOTIFY keyTextsChanged)

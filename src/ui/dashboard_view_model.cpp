@@ -16,9 +16,8 @@ struct RoleChoice {
 };
 
 constexpr RoleChoice kRoles[] = {
-    {"Super Admin", "super_admin"},       {"Front Desk Agent", "front_desk"},
-    {"Chief Accountant", "accountant"},   {"Mall Manager", "mall_manager"},
-    {"Housekeeper", "housekeeper"},
+    {"Super Admin", "super_admin"},   {"Front Desk Agent", "front_desk"}, {"Chief Accountant", "accountant"},
+    {"Mall Manager", "mall_manager"}, {"Housekeeper", "housekeeper"},
 };
 
 struct BreakdownRow {
@@ -53,8 +52,7 @@ void DashboardViewModel::setStore(Store* store)
         connect(m_store, &Store::metricsChanged, this, &DashboardViewModel::kpisChanged);
         connect(m_store, &Store::unitsChanged, this, &DashboardViewModel::breakdownChanged);
         // Provisioning appends a property without a switch of its own elsewhere.
-        connect(m_store->properties(), &RecordListModel::countChanged, this,
-                &DashboardViewModel::propertiesChanged);
+        connect(m_store->properties(), &RecordListModel::countChanged, this, &DashboardViewModel::propertiesChanged);
     }
     emit storeChanged();
     emit bannerChanged();
@@ -91,8 +89,7 @@ QString DashboardViewModel::propertyLine() const
 
 QString DashboardViewModel::greeting() const
 {
-    const QString name = hasLogin() ? q(m_store->state().currentUser().fullName)
-                                    : QStringLiteral("Administrator");
+    const QString name = hasLogin() ? q(m_store->state().currentUser().fullName) : QStringLiteral("Administrator");
     return QStringLiteral("Good day, %1!").arg(name);
 }
 
@@ -118,24 +115,24 @@ QVariantList DashboardViewModel::kpis() const
         return list;
     const DashboardMetrics& m = m_store->state().dashboardMetrics();
     const auto metric = [&m](const char* key) { return q(m.text(key).value_or(std::string())); };
-    const auto card = [](const QString& title, const QString& value, const QString& sub,
-                         const char* icon, QRgb accent, bool rising) {
-        return QVariantMap{{"title", title},         {"value", value},
-                           {"sub", sub},             {"icon", QString::fromLatin1(icon)},
-                           {"accent", QColor::fromRgba(accent)}, {"rising", rising}};
+    const auto card = [](const QString& title, const QString& value, const QString& sub, const char* icon, QRgb accent,
+                         bool rising) {
+        return QVariantMap{{"title", title},
+                           {"value", value},
+                           {"sub", sub},
+                           {"icon", QString::fromLatin1(icon)},
+                           {"accent", QColor::fromRgba(accent)},
+                           {"rising", rising}};
     };
     list.append(card(QStringLiteral("Occupancy Rate"), metric("occupancy_rate") + "%",
                      QStringLiteral("+4.2% vs last week"), "bed", 0xFF1A73E8, true));
     list.append(card(QStringLiteral("Average Daily Rate (ADR)"), "$" + metric("adr"),
-                     QStringLiteral("RevPAR: $") + metric("revpar"), "trending_up", 0xFF10B981,
-                     true));
+                     QStringLiteral("RevPAR: $") + metric("revpar"), "trending_up", 0xFF10B981, true));
     list.append(card(QStringLiteral("Today's Revenue"), "$" + metric("today_room_revenue"),
                      QStringLiteral("Audited & In Ledger"), "receipt_long", 0xFF8B5CF6, false));
     list.append(card(QStringLiteral("Arrivals & Departures"),
-                     QStringLiteral("%1 In / %2 Out")
-                         .arg(metric("today_arrivals"), metric("today_departures")),
-                     metric("in_house_guests") + QStringLiteral(" In-house guests"), "swap_vert",
-                     0xFF0284C7, false));
+                     QStringLiteral("%1 In / %2 Out").arg(metric("today_arrivals"), metric("today_departures")),
+                     metric("in_house_guests") + QStringLiteral(" In-house guests"), "swap_vert", 0xFF0284C7, false));
     return list;
 }
 
@@ -153,8 +150,7 @@ QVariantList DashboardViewModel::roleOptions() const
 {
     QVariantList list;
     for (const auto& r : kRoles)
-        list.append(QVariantMap{{"text", QString::fromUtf8(r.text)},
-                                {"roleKey", QString::fromUtf8(r.key)}});
+        list.append(QVariantMap{{"text", QString::fromUtf8(r.text)}, {"roleKey", QString::fromUtf8(r.key)}});
     return list;
 }
 
@@ -208,8 +204,8 @@ void DashboardViewModel::runNightAudit()
     if (!m_store)
         return;
     m_store->state().executeNightAudit();
-    MessageService::instance()->showSuccess(QStringLiteral(
-        "\u2713 Night Audit simulated: Room rates rolled, tax posted, General Ledger updated!"));
+    MessageService::instance()->showSuccess(
+        QStringLiteral("\u2713 Night Audit simulated: Room rates rolled, tax posted, General Ledger updated!"));
 }
 
 void DashboardViewModel::chooseRole(int index)

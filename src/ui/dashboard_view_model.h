@@ -3,11 +3,11 @@
 #include "front_office_models.h"
 #include "store.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace corvel::ui {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QByteArray>
 #include <QIdentityProxyModel>
 #include <QList>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 

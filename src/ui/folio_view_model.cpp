@@ -36,8 +36,7 @@ billing::ThemedArgb amountColour(const FolioTransactionModel* line)
 {
     if (line && line->type == "payment")
         return {0xFF047857, 0xFF10B981};
-    return {theme::textPrimaryColor(theme::googleLightTheme()),
-            theme::textPrimaryColor(theme::darkTheme())};
+    return {theme::textPrimaryColor(theme::googleLightTheme()), theme::textPrimaryColor(theme::darkTheme())};
 }
 
 }  // namespace
@@ -57,16 +56,40 @@ FolioViewModel::FolioViewModel(QObject* parent) : QObject(parent)
     };
     m_lines = new DerivedRolesModel(
         {
-            {"categoryLabel", [line](int r) { const auto* l = line(r); return QVariant(l ? q(billing::categoryLabel(l->category)) : QString()); }},
+            {"categoryLabel",
+             [line](int r) {
+                 const auto* l = line(r);
+                 return QVariant(l ? q(billing::categoryLabel(l->category)) : QString());
+             }},
             {"badgeTextLight", [tone](int r) { return QVariant(argb(billing::categoryToneText(tone(r)).light)); }},
             {"badgeTextDark", [tone](int r) { return QVariant(argb(billing::categoryToneText(tone(r)).dark)); }},
             {"badgeFillLight", [tone](int r) { return QVariant(argb(billing::categoryToneFill(tone(r)).light)); }},
             {"badgeFillDark", [tone](int r) { return QVariant(argb(billing::categoryToneFill(tone(r)).dark)); }},
-            {"taxText", [line](int r) { const auto* l = line(r); return QVariant(l ? q(billing::taxCellText(l->taxAmount)) : QString()); }},
-            {"amountText", [line](int r) { const auto* l = line(r); return QVariant(l ? q(billing::amountCellText(*l)) : QString()); }},
-            {"isPayment", [line](int r) { const auto* l = line(r); return QVariant(l && l->type == "payment"); }},
-            {"amountLight", [line](int r) { const auto* l = line(r); return QVariant(argb(amountColour(l).light)); }},
-            {"amountDark", [line](int r) { const auto* l = line(r); return QVariant(argb(amountColour(l).dark)); }},
+            {"taxText",
+             [line](int r) {
+                 const auto* l = line(r);
+                 return QVariant(l ? q(billing::taxCellText(l->taxAmount)) : QString());
+             }},
+            {"amountText",
+             [line](int r) {
+                 const auto* l = line(r);
+                 return QVariant(l ? q(billing::amountCellText(*l)) : QString());
+             }},
+            {"isPayment",
+             [line](int r) {
+                 const auto* l = line(r);
+                 return QVariant(l && l->type == "payment");
+             }},
+            {"amountLight",
+             [line](int r) {
+                 const auto* l = line(r);
+                 return QVariant(argb(amountColour(l).light));
+             }},
+            {"amountDark",
+             [line](int r) {
+                 const auto* l = line(r);
+                 return QVariant(argb(amountColour(l).dark));
+             }},
         },
         this);
 }
@@ -92,7 +115,10 @@ const FolioModel* FolioViewModel::folio() const
     return &*m_store->state().activeFolio();
 }
 
-bool FolioViewModel::hasFolio() const { return folio() != nullptr; }
+bool FolioViewModel::hasFolio() const
+{
+    return folio() != nullptr;
+}
 
 QString FolioViewModel::folioNumber() const
 {
@@ -126,8 +152,7 @@ QString FolioViewModel::detailLine() const
     if (!folio())
         return {};
     return QStringLiteral("Guest: %1 \u2022 Room: %2 \u2022 Currency: %3")
-        .arg(q(folio()->guestName), q(folio()->unitNumber),
-             q(m_store->state().currentProperty().currency));
+        .arg(q(folio()->guestName), q(folio()->unitNumber), q(m_store->state().currentProperty().currency));
 }
 
 QString FolioViewModel::balanceText() const
@@ -204,8 +229,7 @@ QString FolioViewModel::paymentPrefill() const
     return folio() ? q(billing::balancePrefill(folio()->balance)) : QString();
 }
 
-bool FolioViewModel::postCharge(const QString& categoryKey, const QString& description,
-                                const QString& amountText)
+bool FolioViewModel::postCharge(const QString& categoryKey, const QString& description, const QString& amountText)
 {
     const FolioModel* f = folio();
     if (!f)

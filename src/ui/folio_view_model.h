@@ -3,12 +3,12 @@
 #include "derived_roles_model.h"
 #include "store.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace corvel::ui {
 
@@ -79,8 +79,7 @@ public:
     Q_INVOKABLE QString paymentPrefill() const;
 
     // True when posted (the dialog closes); false leaves the dialog open, no message.
-    Q_INVOKABLE bool postCharge(const QString& categoryKey, const QString& description,
-                                const QString& amountText);
+    Q_INVOKABLE bool postCharge(const QString& categoryKey, const QString& description, const QString& amountText);
     Q_INVOKABLE bool collectPayment(const QString& method, const QString& amountText);
     Q_INVOKABLE void printInvoice();
 

@@ -195,8 +195,7 @@ std::size_t ReservationRowsModel::lowerBound(int fromBack) const
 {
     // Largest first: the first entry not above `fromBack`.
     return static_cast<std::size_t>(
-        std::lower_bound(m_fromBack.begin(), m_fromBack.end(), fromBack, std::greater<int>()) -
-        m_fromBack.begin());
+        std::lower_bound(m_fromBack.begin(), m_fromBack.end(), fromBack, std::greater<int>()) - m_fromBack.begin());
 }
 
 std::vector<int> ReservationRowsModel::matchingRows() const
@@ -331,36 +330,26 @@ QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const
     const UserModel& user = m_store->state().currentUser();
 
     switch (role) {
-    case InitialRole:
-        return initialOf(q(r.guestName));
+    case InitialRole: return initialOf(q(r.guestName));
     case TierTextRole:
-        return r.loyaltyTier && *r.loyaltyTier != "standard" ? q(toUpperAscii(*r.loyaltyTier))
-                                                              : QString();
+        return r.loyaltyTier && *r.loyaltyTier != "standard" ? q(toUpperAscii(*r.loyaltyTier)) : QString();
     case DetailLineRole:
         return QStringLiteral("%1 (Unit %2)%3Dates: %4 \u2192 %5")
-            .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("Unassigned")), kBullet,
-                 q(r.checkInDate), q(r.checkOutDate));
+            .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("Unassigned")), kBullet, q(r.checkInDate),
+                 q(r.checkOutDate));
     case RefLineRole:
-        return QStringLiteral("Ref: %1%2Folio Bal: %3")
-            .arg(q(r.bookingRef), kBullet, q(formatMoney(r.balanceDue)));
-    case BalanceOwedRole:
-        return r.balanceDue > 0;
+        return QStringLiteral("Ref: %1%2Folio Bal: %3").arg(q(r.bookingRef), kBullet, q(formatMoney(r.balanceDue)));
+    case BalanceOwedRole: return r.balanceDue > 0;
     case TotalTextRole:
-    case TotalShortRole:
-        return q(formatMoney(r.totalAmount));
-    case RateTextRole:
-        return q(formatMoneyWhole(r.nightlyRate)) + QStringLiteral("/night");
-    case StatusTextRole:
-        return q(toUpperAscii(r.status));
-    case CanCheckInRole:
-        return r.status == "confirmed" && user.hasPermission("reservations.checkin");
-    case CanCheckOutRole:
-        return r.status == "checked_in" && user.hasPermission("reservations.checkout");
+    case TotalShortRole: return q(formatMoney(r.totalAmount));
+    case RateTextRole: return q(formatMoneyWhole(r.nightlyRate)) + QStringLiteral("/night");
+    case StatusTextRole: return q(toUpperAscii(r.status));
+    case CanCheckInRole: return r.status == "confirmed" && user.hasPermission("reservations.checkin");
+    case CanCheckOutRole: return r.status == "checked_in" && user.hasPermission("reservations.checkout");
     case BookingLineRole:
         return QStringLiteral("%1 (Unit %2)%3Ref: %4")
             .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("TBD")), kBullet, q(r.bookingRef));
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -384,8 +373,7 @@ QHash<int, QByteArray> ReservationRowsModel::roleNames() const
 
 // --- units ---
 
-UnitRowsModel::UnitRowsModel(Store* store, QObject* parent)
-    : QSortFilterProxyModel(parent), m_store(store)
+UnitRowsModel::UnitRowsModel(Store* store, QObject* parent) : QSortFilterProxyModel(parent), m_store(store)
 {
     setDynamicSortFilter(true);
     setSourceModel(store->units());
@@ -421,12 +409,9 @@ QVariant UnitRowsModel::data(const QModelIndex& index, int role) const
     const UnitModel& u = units[static_cast<std::size_t>(row)];
 
     switch (role) {
-    case TitleRole:
-        return QStringLiteral("Unit ") + q(u.unitNumber);
-    case StatusTextRole:
-        return q(toUpperAscii(u.status));
-    case LocationLineRole:
-        return QStringLiteral("Floor ") + q(u.floor) + kBullet + q(u.zone);
+    case TitleRole: return QStringLiteral("Unit ") + q(u.unitNumber);
+    case StatusTextRole: return q(toUpperAscii(u.status));
+    case LocationLineRole: return QStringLiteral("Floor ") + q(u.floor) + kBullet + q(u.zone);
     case StatusLineRole:
         if (u.status == "occupied")
             return QStringLiteral("Guest: ") + q(u.occupantName, QStringLiteral("In-House"));
@@ -437,10 +422,8 @@ QVariant UnitRowsModel::data(const QModelIndex& index, int role) const
         if (u.status == "occupied" || u.status == "dirty")
             return q(u.status);
         return QStringLiteral("rate");
-    case SourceRowRole:
-        return row;
-    default:
-        return {};
+    case SourceRowRole: return row;
+    default: return {};
     }
 }
 
@@ -458,8 +441,7 @@ QHash<int, QByteArray> UnitRowsModel::roleNames() const
 
 // --- housekeeping tasks ---
 
-TaskRowsModel::TaskRowsModel(Store* store, QObject* parent)
-    : QIdentityProxyModel(parent), m_store(store)
+TaskRowsModel::TaskRowsModel(Store* store, QObject* parent) : QIdentityProxyModel(parent), m_store(store)
 {
     setSourceModel(store->tasks());
     connect(store, &Store::currentUserChanged, this, [this] { refreshAllRows(this); });
@@ -477,31 +459,20 @@ QVariant TaskRowsModel::data(const QModelIndex& index, int role) const
     const auto step = nextHousekeepingStep(t.status);
 
     switch (role) {
-    case TaskTitleRole:
-        return q(taskTypeTitle(t.taskType));
-    case PriorityTextRole:
-        return q(toUpperAscii(t.priority));
+    case TaskTitleRole: return q(taskTypeTitle(t.taskType));
+    case PriorityTextRole: return q(toUpperAscii(t.priority));
     case PriorityToneRole:
         switch (priorityTone(t.priority)) {
-        case PriorityTone::Rush:
-            return QStringLiteral("rush");
-        case PriorityTone::High:
-            return QStringLiteral("high");
-        case PriorityTone::Normal:
-            return QStringLiteral("normal");
+        case PriorityTone::Rush: return QStringLiteral("rush");
+        case PriorityTone::High: return QStringLiteral("high");
+        case PriorityTone::Normal: return QStringLiteral("normal");
         }
         return {};
-    case StatusTextRole:
-        return q(toUpperAscii(t.status));
-    case NextLabelRole:
-        return step ? q(step->label) : QString();
-    case NextColorRole:
-        return step ? argb(step->color) : QColor();
-    case ShowNextRole:
-        return step.has_value() &&
-               m_store->state().currentUser().hasPermission("housekeeping.update");
-    default:
-        return {};
+    case StatusTextRole: return q(toUpperAscii(t.status));
+    case NextLabelRole: return step ? q(step->label) : QString();
+    case NextColorRole: return step ? argb(step->color) : QColor();
+    case ShowNextRole: return step.has_value() && m_store->state().currentUser().hasPermission("housekeeping.update");
+    default: return {};
     }
 }
 

@@ -6,12 +6,12 @@
 
 #include "store.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QIdentityProxyModel>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <string>
 #include <vector>

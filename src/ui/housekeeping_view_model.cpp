@@ -29,8 +29,7 @@ QString HousekeepingViewModel::headerLine() const
     if (!m_store)
         return {};
     return QStringLiteral("%1 \u2022 %2 Active Clean Tasks")
-        .arg(m_store->propertyName(),
-             QString::number(m_store->state().housekeepingTasks().size()));
+        .arg(m_store->propertyName(), QString::number(m_store->state().housekeepingTasks().size()));
 }
 
 void HousekeepingViewModel::advance(int taskId)
@@ -47,8 +46,7 @@ void HousekeepingViewModel::advance(int taskId)
         const std::string next = step->nextStatus;
         m_store->state().updateHousekeepingStatus(taskId, next);
         MessageService::instance()->showSuccess(
-            QStringLiteral("\u2713 Unit %1 marked %2. Tape Chart room status updated.")
-                .arg(unitNumber, q(next)));
+            QStringLiteral("\u2713 Unit %1 marked %2. Tape Chart room status updated.").arg(unitNumber, q(next)));
         return;
     }
 }

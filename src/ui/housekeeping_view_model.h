@@ -3,10 +3,10 @@
 #include "front_office_models.h"
 #include "store.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace corvel::ui {
 

@@ -40,11 +40,31 @@ MallViewModel::MallViewModel(QObject* parent) : QObject(parent)
     };
     m_leases = new DerivedRolesModel(
         {
-            {"contactLine", [lease](int r) { const auto* l = lease(r); return QVariant(QStringLiteral("Contact: ") + (l ? q(l->contactPerson) : QString())); }},
-            {"areaText", [lease](int r) { const auto* l = lease(r); return QVariant(l ? q(billing::areaText(l->areaSqm)) : QString()); }},
-            {"rentText", [lease](int r) { const auto* l = lease(r); return QVariant(l ? q(formatMoney(l->monthlyRent)) : QString()); }},
-            {"camText", [lease](int r) { const auto* l = lease(r); return QVariant(l ? q(formatMoney(l->camFee)) : QString()); }},
-            {"statusLabel", [lease](int r) { const auto* l = lease(r); return QVariant(l ? q(toUpperAscii(l->status)) : QString()); }},
+            {"contactLine",
+             [lease](int r) {
+                 const auto* l = lease(r);
+                 return QVariant(QStringLiteral("Contact: ") + (l ? q(l->contactPerson) : QString()));
+             }},
+            {"areaText",
+             [lease](int r) {
+                 const auto* l = lease(r);
+                 return QVariant(l ? q(billing::areaText(l->areaSqm)) : QString());
+             }},
+            {"rentText",
+             [lease](int r) {
+                 const auto* l = lease(r);
+                 return QVariant(l ? q(formatMoney(l->monthlyRent)) : QString());
+             }},
+            {"camText",
+             [lease](int r) {
+                 const auto* l = lease(r);
+                 return QVariant(l ? q(formatMoney(l->camFee)) : QString());
+             }},
+            {"statusLabel",
+             [lease](int r) {
+                 const auto* l = lease(r);
+                 return QVariant(l ? q(toUpperAscii(l->status)) : QString());
+             }},
             {"statusTextLight", [colours](int r) { return QVariant(argb(colours(r).textLight)); }},
             {"statusTextDark", [colours](int r) { return QVariant(argb(colours(r).textDark)); }},
             {"statusFillLight", [colours](int r) { return QVariant(argb(colours(r).fillLight)); }},
@@ -90,14 +110,13 @@ QString MallViewModel::camTotalText() const
     return q(billing::monthlyFigureText(totals.cam));
 }
 
-bool MallViewModel::addLease(const QString& tradeName, const QString& contactPerson,
-                             const QString& unitIdentifier, const QString& rentText)
+bool MallViewModel::addLease(const QString& tradeName, const QString& contactPerson, const QString& unitIdentifier,
+                             const QString& rentText)
 {
     if (!m_store)
         return false;
-    const auto lease =
-        billing::newLeaseFromDialog(s(tradeName), s(contactPerson), s(unitIdentifier), s(rentText),
-                                    m_store->state().mallLeases());
+    const auto lease = billing::newLeaseFromDialog(s(tradeName), s(contactPerson), s(unitIdentifier), s(rentText),
+                                                   m_store->state().mallLeases());
     if (!lease)
         return false;
     m_store->state().addMallLease(*lease);

@@ -3,10 +3,10 @@
 #include "derived_roles_model.h"
 #include "store.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace corvel::ui {
 
@@ -41,8 +41,8 @@ public:
     Q_INVOKABLE QString defaultUnit() const { return QString::fromUtf8(kDefaultUnit); }
     Q_INVOKABLE QString defaultRent() const { return QString::fromUtf8(kDefaultRent); }
     // False (dialog stays open, no message) when the trade name is empty.
-    Q_INVOKABLE bool addLease(const QString& tradeName, const QString& contactPerson,
-                              const QString& unitIdentifier, const QString& rentText);
+    Q_INVOKABLE bool addLease(const QString& tradeName, const QString& contactPerson, const QString& unitIdentifier,
+                              const QString& rentText);
     // Confirms only: no folio, account, lease or notification is touched.
     Q_INVOKABLE void runTenantBilling();
 

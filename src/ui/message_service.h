@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace corvel::ui {
 
@@ -56,8 +56,9 @@ private:
 // Shown when the system's random source could not make a new API key.
 inline QString keyNotRegeneratedMessage()
 {
-    return QStringLiteral("The API key could not be regenerated: the system's random source "
-                          "failed. The current key stays in force.");
+    return QStringLiteral(
+        "The API key could not be regenerated: the system's random source "
+        "failed. The current key stays in force.");
 }
 
 }  // namespace corvel::ui

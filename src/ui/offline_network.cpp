@@ -16,8 +16,7 @@ public:
     using QNetworkAccessManager::QNetworkAccessManager;
 
 protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,
-                                 QIODevice* outgoingData) override
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override
     {
         QNetworkRequest refused(request);
         refused.setUrl(QUrl(QStringLiteral("corvel-offline:refused")));
@@ -27,10 +26,7 @@ protected:
 
 class RefusingFactory final : public QQmlNetworkAccessManagerFactory {
 public:
-    QNetworkAccessManager* create(QObject* parent) override
-    {
-        return new RefusingNetworkAccessManager(parent);
-    }
+    QNetworkAccessManager* create(QObject* parent) override { return new RefusingNetworkAccessManager(parent); }
 };
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 namespace corvel::ui {
 
-RecordListModel::RecordListModel(std::function<std::size_t()> size, QList<Role> roles,
-                                 QObject* parent)
+RecordListModel::RecordListModel(std::function<std::size_t()> size, QList<Role> roles, QObject* parent)
     : QAbstractListModel(parent), m_size(std::move(size)), m_roles(std::move(roles))
 {
     m_count = static_cast<int>(m_size());

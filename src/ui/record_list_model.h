@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QList>
-#include <QtQml/qqmlregistration.h>
 
 #include <cstddef>
 #include <functional>

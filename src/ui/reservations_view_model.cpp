@@ -36,10 +36,8 @@ void ReservationsViewModel::setStore(Store* store)
         m_rows = new ReservationRowsModel(m_store, this);
         m_rows->setStatusFilter(m_statusFilter);
         m_rows->setSearchText(m_searchText);
-        connect(m_rows, &ReservationRowsModel::countChanged, this,
-                &ReservationsViewModel::countChanged);
-        connect(m_store, &Store::currentUserChanged, this,
-                &ReservationsViewModel::permissionsChanged);
+        connect(m_rows, &ReservationRowsModel::countChanged, this, &ReservationsViewModel::countChanged);
+        connect(m_store, &Store::currentUserChanged, this, &ReservationsViewModel::permissionsChanged);
     }
     emit storeChanged();
     emit countChanged();
@@ -70,8 +68,7 @@ QVariantList ReservationsViewModel::statusOptions() const
 {
     QVariantList list;
     for (const auto& c : kStatuses)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)},
-                                {"value", QString::fromUtf8(c.value)}});
+        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"value", QString::fromUtf8(c.value)}});
     return list;
 }
 
@@ -122,15 +119,13 @@ bool ReservationsViewModel::prepareCheckIn(int reservationId)
     m_checkInReservation = found->id;
     m_checkInGuest = q(found->guestName);
     m_checkInTitle = QStringLiteral("Check-in: ") + m_checkInGuest;
-    m_checkInText =
-        QStringLiteral("Assign an available clean room for this stay (%1 to %2):")
-            .arg(q(found->checkInDate), q(found->checkOutDate));
+    m_checkInText = QStringLiteral("Assign an available clean room for this stay (%1 to %2):")
+                        .arg(q(found->checkInDate), q(found->checkOutDate));
     m_checkInOptions.clear();
     for (std::size_t i : checkInCandidates(state.units())) {
         const UnitModel& u = state.units()[i];
         m_checkInOptions.append(QVariantMap{
-            {"text", QStringLiteral("Room %1 (%2) - Floor %3")
-                         .arg(q(u.unitNumber), q(u.categoryName), q(u.floor))},
+            {"text", QStringLiteral("Room %1 (%2) - Floor %3").arg(q(u.unitNumber), q(u.categoryName), q(u.floor))},
             {"unitId", QVariant::fromValue(static_cast<qlonglong>(u.id))},
             {"unitNumber", q(u.unitNumber)}});
     }
@@ -144,9 +139,8 @@ bool ReservationsViewModel::confirmCheckIn(int index)
         return false;
     const QVariantMap chosen = m_checkInOptions.at(index).toMap();
     m_store->state().checkIn(m_checkInReservation, chosen.value("unitId").toLongLong());
-    MessageService::instance()->showSuccess(QStringLiteral("\u2713 Checked in %1 to Room %2!")
-                                                .arg(m_checkInGuest,
-                                                     chosen.value("unitNumber").toString()));
+    MessageService::instance()->showSuccess(
+        QStringLiteral("\u2713 Checked in %1 to Room %2!").arg(m_checkInGuest, chosen.value("unitNumber").toString()));
     return true;
 }
 
@@ -167,8 +161,7 @@ void ReservationsViewModel::checkOut(int reservationId)
         return;
     m_store->state().checkOut(reservationId);
     MessageService::instance()->showSuccess(
-        QStringLiteral("\u2713 %1 checked out successfully. Room marked Dirty for Housekeeping.")
-            .arg(guest));
+        QStringLiteral("\u2713 %1 checked out successfully. Room marked Dirty for Housekeeping.").arg(guest));
 }
 
 QVariantList ReservationsViewModel::nightOptions() const
@@ -189,8 +182,7 @@ int ReservationsViewModel::defaultNightsIndex() const
 }
 
 bool ReservationsViewModel::createReservation(const QString& guestName, const QString& guestEmail,
-                                              const QString& guestPhone, int nightsIndex,
-                                              const QString& rateText)
+                                              const QString& guestPhone, int nightsIndex, const QString& rateText)
 {
     // Only an empty name is refused; a name of blanks is a name.
     if (!m_store || guestName.isEmpty())
@@ -207,8 +199,7 @@ bool ReservationsViewModel::createReservation(const QString& guestName, const QS
     const ReservationModel reservation = buildNewReservation(m_store->state(), input);
     m_store->state().addReservation(reservation);
     MessageService::instance()->showSuccess(
-        QStringLiteral("\u2713 Reservation %1 created! Open folio generated.")
-            .arg(q(reservation.bookingRef)));
+        QStringLiteral("\u2713 Reservation %1 created! Open folio generated.").arg(q(reservation.bookingRef)));
     return true;
 }
 

@@ -3,11 +3,11 @@
 #include "front_office_models.h"
 #include "store.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 
@@ -76,9 +76,8 @@ public:
     Q_INVOKABLE bool confirmCheckIn(int index);
     Q_INVOKABLE void checkOut(int reservationId);
     // False and nothing created when the name is empty; the dialog stays open.
-    Q_INVOKABLE bool createReservation(const QString& guestName, const QString& guestEmail,
-                                       const QString& guestPhone, int nightsIndex,
-                                       const QString& rateText);
+    Q_INVOKABLE bool createReservation(const QString& guestName, const QString& guestEmail, const QString& guestPhone,
+                                       int nightsIndex, const QString& rateText);
 
 signals:
     void storeChanged();

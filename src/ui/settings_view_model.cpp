@@ -43,12 +43,9 @@ QVariant SettingsStaffModel::data(const QModelIndex& index, int role) const
         const QString name = sourceText(index, "fullName");
         return name.isEmpty() ? QString() : initialOf(name);
     }
-    case RoleLineRole:
-        return q(staffRoleLine(s(sourceText(index, "email")), s(sourceText(index, "roleName"))));
-    case RoleBadgeRole:
-        return q(toUpperAscii(s(sourceText(index, "role"))));
-    default:
-        return QIdentityProxyModel::data(index, role);
+    case RoleLineRole: return q(staffRoleLine(s(sourceText(index, "email")), s(sourceText(index, "roleName"))));
+    case RoleBadgeRole: return q(toUpperAscii(s(sourceText(index, "role"))));
+    default: return QIdentityProxyModel::data(index, role);
     }
 }
 
@@ -61,8 +58,7 @@ QHash<int, QByteArray> SettingsStaffModel::roleNames() const
     return names;
 }
 
-SettingsViewModel::SettingsViewModel(QObject* parent)
-    : QObject(parent), m_staff(new SettingsStaffModel(this))
+SettingsViewModel::SettingsViewModel(QObject* parent) : QObject(parent), m_staff(new SettingsStaffModel(this))
 {
     m_profileDomain = QString::fromUtf8(kDemoDomain);
     m_profilePhone = QString::fromUtf8(kDemoPhone);
@@ -173,16 +169,15 @@ void SettingsViewModel::copyKey()
     if (!m_store)
         return;
     ClipboardService::instance()->setSecretText(q(key()));
-    MessageService::instance()->showSuccess(
-        QStringLiteral("\u2713 Tenant API Key copied to clipboard!"), kShortMessageMs);
+    MessageService::instance()->showSuccess(QStringLiteral("\u2713 Tenant API Key copied to clipboard!"),
+                                            kShortMessageMs);
 }
 
 void SettingsViewModel::copyCurlCommand()
 {
     if (!m_store)
         return;
-    ClipboardService::instance()->setSecretText(
-        q(curlAvailabilityCommand(m_store->state().apiBaseUrl(), key())));
+    ClipboardService::instance()->setSecretText(q(curlAvailabilityCommand(m_store->state().apiBaseUrl(), key())));
     MessageService::instance()->showSuccess(QStringLiteral("\u2713 cURL command copied!"));
 }
 
@@ -192,8 +187,7 @@ void SettingsViewModel::regenerateKey()
         return;
     // The message follows the new key whether or not the screen is still shown.
     const bool issued = m_store->state().regenerateTenantApiKey([] {
-        MessageService::instance()->showSuccess(
-            QStringLiteral("\u2713 New tenant API key generated successfully!"));
+        MessageService::instance()->showSuccess(QStringLiteral("\u2713 New tenant API key generated successfully!"));
     });
     if (!issued)
         MessageService::instance()->showInfo(keyNotRegeneratedMessage());
@@ -201,8 +195,7 @@ void SettingsViewModel::regenerateKey()
 
 void SettingsViewModel::saveProfile()
 {
-    MessageService::instance()->showSuccess(
-        QStringLiteral("\u2713 Property profile settings saved successfully!"));
+    MessageService::instance()->showSuccess(QStringLiteral("\u2713 Property profile settings saved successfully!"));
 }
 
 }  // namespace corvel::ui

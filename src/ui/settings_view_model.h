@@ -3,12 +3,12 @@
 #include "mono_font.h"
 #include "store.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QIdentityProxyModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace corvel::ui {
 

@@ -32,11 +32,10 @@ void ShellModel::setStore(Store* store)
 QString ShellModel::viewSourceFor(const QString& key)
 {
     static const QHash<QString, QString> files = {
-        {"dashboard", "DashboardView"},       {"tape_chart", "TapeChartView"},
-        {"reservations", "ReservationsView"}, {"folio", "FolioView"},
-        {"accounting", "AccountingView"},     {"housekeeping", "HousekeepingView"},
-        {"mall", "MallView"},                 {"staff_rbac", "StaffManagementView"},
-        {"booking_site", "BookingSiteView"},  {"settings", "SettingsView"},
+        {"dashboard", "DashboardView"}, {"tape_chart", "TapeChartView"},       {"reservations", "ReservationsView"},
+        {"folio", "FolioView"},         {"accounting", "AccountingView"},      {"housekeeping", "HousekeepingView"},
+        {"mall", "MallView"},           {"staff_rbac", "StaffManagementView"}, {"booking_site", "BookingSiteView"},
+        {"settings", "SettingsView"},
     };
     const QString name = files.value(key, QStringLiteral("DashboardView"));
     const QString path = QStringLiteral(":/CorvelPms/views/%1.qml").arg(name);

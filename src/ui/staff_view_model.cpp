@@ -15,18 +15,14 @@ struct Choice {
 };
 
 constexpr Choice kQuickRoles[] = {
-    {"Super Admin", "super_admin"},   {"Front Desk", "front_desk"},
-    {"Chief Accountant", "accountant"}, {"Night Auditor", "night_auditor"},
-    {"Housekeeping", "housekeeper"},  {"Mall Manager", "mall_manager"},
+    {"Super Admin", "super_admin"},     {"Front Desk", "front_desk"},    {"Chief Accountant", "accountant"},
+    {"Night Auditor", "night_auditor"}, {"Housekeeping", "housekeeper"}, {"Mall Manager", "mall_manager"},
 };
 
 constexpr Choice kRoleOptions[] = {
-    {"Super Administrator (All Access)", "super_admin"},
-    {"General Manager", "general_manager"},
-    {"Front Desk Agent (Tape Chart & Folio)", "front_desk"},
-    {"Chief Accountant (GL & Audit)", "accountant"},
-    {"Night Auditor (Day-end closure)", "night_auditor"},
-    {"Housekeeping Supervisor", "housekeeper"},
+    {"Super Administrator (All Access)", "super_admin"},     {"General Manager", "general_manager"},
+    {"Front Desk Agent (Tape Chart & Folio)", "front_desk"}, {"Chief Accountant (GL & Audit)", "accountant"},
+    {"Night Auditor (Day-end closure)", "night_auditor"},    {"Housekeeping Supervisor", "housekeeper"},
     {"Mall & Commercial Manager", "mall_manager"},
 };
 
@@ -55,8 +51,9 @@ QString StaffViewModel::subtitle() const
 {
     const QString dataId = m_store ? m_store->tenantDataId() : QString();
     return QStringLiteral("Tenant DataID: ") + dataId +
-           QStringLiteral(" \u2022 Each tenant can have multiple login credentials with feature "
-                          "access gated by role.");
+           QStringLiteral(
+               " \u2022 Each tenant can have multiple login credentials with feature "
+               "access gated by role.");
 }
 
 QVariantList StaffViewModel::quickRoles() const
@@ -74,8 +71,7 @@ QVariantList StaffViewModel::roleOptions() const
 {
     QVariantList list;
     for (const auto& c : kRoleOptions)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)},
-                                {"roleKey", QString::fromUtf8(c.key)}});
+        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"roleKey", QString::fromUtf8(c.key)}});
     return list;
 }
 
@@ -94,8 +90,7 @@ void StaffViewModel::logInAs(int userId)
         const UserModel chosen = user;
         m_store->state().switchStaffUser(chosen);
         MessageService::instance()->showInfo(
-            QStringLiteral("\u2713 Switched login session to: %1 (%2)")
-                .arg(q(chosen.fullName), q(chosen.roleName)));
+            QStringLiteral("\u2713 Switched login session to: %1 (%2)").arg(q(chosen.fullName), q(chosen.roleName)));
         return;
     }
 }
@@ -106,13 +101,12 @@ void StaffViewModel::chooseQuickRole(const QString& roleKey)
         m_store->state().setDemoRole(s(roleKey));
 }
 
-bool StaffViewModel::createCredential(const QString& fullName, const QString& email,
-                                      const QString& phone, const QString& roleKey)
+bool StaffViewModel::createCredential(const QString& fullName, const QString& email, const QString& phone,
+                                      const QString& roleKey)
 {
     if (!m_store || fullName.isEmpty() || email.isEmpty())
         return false;
-    m_store->state().createStaffCredential(trimmed(s(email)), trimmed(s(fullName)),
-                                           trimmed(s(phone)), s(roleKey));
+    m_store->state().createStaffCredential(trimmed(s(email)), trimmed(s(fullName)), trimmed(s(phone)), s(roleKey));
     MessageService::instance()->showInfo(
         QStringLiteral("\u2713 Staff user \"%1\" created with role \"%2\"!").arg(fullName, roleKey));
     return true;
@@ -130,13 +124,11 @@ QVariantList ProvisioningViewModel::classifications() const
 {
     QVariantList list;
     for (const auto& c : kClassifications)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)},
-                                {"value", QString::fromUtf8(c.key)}});
+        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"value", QString::fromUtf8(c.key)}});
     return list;
 }
 
-void ProvisioningViewModel::provision(const QString& name, const QString& dataId,
-                                      const QString& classification)
+void ProvisioningViewModel::provision(const QString& name, const QString& dataId, const QString& classification)
 {
     if (!m_store)
         return;
@@ -149,8 +141,9 @@ void ProvisioningViewModel::provision(const QString& name, const QString& dataId
     property.currency = "USD";
     property.taxRate = 10.0;
     state.provisionProperty(property);
-    m_statusLine = QStringLiteral("\u2713 Success! Tenant \"%1\" created with DataID \"%2\". Tables "
-                                  "provisioned & admin credentials issued.")
+    m_statusLine = QStringLiteral(
+                       "\u2713 Success! Tenant \"%1\" created with DataID \"%2\". Tables "
+                       "provisioned & admin credentials issued.")
                        .arg(name, dataId);
     emit statusLineChanged();
 }

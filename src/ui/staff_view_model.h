@@ -2,11 +2,11 @@
 
 #include "store.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace corvel::ui {
 
@@ -38,8 +38,8 @@ public:
     Q_INVOKABLE void chooseQuickRole(const QString& roleKey);
     // False (and nothing happens) when the name or the e-mail is empty; the dialog
     // stays open. The password is never handed over: logins carry none.
-    Q_INVOKABLE bool createCredential(const QString& fullName, const QString& email,
-                                      const QString& phone, const QString& roleKey);
+    Q_INVOKABLE bool createCredential(const QString& fullName, const QString& email, const QString& phone,
+                                      const QString& roleKey);
 
 signals:
     void storeChanged();
@@ -77,8 +77,7 @@ public:
     Q_INVOKABLE QString defaultDataId() const { return QString::fromUtf8(kDefaultDataId); }
 
     // Appends and selects a new property of the chosen kind; sets the status line.
-    Q_INVOKABLE void provision(const QString& name, const QString& dataId,
-                               const QString& classification);
+    Q_INVOKABLE void provision(const QString& name, const QString& dataId, const QString& classification);
     Q_INVOKABLE void reset();
 
 signals:

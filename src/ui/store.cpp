@@ -20,17 +20,15 @@ std::unique_ptr<PmsState> deploymentState()
     // Settings come from the configuration folders of the desktop (user, then
     // system) or, in a build tree and on Windows, from beside the program; a bad key
     // is reported without echoing it.
-    const QString folder = QCoreApplication::instance()
-                               ? QCoreApplication::applicationDirPath()
-                               : QStringLiteral(".");
+    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QStringLiteral(".");
 #ifdef Q_OS_WIN
     constexpr bool xdg = false;
 #else
     constexpr bool xdg = true;
 #endif
     const EnvironmentLookup environment = processEnvironment();
-    auto settings = loadDeploymentSettings(settingsFileCandidates(environment, s(folder), xdg),
-                                           environment, *osRandomSource(), std::cerr);
+    auto settings = loadDeploymentSettings(settingsFileCandidates(environment, s(folder), xdg), environment,
+                                           *osRandomSource(), std::cerr);
     return std::make_unique<PmsState>(std::move(settings));
 }
 
@@ -38,8 +36,7 @@ std::unique_ptr<PmsState> deploymentState()
 
 Store::Store(QObject* parent) : Store(deploymentState(), parent) {}
 
-Store::Store(std::unique_ptr<PmsState> state, QObject* parent)
-    : QObject(parent), m_state(std::move(state))
+Store::Store(std::unique_ptr<PmsState> state, QObject* parent) : QObject(parent), m_state(std::move(state))
 {
     buildModels();
     m_listener = m_state->addListener([this] { onStoreNotified(); });
@@ -66,7 +63,8 @@ void Store::buildModels()
             {"initial", [st](std::size_t i) { return QVariant(initialOf(q(st->staffUsers()[i].fullName))); }},
             {"isCurrent", [st](std::size_t i) { return QVariant(st->staffUsers()[i].id == st->currentUser().id); }},
             // "{email} • {roleName}", the subtitle of a login in the switcher.
-            {"emailAndRole", [st](std::size_t i) {
+            {"emailAndRole",
+             [st](std::size_t i) {
                  const UserModel& u = st->staffUsers()[i];
                  return QVariant(q(u.email) + QStringLiteral(" \u2022 ") + q(u.roleName));
              }},
@@ -138,16 +136,16 @@ void Store::buildModels()
         },
         this);
 
-    m_accounts = new RecordListModel(
-        [st] { return st->accounts().size(); },
-        {
-            {"code", [st](std::size_t i) { return QVariant(q(st->accounts()[i].code)); }},
-            {"name", [st](std::size_t i) { return QVariant(q(st->accounts()[i].name)); }},
-            {"type", [st](std::size_t i) { return QVariant(q(st->accounts()[i].type)); }},
-            {"group", [st](std::size_t i) { return QVariant(q(st->accounts()[i].group)); }},
-            {"balance", [st](std::size_t i) { return QVariant(st->accounts()[i].balance); }},
-        },
-        this);
+    m_accounts =
+        new RecordListModel([st] { return st->accounts().size(); },
+                            {
+                                {"code", [st](std::size_t i) { return QVariant(q(st->accounts()[i].code)); }},
+                                {"name", [st](std::size_t i) { return QVariant(q(st->accounts()[i].name)); }},
+                                {"type", [st](std::size_t i) { return QVariant(q(st->accounts()[i].type)); }},
+                                {"group", [st](std::size_t i) { return QVariant(q(st->accounts()[i].group)); }},
+                                {"balance", [st](std::size_t i) { return QVariant(st->accounts()[i].balance); }},
+                            },
+                            this);
 
     m_leases = new RecordListModel(
         [st] { return st->mallLeases().size(); },
@@ -167,7 +165,10 @@ void Store::buildModels()
         return st->activeFolio() ? &st->activeFolio()->transactions : nullptr;
     };
     m_folioTransactions = new RecordListModel(
-        [folioLines] { const auto* l = folioLines(); return l ? l->size() : std::size_t{0}; },
+        [folioLines] {
+            const auto* l = folioLines();
+            return l ? l->size() : std::size_t{0};
+        },
         {
             {"type", [folioLines](std::size_t i) { return QVariant(q((*folioLines())[i].type)); }},
             {"category", [folioLines](std::size_t i) { return QVariant(q((*folioLines())[i].category)); }},
@@ -251,13 +252,34 @@ void Store::onStoreNotified()
     emit changed();
 }
 
-QString Store::currentUserName() const { return q(m_state->currentUser().fullName); }
-QString Store::currentUserRole() const { return q(m_state->currentUser().role); }
-QString Store::currentUserRoleName() const { return q(m_state->currentUser().roleName); }
-QString Store::tenantDataId() const { return q(m_state->currentUser().tenantDataId); }
-QString Store::propertyName() const { return q(m_state->currentProperty().name); }
-QString Store::propertyType() const { return q(m_state->currentProperty().type); }
-QString Store::apiBaseUrl() const { return q(m_state->apiBaseUrl()); }
+QString Store::currentUserName() const
+{
+    return q(m_state->currentUser().fullName);
+}
+QString Store::currentUserRole() const
+{
+    return q(m_state->currentUser().role);
+}
+QString Store::currentUserRoleName() const
+{
+    return q(m_state->currentUser().roleName);
+}
+QString Store::tenantDataId() const
+{
+    return q(m_state->currentUser().tenantDataId);
+}
+QString Store::propertyName() const
+{
+    return q(m_state->currentProperty().name);
+}
+QString Store::propertyType() const
+{
+    return q(m_state->currentProperty().type);
+}
+QString Store::apiBaseUrl() const
+{
+    return q(m_state->apiBaseUrl());
+}
 
 int Store::currentPropertyIndex() const
 {
@@ -273,7 +295,10 @@ bool Store::hasPermission(const QString& key) const
     return m_state->currentUser().hasPermission(s(key));
 }
 
-void Store::toggleTheme() { m_state->toggleTheme(); }
+void Store::toggleTheme()
+{
+    m_state->toggleTheme();
+}
 
 void Store::switchPropertyAt(int index)
 {
@@ -284,7 +309,10 @@ void Store::switchPropertyAt(int index)
     m_state->switchProperty(chosen);
 }
 
-void Store::setDemoRole(const QString& roleKey) { m_state->setDemoRole(s(roleKey)); }
+void Store::setDemoRole(const QString& roleKey)
+{
+    m_state->setDemoRole(s(roleKey));
+}
 
 void Store::switchStaffUserById(int userId)
 {
@@ -297,6 +325,9 @@ void Store::switchStaffUserById(int userId)
     }
 }
 
-void Store::executeNightAudit() { m_state->executeNightAudit(); }
+void Store::executeNightAudit()
+{
+    m_state->executeNightAudit();
+}
 
 }  // namespace corvel::ui

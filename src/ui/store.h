@@ -3,9 +3,9 @@
 #include "core/pms_state.h"
 #include "record_list_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 

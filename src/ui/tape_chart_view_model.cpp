@@ -17,7 +17,7 @@ struct ChipChoice {
 };
 
 constexpr ChipChoice kChips[] = {
-    {"All Units", "all"}, {"Available", "available"}, {"Occupied", "occupied"},
+    {"All Units", "all"},     {"Available", "available"}, {"Occupied", "occupied"},
     {"Reserved", "reserved"}, {"Dirty", "dirty"},
 };
 
@@ -96,8 +96,7 @@ QString TapeChartViewModel::sheetTitle() const
 {
     if (!m_sheetUnit)
         return {};
-    return QStringLiteral("Unit %1 (%2)").arg(q(m_sheetUnit->unitNumber),
-                                              q(m_sheetUnit->categoryName));
+    return QStringLiteral("Unit %1 (%2)").arg(q(m_sheetUnit->unitNumber), q(m_sheetUnit->categoryName));
 }
 
 QString TapeChartViewModel::sheetStatusLine() const
@@ -113,34 +112,32 @@ QVariantList TapeChartViewModel::sheetActions() const
     QVariantList list;
     if (!m_sheetUnit)
         return list;
-    const auto action = [](const char* key, const QString& title, const QString& subtitle,
-                           const char* icon, QRgb color) {
-        return QVariantMap{{"key", QString::fromLatin1(key)}, {"title", title},
-                           {"subtitle", subtitle},            {"icon", QString::fromLatin1(icon)},
+    const auto action = [](const char* key, const QString& title, const QString& subtitle, const char* icon,
+                           QRgb color) {
+        return QVariantMap{{"key", QString::fromLatin1(key)},
+                           {"title", title},
+                           {"subtitle", subtitle},
+                           {"icon", QString::fromLatin1(icon)},
                            {"color", QColor::fromRgba(color)}};
     };
     for (UnitAction a : unitActions(m_sheetUnit->status)) {
         switch (a) {
         case UnitAction::OpenFolio:
             list.append(action("folio", QStringLiteral("Open Guest Folio & Charges"),
-                               QStringLiteral("Guest: ") +
-                                   q(m_sheetUnit->occupantName, QStringLiteral("Active Guest")),
+                               QStringLiteral("Guest: ") + q(m_sheetUnit->occupantName, QStringLiteral("Active Guest")),
                                "receipt_long", 0xFF1A73E8));
             break;
         case UnitAction::CheckOut:
             list.append(action("checkout", QStringLiteral("Execute Guest Check-out"),
-                               QStringLiteral("Settle folio and notify housekeeping"), "logout",
-                               0xFFEF4444));
+                               QStringLiteral("Settle folio and notify housekeeping"), "logout", 0xFFEF4444));
             break;
         case UnitAction::MarkClean:
             list.append(action("clean", QStringLiteral("Mark Clean & Inspected"),
-                               QStringLiteral("Ready for new guest arrival"), "cleaning_services",
-                               0xFF10B981));
+                               QStringLiteral("Ready for new guest arrival"), "cleaning_services", 0xFF10B981));
             break;
         case UnitAction::WalkIn:
             list.append(action("walkin", QStringLiteral("Quick Walk-in Check-in"),
-                               QStringLiteral("Assign walk-in guest to this room"), "login",
-                               0xFF10B981));
+                               QStringLiteral("Assign walk-in guest to this room"), "login", 0xFF10B981));
             break;
         }
     }

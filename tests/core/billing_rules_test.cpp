@@ -31,19 +31,18 @@ TEST_P(PostingAmountTest, AcceptsOnlyFiniteNumbersAboveZero)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PostingAmountTest,
-    ::testing::Values(AmountCase{"75.00", 75.0}, AmountCase{" 12.5 ", 12.5},
-                      AmountCase{"\t120\n", 120.0}, AmountCase{"+8", 8.0},
-                      AmountCase{"0.01", 0.01}, AmountCase{"abc", std::nullopt},
-                      AmountCase{"", std::nullopt}, AmountCase{"   ", std::nullopt},
-                      AmountCase{"0", std::nullopt}, AmountCase{"0.00", std::nullopt},
-                      AmountCase{"-5", std::nullopt}, AmountCase{"inf", std::nullopt},
-                      AmountCase{"-inf", std::nullopt}, AmountCase{"infinity", std::nullopt},
-                      AmountCase{"nan", std::nullopt}, AmountCase{"1e400", std::nullopt},
-                      AmountCase{"12abc", std::nullopt}, AmountCase{"12 5", std::nullopt},
-                      AmountCase{"12,5", std::nullopt}, AmountCase{"+-5", std::nullopt},
-                      AmountCase{"$75", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Texts, PostingAmountTest,
+                         ::testing::Values(AmountCase{"75.00", 75.0}, AmountCase{" 12.5 ", 12.5},
+                                           AmountCase{"\t120\n", 120.0}, AmountCase{"+8", 8.0},
+                                           AmountCase{"0.01", 0.01}, AmountCase{"abc", std::nullopt},
+                                           AmountCase{"", std::nullopt}, AmountCase{"   ", std::nullopt},
+                                           AmountCase{"0", std::nullopt}, AmountCase{"0.00", std::nullopt},
+                                           AmountCase{"-5", std::nullopt}, AmountCase{"inf", std::nullopt},
+                                           AmountCase{"-inf", std::nullopt}, AmountCase{"infinity", std::nullopt},
+                                           AmountCase{"nan", std::nullopt}, AmountCase{"1e400", std::nullopt},
+                                           AmountCase{"12abc", std::nullopt}, AmountCase{"12 5", std::nullopt},
+                                           AmountCase{"12,5", std::nullopt}, AmountCase{"+-5", std::nullopt},
+                                           AmountCase{"$75", std::nullopt}));
 
 struct RentCase {
     const char* text;
@@ -59,9 +58,8 @@ TEST_P(LeaseRentTest, FallsBackOnlyForTextThatIsNoFiniteNumber)
 
 INSTANTIATE_TEST_SUITE_P(Texts, LeaseRentTest,
                          ::testing::Values(RentCase{"3500.00", 3500.0}, RentCase{" 4200.5 ", 4200.5},
-                                           RentCase{"letters", 3500.0}, RentCase{"", 3500.0},
-                                           RentCase{"0", 0.0}, RentCase{"-100", -100.0},
-                                           RentCase{"inf", 3500.0}, RentCase{"nan", 3500.0},
+                                           RentCase{"letters", 3500.0}, RentCase{"", 3500.0}, RentCase{"0", 0.0},
+                                           RentCase{"-100", -100.0}, RentCase{"inf", 3500.0}, RentCase{"nan", 3500.0},
                                            RentCase{"1e400", 3500.0}, RentCase{"1e-400", 0.0}));
 
 // --- folio ---
@@ -80,19 +78,18 @@ TEST_P(CategoryBadgeTest, FirstMatchingTestWins)
     EXPECT_EQ(categoryLabel(GetParam().key), GetParam().label);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, CategoryBadgeTest,
-    ::testing::Values(BadgeCase{"food_beverage", CategoryTone::Amber, "FOOD BEVERAGE"},
-                      BadgeCase{"rooftop_bistro", CategoryTone::Amber, "ROOFTOP BISTRO"},
-                      BadgeCase{"spa", CategoryTone::Violet, "SPA"},
-                      BadgeCase{"payment_card", CategoryTone::Green, "PAYMENT CARD"},
-                      BadgeCase{"payment", CategoryTone::Green, "PAYMENT"},
-                      BadgeCase{"card_payment_spa", CategoryTone::Violet, "CARD PAYMENT SPA"},
-                      BadgeCase{"spa_food", CategoryTone::Amber, "SPA FOOD"},
-                      BadgeCase{"room_rent", CategoryTone::Blue, "ROOM RENT"},
-                      BadgeCase{"laundry", CategoryTone::Blue, "LAUNDRY"},
-                      BadgeCase{"Food", CategoryTone::Blue, "FOOD"},
-                      BadgeCase{"", CategoryTone::Blue, ""}));
+INSTANTIATE_TEST_SUITE_P(Keys, CategoryBadgeTest,
+                         ::testing::Values(BadgeCase{"food_beverage", CategoryTone::Amber, "FOOD BEVERAGE"},
+                                           BadgeCase{"rooftop_bistro", CategoryTone::Amber, "ROOFTOP BISTRO"},
+                                           BadgeCase{"spa", CategoryTone::Violet, "SPA"},
+                                           BadgeCase{"payment_card", CategoryTone::Green, "PAYMENT CARD"},
+                                           BadgeCase{"payment", CategoryTone::Green, "PAYMENT"},
+                                           BadgeCase{"card_payment_spa", CategoryTone::Violet, "CARD PAYMENT SPA"},
+                                           BadgeCase{"spa_food", CategoryTone::Amber, "SPA FOOD"},
+                                           BadgeCase{"room_rent", CategoryTone::Blue, "ROOM RENT"},
+                                           BadgeCase{"laundry", CategoryTone::Blue, "LAUNDRY"},
+                                           BadgeCase{"Food", CategoryTone::Blue, "FOOD"},
+                                           BadgeCase{"", CategoryTone::Blue, ""}));
 
 TEST(CategoryBadgeColours, MatchTheirTone)
 {
@@ -163,15 +160,14 @@ TEST_P(AccountTypeColourTest, LowerCasesFirst)
     EXPECT_EQ(accountTypeColor(GetParam().type), GetParam().colour) << GetParam().type;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, AccountTypeColourTest,
-    ::testing::Values(TypeCase{"asset", ThemedArgb{0xFF1A73E8, 0xFF4285F4}},
-                      TypeCase{"LIABILITY", ThemedArgb{0xFFB45309, 0xFFF59E0B}},
-                      TypeCase{"equity", ThemedArgb{0xFF6D28D9, 0xFF8B5CF6}},
-                      TypeCase{"Revenue", ThemedArgb{0xFF047857, 0xFF10B981}},
-                      TypeCase{"expense", ThemedArgb{0xFFB91C1C, 0xFFEF4444}},
-                      TypeCase{"memo", std::nullopt}, TypeCase{"", std::nullopt},
-                      TypeCase{" asset", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Types, AccountTypeColourTest,
+                         ::testing::Values(TypeCase{"asset", ThemedArgb{0xFF1A73E8, 0xFF4285F4}},
+                                           TypeCase{"LIABILITY", ThemedArgb{0xFFB45309, 0xFFF59E0B}},
+                                           TypeCase{"equity", ThemedArgb{0xFF6D28D9, 0xFF8B5CF6}},
+                                           TypeCase{"Revenue", ThemedArgb{0xFF047857, 0xFF10B981}},
+                                           TypeCase{"expense", ThemedArgb{0xFFB91C1C, 0xFFEF4444}},
+                                           TypeCase{"memo", std::nullopt}, TypeCase{"", std::nullopt},
+                                           TypeCase{" asset", std::nullopt}));
 
 TEST(IncomeStatement, SeedAccountsUseTheDefaultOnlyForTheMissingCode)
 {

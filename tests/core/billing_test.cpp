@@ -77,8 +77,7 @@ TEST_P(ChargeTax, UsesTheSelectedPropertysRate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChargeTax,
-                         ::testing::Values(TaxCase{1, 75.0, 9.0}, TaxCase{2, 200.0, 20.0},
-                                           TaxCase{3, 100.0, 7.0}));
+                         ::testing::Values(TaxCase{1, 75.0, 9.0}, TaxCase{2, 200.0, 20.0}, TaxCase{3, 100.0, 7.0}));
 
 TEST_F(StoreTest, ChargeReopensASettledFolio)
 {
@@ -141,17 +140,16 @@ TEST_P(Payment, BalanceStopsAtZeroAndStatusFollowsIt)
     EXPECT_DOUBLE_EQ(folio.totalPayments, 500.0 + c.amount);  // overpayment recorded in full
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Payment,
-    ::testing::Values(PaymentCase{"Partial", 20.0, 100.0, "open"},
-                      PaymentCase{"TwoCentsShort", 119.98, 0.02, "open"},
-                      // Leaves 0.010000000000005 in binary: still owed.
-                      PaymentCase{"OneCentShort", 119.99, 0.01, "open"},
-                      PaymentCase{"Exact", 120.0, 0.0, "settled"},
-                      PaymentCase{"HalfACentOver", 120.005, 0.0, "settled"},
-                      PaymentCase{"HalfACentShort", 119.995, 0.005, "settled"},
-                      PaymentCase{"Overpayment", 500.0, 0.0, "settled"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Payment,
+                         ::testing::Values(PaymentCase{"Partial", 20.0, 100.0, "open"},
+                                           PaymentCase{"TwoCentsShort", 119.98, 0.02, "open"},
+                                           // Leaves 0.010000000000005 in binary: still owed.
+                                           PaymentCase{"OneCentShort", 119.99, 0.01, "open"},
+                                           PaymentCase{"Exact", 120.0, 0.0, "settled"},
+                                           PaymentCase{"HalfACentOver", 120.005, 0.0, "settled"},
+                                           PaymentCase{"HalfACentShort", 119.995, 0.005, "settled"},
+                                           PaymentCase{"Overpayment", 500.0, 0.0, "settled"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, FolioOperationsAreRejectedByNothingAndKeepAppending)
 {
@@ -290,8 +288,7 @@ TEST_F(StoreTest, KeyDoneCallbackRunsAfterTheListeners)
 TEST(StoreApiKey, FailingRandomSourceKeepsTheKeyAndReportsIt)
 {
     auto failing = std::make_shared<FailingRandomSource>();
-    PmsState store(DeploymentSettings{kSeedKey, kOrigin}, std::make_shared<FixedClock>(kFixedNowMs),
-                   failing);
+    PmsState store(DeploymentSettings{kSeedKey, kOrigin}, std::make_shared<FixedClock>(kFixedNowMs), failing);
     int notified = 0;
     store.addListener([&] { ++notified; });
     bool done = false;

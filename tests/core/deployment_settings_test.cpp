@@ -25,9 +25,12 @@ constexpr const char* kEnvKey = "crv_key_d101_ffeeddccbbaa99887766554433221100ff
 std::string settingsFile(const std::string& key, const std::string& origin)
 {
     return "# Deployment settings\n"
-           "tenant_api_key = " + key + "\n"
+           "tenant_api_key = " +
+           key +
            "\n"
-           "backend_origin = " + origin + "\n";
+           "\n"
+           "backend_origin = " +
+           origin + "\n";
 }
 
 class DeploymentSettingsTest : public ::testing::Test {
@@ -76,8 +79,8 @@ TEST_F(DeploymentSettingsTest, ToleratesCrLfCommentsSpacesAndAByteOrderMark)
 
 TEST_F(DeploymentSettingsTest, ALaterLineOverridesAnEarlierOne)
 {
-    const auto s = resolve(settingsFile(kEnvKey, "https://old.example.test") +
-                           settingsFile(kFileKey, "https://pms.example.test"));
+    const auto s =
+        resolve(settingsFile(kEnvKey, "https://old.example.test") + settingsFile(kFileKey, "https://pms.example.test"));
     EXPECT_EQ(s.tenantApiKey, kFileKey);
     EXPECT_EQ(s.backendOrigin, "https://pms.example.test");
 }
@@ -135,16 +138,15 @@ TEST_P(BadKey, ReportsOneLineWithoutTheKeyAndUsesAFreshOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadKey,
-    ::testing::Values(
-        BadKeyCase{"Missing", std::nullopt, std::nullopt},
-        BadKeyCase{"Empty", std::string(""), std::nullopt},
-        BadKeyCase{"WrongDataId", std::string("crv_key_d999_7f3a9c2e5b8d41f6a0c7e9b2"), std::nullopt},
-        BadKeyCase{"NotHex", std::string("crv_key_d101_secretpassword"), std::nullopt},
-        BadKeyCase{"Quoted", "\"" + std::string(kFileKey) + "\"", std::nullopt},
-        BadKeyCase{"UpperCaseHex", std::string("crv_key_d101_ABCDEF0123"), std::nullopt},
-        BadKeyCase{"ShortTail", std::string("crv_key_d101_18f2a3b4c5d"), std::nullopt},
-        BadKeyCase{"LongTail", std::string(kFileKey) + "0", std::nullopt},
-        BadKeyCase{"BadEnvOverGoodFile", std::string(kFileKey), std::string("sk_live_leakme123")}),
+    ::testing::Values(BadKeyCase{"Missing", std::nullopt, std::nullopt},
+                      BadKeyCase{"Empty", std::string(""), std::nullopt},
+                      BadKeyCase{"WrongDataId", std::string("crv_key_d999_7f3a9c2e5b8d41f6a0c7e9b2"), std::nullopt},
+                      BadKeyCase{"NotHex", std::string("crv_key_d101_secretpassword"), std::nullopt},
+                      BadKeyCase{"Quoted", "\"" + std::string(kFileKey) + "\"", std::nullopt},
+                      BadKeyCase{"UpperCaseHex", std::string("crv_key_d101_ABCDEF0123"), std::nullopt},
+                      BadKeyCase{"ShortTail", std::string("crv_key_d101_18f2a3b4c5d"), std::nullopt},
+                      BadKeyCase{"LongTail", std::string(kFileKey) + "0", std::nullopt},
+                      BadKeyCase{"BadEnvOverGoodFile", std::string(kFileKey), std::string("sk_live_leakme123")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeploymentSettingsTest, NoFileAtAllGivesAFreshKeyAndTheDefaultOrigin)
@@ -160,8 +162,7 @@ TEST_F(DeploymentSettingsTest, MissingOrEmptyOriginFallsBackSilently)
     for (const char* origin : {"", "   "}) {
         SCOPED_TRACE(origin);
         diagnostics.str("");
-        const auto s = resolve("tenant_api_key = " + std::string(kFileKey) +
-                               "\nbackend_origin =" + origin + "\n");
+        const auto s = resolve("tenant_api_key = " + std::string(kFileKey) + "\nbackend_origin =" + origin + "\n");
         EXPECT_EQ(s.backendOrigin, std::string(kDefaultBackendOrigin));
         EXPECT_EQ(diagnostics.str(), "");
     }
@@ -185,8 +186,7 @@ struct OriginCase {
     bool accepted;
 };
 
-class OriginAllowList : public DeploymentSettingsTest,
-                        public ::testing::WithParamInterface<OriginCase> {};
+class OriginAllowList : public DeploymentSettingsTest, public ::testing::WithParamInterface<OriginCase> {};
 
 // The origin ends up in shell commands users copy: only https, a host name and a
 // port pass; everything else falls back to the default with the one-line message.
@@ -224,24 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"UserInfo", "https://user:pw@pms.example.test", false},
         OriginCase{"Dollar", "https://$(id).example.test", false},
         OriginCase{"Backquote", "https://`id`.example.test", false},
-        OriginCase{"Semicolon", "https://a.test;rm", false},
-        OriginCase{"Pipe", "https://a.test|sh", false},
-        OriginCase{"Ampersand", "https://a.test&x", false},
-        OriginCase{"ControlCharacter", "https://a.\x01test", false},
-        OriginCase{"Tab", "https://a.\ttest", false},
-        OriginCase{"Path", "https://a.test/api", false},
-        OriginCase{"Query", "https://a.test?x=1", false},
-        OriginCase{"Space", "https://a test", false},
-        OriginCase{"EmptyLabel", "https://a..test", false},
-        OriginCase{"LeadingHyphen", "https://-a.test", false},
-        OriginCase{"TrailingDot", "https://a.test.", false},
-        OriginCase{"EmptyPort", "https://a.test:", false},
-        OriginCase{"PortZero", "https://a.test:0", false},
-        OriginCase{"PortTooLarge", "https://a.test:65536", false},
-        OriginCase{"PortNotDigits", "https://a.test:80a", false},
-        OriginCase{"TwoPorts", "https://a.test:80:81", false},
-        OriginCase{"NoHost", "https://:443", false},
-        OriginCase{"Unicode", "https://h\xC3\xB6tel.test", false},
+        OriginCase{"Semicolon", "https://a.test;rm", false}, OriginCase{"Pipe", "https://a.test|sh", false},
+        OriginCase{"Ampersand", "https://a.test&x", false}, OriginCase{"ControlCharacter", "https://a.\x01test", false},
+        OriginCase{"Tab", "https://a.\ttest", false}, OriginCase{"Path", "https://a.test/api", false},
+        OriginCase{"Query", "https://a.test?x=1", false}, OriginCase{"Space", "https://a test", false},
+        OriginCase{"EmptyLabel", "https://a..test", false}, OriginCase{"LeadingHyphen", "https://-a.test", false},
+        OriginCase{"TrailingDot", "https://a.test.", false}, OriginCase{"EmptyPort", "https://a.test:", false},
+        OriginCase{"PortZero", "https://a.test:0", false}, OriginCase{"PortTooLarge", "https://a.test:65536", false},
+        OriginCase{"PortNotDigits", "https://a.test:80a", false}, OriginCase{"TwoPorts", "https://a.test:80:81", false},
+        OriginCase{"NoHost", "https://:443", false}, OriginCase{"Unicode", "https://h\xC3\xB6tel.test", false},
         OriginCase{"Http", "http://a.test", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -256,10 +247,8 @@ TEST_F(DeploymentSettingsTest, HashAfterAValueStartsAComment)
 
 TEST(ApiBaseUrl, AppendsThePublicApiPath)
 {
-    EXPECT_EQ(apiBaseUrlFor("https://pms.example.test"),
-              "https://pms.example.test/backend/index.php/api/v1/public");
-    EXPECT_EQ(apiBaseUrlFor(kDefaultBackendOrigin),
-              "https://cloud.corvelpms.com/backend/index.php/api/v1/public");
+    EXPECT_EQ(apiBaseUrlFor("https://pms.example.test"), "https://pms.example.test/backend/index.php/api/v1/public");
+    EXPECT_EQ(apiBaseUrlFor(kDefaultBackendOrigin), "https://cloud.corvelpms.com/backend/index.php/api/v1/public");
 }
 
 using Environment = std::map<std::string, std::string>;
@@ -297,11 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
                       true,
                       {"/home/ana/.config/corvel/corvel_pms.conf", "/etc/xdg/corvel/corvel_pms.conf",
                        "/opt/corvel/bin/corvel_pms.conf"}},
-        CandidateCase{"ConfigHomeOverHome",
-                      {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "/srv/cfg/"}},
-                      true,
-                      {"/srv/cfg/corvel/corvel_pms.conf", "/etc/xdg/corvel/corvel_pms.conf",
-                       "/opt/corvel/bin/corvel_pms.conf"}},
+        CandidateCase{
+            "ConfigHomeOverHome",
+            {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "/srv/cfg/"}},
+            true,
+            {"/srv/cfg/corvel/corvel_pms.conf", "/etc/xdg/corvel/corvel_pms.conf", "/opt/corvel/bin/corvel_pms.conf"}},
         CandidateCase{"SystemFoldersInOrder",
                       {{"HOME", "/home/ana"}, {"XDG_CONFIG_DIRS", "/etc/site:/etc/xdg"}},
                       true,
@@ -313,8 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"HOME", "home/ana"}, {"XDG_CONFIG_HOME", "cfg"}, {"XDG_CONFIG_DIRS", "::etc:/etc/xdg"}},
                       true,
                       {"/etc/xdg/corvel/corvel_pms.conf", "/opt/corvel/bin/corvel_pms.conf"}},
-        CandidateCase{"NoHomeAtAll", {}, true,
-                      {"/etc/xdg/corvel/corvel_pms.conf", "/opt/corvel/bin/corvel_pms.conf"}},
+        CandidateCase{"NoHomeAtAll", {}, true, {"/etc/xdg/corvel/corvel_pms.conf", "/opt/corvel/bin/corvel_pms.conf"}},
         CandidateCase{"ProgramFolderOnlyWithoutXdg",
                       {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "/srv/cfg"}},
                       false,
@@ -334,8 +322,7 @@ protected:
             name += std::to_string(b);
         root = std::filesystem::temp_directory_path() / name;
         std::filesystem::create_directories(root);
-        env = {{"XDG_CONFIG_HOME", (root / "home").string()},
-               {"XDG_CONFIG_DIRS", (root / "system").string()}};
+        env = {{"XDG_CONFIG_HOME", (root / "home").string()}, {"XDG_CONFIG_DIRS", (root / "system").string()}};
     }
     void TearDown() override { std::filesystem::remove_all(root); }
 
@@ -352,8 +339,8 @@ protected:
     DeploymentSettings load()
     {
         const auto lookup = lookupIn(env);
-        return loadDeploymentSettings(settingsFileCandidates(lookup, (root / "program").string(), true),
-                                      lookup, random, diagnostics);
+        return loadDeploymentSettings(settingsFileCandidates(lookup, (root / "program").string(), true), lookup, random,
+                                      diagnostics);
     }
 
     std::filesystem::path root;

@@ -1,14 +1,14 @@
+#include "core/format.h"
 #include "core/api_key.h"
 #include "core/clock.h"
 #include "core/dashboard_metrics.h"
-#include "core/format.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace corvel {
@@ -35,22 +35,17 @@ TEST_P(FormatMoney, DollarAndTwoDecimals)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatMoney,
-    ::testing::Values(NumberCase{0.0, "$0.00"}, NumberCase{1120.0, "$1120.00"},
-                      NumberCase{-100.0, "$-100.00"}, NumberCase{243.35, "$243.35"},
+    ::testing::Values(NumberCase{0.0, "$0.00"}, NumberCase{1120.0, "$1120.00"}, NumberCase{-100.0, "$-100.00"},
+                      NumberCase{243.35, "$243.35"},
                       // Halves of a cent go up as the amount reads, whichever side of
                       // the half its binary value lies (1.005 and 0.125 lie below it).
-                      NumberCase{0.005, "$0.01"}, NumberCase{119.995, "$120.00"},
-                      NumberCase{1.005, "$1.01"}, NumberCase{0.125, "$0.13"},
-                      NumberCase{2.675, "$2.68"}, NumberCase{-1.005, "$-1.01"},
-                      NumberCase{0.0049999, "$0.00"}, NumberCase{9.995, "$10.00"},
-                      NumberCase{999.999, "$1000.00"},
-                      NumberCase{1e-300, "$0.00"}, NumberCase{5e-3, "$0.01"},
-                      NumberCase{1e15, "$1000000000000000.00"},
-                      NumberCase{14880.0 + 2450.0, "$17330.00"},
-                      NumberCase{1234567.891, "$1234567.89"},
+                      NumberCase{0.005, "$0.01"}, NumberCase{119.995, "$120.00"}, NumberCase{1.005, "$1.01"},
+                      NumberCase{0.125, "$0.13"}, NumberCase{2.675, "$2.68"}, NumberCase{-1.005, "$-1.01"},
+                      NumberCase{0.0049999, "$0.00"}, NumberCase{9.995, "$10.00"}, NumberCase{999.999, "$1000.00"},
+                      NumberCase{1e-300, "$0.00"}, NumberCase{5e-3, "$0.01"}, NumberCase{1e15, "$1000000000000000.00"},
+                      NumberCase{14880.0 + 2450.0, "$17330.00"}, NumberCase{1234567.891, "$1234567.89"},
                       // Rounded to zero, a tiny negative amount carries no sign.
-                      NumberCase{-0.001, "$0.00"}, NumberCase{-0.0, "$0.00"},
-                      NumberCase{-0.006, "$-0.01"},
+                      NumberCase{-0.001, "$0.00"}, NumberCase{-0.0, "$0.00"}, NumberCase{-0.006, "$-0.01"},
                       // The largest real in full, not in exponent form.
                       NumberCase{1e308, "$1" + std::string(308, '0') + ".00"}));
 
@@ -64,11 +59,9 @@ TEST_P(FormatWholeUnits, HalvesAwayFromZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatWholeUnits,
-                         ::testing::Values(NumberCase{449.5, "450"}, NumberCase{450.0, "450"},
-                                           NumberCase{0.5, "1"}, NumberCase{2.5, "3"},
-                                           NumberCase{-2.5, "-3"}, NumberCase{4800.0, "4800"},
-                                           NumberCase{-0.4, "0"}, NumberCase{1250.49, "1250"},
-                                           NumberCase{0.0, "0"}));
+                         ::testing::Values(NumberCase{449.5, "450"}, NumberCase{450.0, "450"}, NumberCase{0.5, "1"},
+                                           NumberCase{2.5, "3"}, NumberCase{-2.5, "-3"}, NumberCase{4800.0, "4800"},
+                                           NumberCase{-0.4, "0"}, NumberCase{1250.49, "1250"}, NumberCase{0.0, "0"}));
 
 TEST(FormatMoneyWhole, PrefixesTheWholeUnits)
 {
@@ -87,15 +80,14 @@ TEST_P(FormatReal, ShortestTextWithADecimalThatReadsBack)
     EXPECT_EQ(std::stod(text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatReal,
-    ::testing::Values(NumberCase{310.0, "310.0"}, NumberCase{243.35, "243.35"},
-                      NumberCase{14880.0, "14880.0"}, NumberCase{14880.0 + 2450.0, "17330.0"},
-                      NumberCase{78.5, "78.5"}, NumberCase{0.0, "0.0"}, NumberCase{-12.0, "-12.0"},
-                      NumberCase{0.1 + 0.2, "0.30000000000000004"},
-                      // Round figures must not turn into exponent notation.
-                      NumberCase{100000.0, "100000.0"}, NumberCase{200000.0, "200000.0"},
-                      NumberCase{1e15, "1000000000000000.0"}, NumberCase{0.0001, "0.0001"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FormatReal,
+                         ::testing::Values(NumberCase{310.0, "310.0"}, NumberCase{243.35, "243.35"},
+                                           NumberCase{14880.0, "14880.0"}, NumberCase{14880.0 + 2450.0, "17330.0"},
+                                           NumberCase{78.5, "78.5"}, NumberCase{0.0, "0.0"}, NumberCase{-12.0, "-12.0"},
+                                           NumberCase{0.1 + 0.2, "0.30000000000000004"},
+                                           // Round figures must not turn into exponent notation.
+                                           NumberCase{100000.0, "100000.0"}, NumberCase{200000.0, "200000.0"},
+                                           NumberCase{1e15, "1000000000000000.0"}, NumberCase{0.0001, "0.0001"}));
 
 TEST(FormatMetric, WholeNumbersHaveNoPointAndRealsKeepOne)
 {
@@ -161,21 +153,18 @@ TEST_P(WellFormedApiKey, PrefixDataIdUnderscoreAndHex)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WellFormedApiKey,
-    ::testing::Values(
-        KeyCase{"SeedForm", "crv_key_d101_7f3a9c2e5b8d41f6a0c7e9b2d4f8a1c3e6b9d2f5a8c1e4b7", true},
-        // Exactly 48 hex digits: a shorter or longer tail is not a key of ours.
-        KeyCase{"ShortHexTail", "crv_key_d101_18f2a3b4c5d", false},
-        KeyCase{"FortySevenDigits", "crv_key_d101_" + std::string(47, 'a'), false},
-        KeyCase{"FortyEightDigits", "crv_key_d101_" + std::string(48, 'a'), true},
-        KeyCase{"FortyNineDigits", "crv_key_d101_" + std::string(49, 'a'), false},
-        KeyCase{"NoHexTail", "crv_key_d101_", false},
-        KeyCase{"UpperCaseHex", "crv_key_d101_7F3A", false},
-        KeyCase{"NonHexLetter", "crv_key_d101_7g3a", false},
-        KeyCase{"OtherDataId", "crv_key_d102_7f3a", false},
-        KeyCase{"MissingUnderscore", "crv_key_d1017f3a", false},
-        KeyCase{"OtherPrefix", "crv_tst_d101_7f3a", false},
-        KeyCase{"TrailingSpace", "crv_key_d101_7f3a ", false},
-        KeyCase{"Empty", "", false}),
+    ::testing::Values(KeyCase{"SeedForm", "crv_key_d101_7f3a9c2e5b8d41f6a0c7e9b2d4f8a1c3e6b9d2f5a8c1e4b7", true},
+                      // Exactly 48 hex digits: a shorter or longer tail is not a key of ours.
+                      KeyCase{"ShortHexTail", "crv_key_d101_18f2a3b4c5d", false},
+                      KeyCase{"FortySevenDigits", "crv_key_d101_" + std::string(47, 'a'), false},
+                      KeyCase{"FortyEightDigits", "crv_key_d101_" + std::string(48, 'a'), true},
+                      KeyCase{"FortyNineDigits", "crv_key_d101_" + std::string(49, 'a'), false},
+                      KeyCase{"NoHexTail", "crv_key_d101_", false}, KeyCase{"UpperCaseHex", "crv_key_d101_7F3A", false},
+                      KeyCase{"NonHexLetter", "crv_key_d101_7g3a", false},
+                      KeyCase{"OtherDataId", "crv_key_d102_7f3a", false},
+                      KeyCase{"MissingUnderscore", "crv_key_d1017f3a", false},
+                      KeyCase{"OtherPrefix", "crv_tst_d101_7f3a", false},
+                      KeyCase{"TrailingSpace", "crv_key_d101_7f3a ", false}, KeyCase{"Empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- dates and times ---
@@ -195,16 +184,15 @@ TEST_P(FixedClockLocal, ShiftsByItsOffset)
     EXPECT_EQ(formatTimestamp(clock.localNow()), GetParam().timestamp);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FixedClockLocal,
-    ::testing::Values(InstantCase{"Utc", 1792014451234, 0, "2026-10-14 21:47"},
-                      InstantCase{"EastAcrossMidnight", 1792014451234, 150, "2026-10-15 00:17"},
-                      InstantCase{"WestBackADay", 1792014451234, -22 * 60, "2026-10-13 23:47"},
-                      InstantCase{"Epoch", 0, 0, "1970-01-01 00:00"},
-                      InstantCase{"LastMillisecondBeforeEpoch", -1, 0, "1969-12-31 23:59"},
-                      InstantCase{"LeapDay", 951782400000, 0, "2000-02-29 00:00"},
-                      InstantCase{"NewYearsEve", 1798761599999, 0, "2026-12-31 23:59"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FixedClockLocal,
+                         ::testing::Values(InstantCase{"Utc", 1792014451234, 0, "2026-10-14 21:47"},
+                                           InstantCase{"EastAcrossMidnight", 1792014451234, 150, "2026-10-15 00:17"},
+                                           InstantCase{"WestBackADay", 1792014451234, -22 * 60, "2026-10-13 23:47"},
+                                           InstantCase{"Epoch", 0, 0, "1970-01-01 00:00"},
+                                           InstantCase{"LastMillisecondBeforeEpoch", -1, 0, "1969-12-31 23:59"},
+                                           InstantCase{"LeapDay", 951782400000, 0, "2000-02-29 00:00"},
+                                           InstantCase{"NewYearsEve", 1798761599999, 0, "2026-12-31 23:59"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClockText, DateAndTimestampArePadded)
 {
@@ -253,17 +241,14 @@ TEST_P(ParseNumber, ReadsOneDecimalNumberLikeAPlainDoubleReader)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseNumber,
     testing::Values(NumberCase{" 12.5 ", 12.5}, NumberCase{"+7", 7.0}, NumberCase{"-5", -5.0, true},
-                    NumberCase{"2e3", 2000.0}, NumberCase{"1e400", HUGE_VAL},
-                    NumberCase{"-1e400", -HUGE_VAL, true}, NumberCase{"1e-400", 0.0},
-                    NumberCase{"-1e-400", -0.0, true}, NumberCase{"inf", HUGE_VAL},
-                    NumberCase{"nan", std::nan("")}, NumberCase{"", std::nullopt},
-                    NumberCase{"  ", std::nullopt}, NumberCase{"12a", std::nullopt},
-                    NumberCase{"1,5", std::nullopt}, NumberCase{"0x10", std::nullopt},
+                    NumberCase{"2e3", 2000.0}, NumberCase{"1e400", HUGE_VAL}, NumberCase{"-1e400", -HUGE_VAL, true},
+                    NumberCase{"1e-400", 0.0}, NumberCase{"-1e-400", -0.0, true}, NumberCase{"inf", HUGE_VAL},
+                    NumberCase{"nan", std::nan("")}, NumberCase{"", std::nullopt}, NumberCase{"  ", std::nullopt},
+                    NumberCase{"12a", std::nullopt}, NumberCase{"1,5", std::nullopt}, NumberCase{"0x10", std::nullopt},
                     NumberCase{"+-3", std::nullopt}, NumberCase{"+", std::nullopt},
                     // Exponents at and past the largest whole number still tell too big
                     // from too small.
-                    NumberCase{"8e09223372036854775807", HUGE_VAL},
-                    NumberCase{"8e-9223372036854775808", 0.0},
+                    NumberCase{"8e09223372036854775807", HUGE_VAL}, NumberCase{"8e-9223372036854775808", 0.0},
                     NumberCase{"-8e99999999999999999999", -HUGE_VAL, true},
                     NumberCase{"0.001e-99999999999999999999", 0.0}),
     [](const testing::TestParamInfo<NumberCase>& info) { return "Case" + std::to_string(info.index); });

@@ -27,21 +27,19 @@ TEST_P(NightlyRateTest, ReadsFiniteNumbersAndFallsBackTo280)
     EXPECT_DOUBLE_EQ(value, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NightlyRateTest,
-    ::testing::Values(RateCase{"280.0", 280.0}, RateCase{"", 280.0}, RateCase{"   ", 280.0},
-                      RateCase{"abc", 280.0}, RateCase{"12abc", 280.0}, RateCase{"inf", 280.0},
-                      RateCase{"-inf", 280.0}, RateCase{"Infinity", 280.0},
-                      RateCase{"nan", 280.0}, RateCase{"NaN", 280.0}, RateCase{"1e400", 280.0},
-                      RateCase{"-1e400", 280.0}, RateCase{" 12.5 ", 12.5},
-                      RateCase{"\t99\n", 99.0}, RateCase{"-5", -5.0}, RateCase{"+7", 7.0},
-                      RateCase{"1.5e2", 150.0}, RateCase{"2E-1", 0.2}, RateCase{".5", 0.5},
-                      RateCase{"5.", 5.0}, RateCase{"1e-400", 0.0}, RateCase{"0x10", 280.0},
-                      RateCase{"1 000", 280.0}, RateCase{"1,5", 280.0}, RateCase{"+-5", 280.0},
-                      RateCase{"--5", 280.0}, RateCase{"$280", 280.0}),
-    [](const ::testing::TestParamInfo<RateCase>& info) {
-        return "case" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, NightlyRateTest,
+                         ::testing::Values(RateCase{"280.0", 280.0}, RateCase{"", 280.0}, RateCase{"   ", 280.0},
+                                           RateCase{"abc", 280.0}, RateCase{"12abc", 280.0}, RateCase{"inf", 280.0},
+                                           RateCase{"-inf", 280.0}, RateCase{"Infinity", 280.0}, RateCase{"nan", 280.0},
+                                           RateCase{"NaN", 280.0}, RateCase{"1e400", 280.0}, RateCase{"-1e400", 280.0},
+                                           RateCase{" 12.5 ", 12.5}, RateCase{"\t99\n", 99.0}, RateCase{"-5", -5.0},
+                                           RateCase{"+7", 7.0}, RateCase{"1.5e2", 150.0}, RateCase{"2E-1", 0.2},
+                                           RateCase{".5", 0.5}, RateCase{"5.", 5.0}, RateCase{"1e-400", 0.0},
+                                           RateCase{"0x10", 280.0}, RateCase{"1 000", 280.0}, RateCase{"1,5", 280.0},
+                                           RateCase{"+-5", 280.0}, RateCase{"--5", 280.0}, RateCase{"$280", 280.0}),
+                         [](const ::testing::TestParamInfo<RateCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 // --- booking reference ---
 
@@ -59,10 +57,8 @@ TEST_P(BookingReferenceTest, PadsTheIdToAtLeastThreeDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BookingReferenceTest,
-                         ::testing::Values(RefCase{2026, 4, "BK-2026-004"},
-                                           RefCase{2026, 1, "BK-2026-001"},
-                                           RefCase{2026, 99, "BK-2026-099"},
-                                           RefCase{2026, 999, "BK-2026-999"},
+                         ::testing::Values(RefCase{2026, 4, "BK-2026-004"}, RefCase{2026, 1, "BK-2026-001"},
+                                           RefCase{2026, 99, "BK-2026-099"}, RefCase{2026, 999, "BK-2026-999"},
                                            RefCase{2026, 1000, "BK-2026-1000"},
                                            RefCase{2027, 123456, "BK-2027-123456"}));
 
@@ -71,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BookingReferenceTest,
 TEST_F(StoreTest, NewReservationTakesTheNextIdTodayAndTheStay)
 {
     // kFixedNowMs is 2026-10-14 21:47 UTC.
-    const ReservationModel r =
-        buildNewReservation(store, {"Mara Quell", "mara@example.com", "", 3, 280.0});
+    const ReservationModel r = buildNewReservation(store, {"Mara Quell", "mara@example.com", "", 3, 280.0});
     EXPECT_EQ(r.id, 4);
     EXPECT_EQ(r.folioId, 4);
     EXPECT_EQ(r.bookingRef, "BK-2026-004");
@@ -107,8 +102,7 @@ TEST_F(StoreTest, NewReservationWhoseTotalWouldBeInfiniteTakesTheDefaultRate)
     };
     // 1e308 is a finite rate, but three nights of it are not.
     for (const Case c : {Case{1e308, 3, 280.0}, Case{1e308, 1, 1e308}, Case{-1e308, 2, 280.0},
-                         Case{parseNightlyRate("1.7976931348623157e308"), 14, 280.0},
-                         Case{8.9e307, 2, 8.9e307}}) {
+                         Case{parseNightlyRate("1.7976931348623157e308"), 14, 280.0}, Case{8.9e307, 2, 8.9e307}}) {
         const ReservationModel r = buildNewReservation(store, {"A", "", "", c.nights, c.rate});
         EXPECT_EQ(r.nightlyRate, c.expectedRate) << c.rate << " x " << c.nights;
         EXPECT_TRUE(std::isfinite(r.totalAmount)) << c.rate << " x " << c.nights;
@@ -180,15 +174,14 @@ TEST_P(HousekeepingStepTest, WalksTheFixedSequence)
     EXPECT_EQ(step->nextStatus, c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HousekeepingStepTest,
-    ::testing::Values(StepCase{"pending", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
-                      StepCase{"in_progress", true, "Mark Completed", 0xFFF59E0B, "completed"},
-                      StepCase{"completed", true, "Supervisor Inspect", 0xFF10B981, "inspected"},
-                      StepCase{"inspected", false, "", 0, ""},
-                      StepCase{"INSPECTED", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
-                      StepCase{"In_Progress", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
-                      StepCase{"", true, "Start Cleaning", 0xFF1A73E8, "in_progress"}));
+INSTANTIATE_TEST_SUITE_P(Cases, HousekeepingStepTest,
+                         ::testing::Values(StepCase{"pending", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
+                                           StepCase{"in_progress", true, "Mark Completed", 0xFFF59E0B, "completed"},
+                                           StepCase{"completed", true, "Supervisor Inspect", 0xFF10B981, "inspected"},
+                                           StepCase{"inspected", false, "", 0, ""},
+                                           StepCase{"INSPECTED", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
+                                           StepCase{"In_Progress", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
+                                           StepCase{"", true, "Start Cleaning", 0xFF1A73E8, "in_progress"}));
 
 TEST_F(StoreTest, ThreeStepsTakeTheDirtyRoomToAvailable)
 {
@@ -202,8 +195,7 @@ TEST_F(StoreTest, ThreeStepsTakeTheDirtyRoomToAvailable)
             EXPECT_EQ(unit(3).status, "inspected");
         }
     }
-    EXPECT_EQ(labels,
-              (std::vector<std::string>{"Start Cleaning", "Mark Completed", "Supervisor Inspect"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Start Cleaning", "Mark Completed", "Supervisor Inspect"}));
     EXPECT_EQ(status, "inspected");
     EXPECT_EQ(unit(3).status, "available");
 }
@@ -230,8 +222,7 @@ TEST_F(StoreTest, UnitFilterKeepsExactStatusesInListOrder)
                 out.push_back(u.unitNumber);
         return out;
     };
-    EXPECT_EQ(shown("all"),
-              (std::vector<std::string>{"101", "102", "103", "201", "202", "PH-01"}));
+    EXPECT_EQ(shown("all"), (std::vector<std::string>{"101", "102", "103", "201", "202", "PH-01"}));
     EXPECT_EQ(shown("available"), (std::vector<std::string>{"101", "PH-01"}));
     EXPECT_EQ(shown("dirty"), (std::vector<std::string>{"103"}));
     EXPECT_EQ(shown("occupied"), (std::vector<std::string>{"102", "201"}));
@@ -246,8 +237,7 @@ TEST(UnitActions, PerStatus)
     using A = UnitAction;
     EXPECT_EQ(unitActions("occupied"), (std::vector<A>{A::OpenFolio, A::CheckOut}));
     EXPECT_EQ(unitActions("dirty"), (std::vector<A>{A::MarkClean}));
-    for (const char* s : {"available", "reserved", "inspected", "out_of_order", "maintenance",
-                          "Occupied", "DIRTY", ""})
+    for (const char* s : {"available", "reserved", "inspected", "out_of_order", "maintenance", "Occupied", "DIRTY", ""})
         EXPECT_EQ(unitActions(s), (std::vector<A>{A::WalkIn})) << s;
 }
 

@@ -9,9 +9,23 @@ namespace {
 
 ReservationModel walkIn(std::int64_t id)
 {
-    return {id, "BK-2026-00" + std::to_string(id), 1, {}, {}, "Presidential Penthouse", "Hal Brisk",
-            "hal@example.com", "+1 555 0160", {}, "2026-10-20", "2026-10-22", 1250.0, 2500.0,
-            "confirmed", id, 0.0};
+    return {id,
+            "BK-2026-00" + std::to_string(id),
+            1,
+            {},
+            {},
+            "Presidential Penthouse",
+            "Hal Brisk",
+            "hal@example.com",
+            "+1 555 0160",
+            {},
+            "2026-10-20",
+            "2026-10-22",
+            1250.0,
+            2500.0,
+            "confirmed",
+            id,
+            0.0};
 }
 
 // --- checkIn ---
@@ -269,18 +283,17 @@ TEST_P(HousekeepingStep, SetsTheTaskAndMovesAFreeUnit)
     EXPECT_FALSE(u.reservationId.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HousekeepingStep,
-    ::testing::Values(
-        // Task 1 cleans the dirty 103; task 3 inspects the available PH-01.
-        HousekeepingCase{"InProgress", 1, "in_progress", 3, "inspected"},
-        HousekeepingCase{"Completed", 1, "completed", 3, "inspected"},
-        HousekeepingCase{"Inspected", 1, "inspected", 3, "available"},
-        HousekeepingCase{"BackToPending", 1, "pending", 3, "inspected"},
-        HousekeepingCase{"AnyOtherText", 1, "Inspected", 3, "inspected"},
-        HousekeepingCase{"AvailableUnitInspectedAgain", 3, "inspected", 6, "available"},
-        HousekeepingCase{"AvailableUnitReopened", 3, "in_progress", 6, "inspected"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HousekeepingStep,
+                         ::testing::Values(
+                             // Task 1 cleans the dirty 103; task 3 inspects the available PH-01.
+                             HousekeepingCase{"InProgress", 1, "in_progress", 3, "inspected"},
+                             HousekeepingCase{"Completed", 1, "completed", 3, "inspected"},
+                             HousekeepingCase{"Inspected", 1, "inspected", 3, "available"},
+                             HousekeepingCase{"BackToPending", 1, "pending", 3, "inspected"},
+                             HousekeepingCase{"AnyOtherText", 1, "Inspected", 3, "inspected"},
+                             HousekeepingCase{"AvailableUnitInspectedAgain", 3, "inspected", 6, "available"},
+                             HousekeepingCase{"AvailableUnitReopened", 3, "in_progress", 6, "inspected"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, HousekeepingStepsWalkAUnitThroughToAvailable)
 {

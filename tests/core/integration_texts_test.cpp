@@ -53,13 +53,12 @@ TEST_P(BackendHostTest, TakesTheHostNameAlone)
     EXPECT_EQ(backendHostOf(GetParam().origin), GetParam().host);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Origins, BackendHostTest,
-    ::testing::Values(HostCase{"https://cloud.corvelpms.com", "cloud.corvelpms.com"},
-                      HostCase{"https://pms.example.test:8443", "pms.example.test"},
-                      HostCase{"https://pms.example.test/", "pms.example.test"},
-                      HostCase{"https://user@pms.example.test", "pms.example.test"},
-                      HostCase{"https://[::1]:8443", "[::1]"}));
+INSTANTIATE_TEST_SUITE_P(Origins, BackendHostTest,
+                         ::testing::Values(HostCase{"https://cloud.corvelpms.com", "cloud.corvelpms.com"},
+                                           HostCase{"https://pms.example.test:8443", "pms.example.test"},
+                                           HostCase{"https://pms.example.test/", "pms.example.test"},
+                                           HostCase{"https://user@pms.example.test", "pms.example.test"},
+                                           HostCase{"https://[::1]:8443", "[::1]"}));
 
 TEST(TenantLabelTest, CapitalisesTheDataIdAndFallsBackToD101)
 {
@@ -76,7 +75,9 @@ TEST_F(StoreTest, IframeSnippetHasEightLinesWithOriginAndKey)
     const std::string snippet = iframeEmbedSnippet(store.backendOrigin(), store.tenantApiKey());
     const std::string expected =
         "<iframe\n"
-        "  src=\"https://pms.example.test/booking-site/?api_key=" + std::string(kSeedKey) + "\"\n"
+        "  src=\"https://pms.example.test/booking-site/?api_key=" +
+        std::string(kSeedKey) +
+        "\"\n"
         "  width=\"100%\"\n"
         "  height=\"880\"\n"
         "  frameborder=\"0\"\n"
@@ -96,7 +97,9 @@ TEST_F(StoreTest, FetchSnippetHasNineLinesWithBaseUrlAndKey)
         "// Example: Query live room types from tenant website\n"
         "fetch(\"https://pms.example.test/backend/index.php/api/v1/public/room-types\", {\n"
         "  headers: {\n"
-        "    \"X-API-Key\": \"" + std::string(kSeedKey) + "\",\n"
+        "    \"X-API-Key\": \"" +
+        std::string(kSeedKey) +
+        "\",\n"
         "    \"Accept\": \"application/json\"\n"
         "  }\n"
         "})\n"
@@ -115,12 +118,16 @@ TEST_F(StoreTest, CurlExampleHasNineLinesAndTheCopyIsLinesTwoAndThree)
         "// Check availability with your API key:\n"
         "curl -X GET \"https://pms.example.test/backend/index.php/api/v1/public/availability"
         "?check_in=2026-10-15&check_out=2026-10-18\" \\\n"
-        "  -H \"X-Tenant-Api-Key: " + key + "\"\n"
+        "  -H \"X-Tenant-Api-Key: " +
+        key +
+        "\"\n"
         "\n"
         "// Create reservation:\n"
         "curl -X POST \"https://pms.example.test/backend/index.php/api/v1/public/reservations\" \\\n"
         "  -H \"Content-Type: application/json\" \\\n"
-        "  -H \"X-Tenant-Api-Key: " + key + "\" \\\n"
+        "  -H \"X-Tenant-Api-Key: " +
+        key +
+        "\" \\\n"
         "  -d '{\"unit_type_id\":1,\"guest_name\":\"Milo Hartwell\",\"guest_email\":\"" +
         std::string(kExampleGuestEmail) + "\"}'";
     EXPECT_TRUE(example == expected);
@@ -140,36 +147,40 @@ TEST_F(StoreTest, RegeneratedKeyReachesEverySnippet)
     ASSERT_FALSE(key == kSeedKey);
     for (const std::string& text :
          {iframeEmbedSnippet(store.backendOrigin(), key), fetchEmbedSnippet(store.apiBaseUrl(), key),
-          curlAvailabilityCommand(store.apiBaseUrl(), key), publishingStep2(key),
-          packageKeyLine(key), packageReadyMessage(key), testRequestText(key)}) {
+          curlAvailabilityCommand(store.apiBaseUrl(), key), publishingStep2(key), packageKeyLine(key),
+          packageReadyMessage(key), testRequestText(key)}) {
         EXPECT_TRUE(text.find(key) != std::string::npos);
         EXPECT_TRUE(text.find(kSeedKey) == std::string::npos);
     }
 }
 
-std::string responseFor(const std::string& dataId, const std::string& name,
-                        const std::string& units)
+std::string responseFor(const std::string& dataId, const std::string& name, const std::string& units)
 {
     return "{\n"
            "  \"success\": true,\n"
            "  \"data\": {\n"
-           "    \"tenant_dataid\": \"" + dataId + "\",\n"
-           "    \"property_name\": \"" + name + "\",\n"
+           "    \"tenant_dataid\": \"" +
+           dataId +
+           "\",\n"
+           "    \"property_name\": \"" +
+           name +
+           "\",\n"
            "    \"star_rating\": 5,\n"
            "    \"currency\": \"USD\",\n"
            "    \"tax_rate\": 12.0,\n"
            "    \"check_in_time\": \"15:00\",\n"
            "    \"check_out_time\": \"11:00\",\n"
-           "    \"available_units\": " + units + "\n"
+           "    \"available_units\": " +
+           units +
+           "\n"
            "  }\n"
            "}";
 }
 
 TEST_F(StoreTest, TestResponseWithSeedData)
 {
-    const std::string response = testApiResponse(store.currentUser().tenantDataId,
-                                                 store.currentProperty().name,
-                                                 store.dashboardMetrics());
+    const std::string response =
+        testApiResponse(store.currentUser().tenantDataId, store.currentProperty().name, store.dashboardMetrics());
     EXPECT_EQ(response, responseFor("d101", "The Grand Azure Luxury Hotel", "4"));
     EXPECT_EQ(linesOf(response).size(), 13u);
 }
@@ -180,9 +191,8 @@ TEST_F(StoreTest, TestResponseKeepsUsdAndTwelvePercentForTheApartments)
     ASSERT_EQ(apartments.type, "apartments");
     ASSERT_NE(apartments.taxRate, 12.0);
     store.switchProperty(apartments);
-    const std::string response = testApiResponse(store.currentUser().tenantDataId,
-                                                 store.currentProperty().name,
-                                                 store.dashboardMetrics());
+    const std::string response =
+        testApiResponse(store.currentUser().tenantDataId, store.currentProperty().name, store.dashboardMetrics());
     EXPECT_EQ(response, responseFor("d101", "Azure Horizon Serviced Apartments",
                                     *store.dashboardMetrics().text("available_units")));
 }
@@ -215,23 +225,20 @@ TEST_P(JsonEscapeTest, InsertedValuesStayInsideTheirString)
     EXPECT_EQ(lines[4], std::string("    \"property_name\": \"") + c.escaped + "\",");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, JsonEscapeTest,
-    ::testing::Values(EscapeCase{"The Grand Azure Luxury Hotel", "The Grand Azure Luxury Hotel"},
-                      EscapeCase{"The \"Azure\" Inn", "The \\\"Azure\\\" Inn"},
-                      EscapeCase{"C:\\Suites\\", "C:\\\\Suites\\\\"},
-                      EscapeCase{"Two\nLines\tTab", "Two\\nLines\\tTab"},
-                      EscapeCase{"Bell\x07", "Bell\\u0007"},
-                      EscapeCase{"Caf\u00e9 \u2022", "Caf\u00e9 \u2022"}));
+INSTANTIATE_TEST_SUITE_P(Names, JsonEscapeTest,
+                         ::testing::Values(EscapeCase{"The Grand Azure Luxury Hotel", "The Grand Azure Luxury Hotel"},
+                                           EscapeCase{"The \"Azure\" Inn", "The \\\"Azure\\\" Inn"},
+                                           EscapeCase{"C:\\Suites\\", "C:\\\\Suites\\\\"},
+                                           EscapeCase{"Two\nLines\tTab", "Two\\nLines\\tTab"},
+                                           EscapeCase{"Bell\x07", "Bell\\u0007"},
+                                           EscapeCase{"Caf\u00e9 \u2022", "Caf\u00e9 \u2022"}));
 
 TEST(PackageTextsTest, FiveFilesInOrderWithThePropertyName)
 {
     const auto files = packageFiles("Azure Horizon Serviced Apartments");
-    const std::vector<std::string> names = {files[0].name, files[1].name, files[2].name,
-                                            files[3].name, files[4].name};
-    EXPECT_EQ(names, (std::vector<std::string>{"index.html", "css/booking.css",
-                                               "js/booking-engine.js", "assets/ & favicons",
-                                               "README.md"}));
+    const std::vector<std::string> names = {files[0].name, files[1].name, files[2].name, files[3].name, files[4].name};
+    EXPECT_EQ(names, (std::vector<std::string>{"index.html", "css/booking.css", "js/booking-engine.js",
+                                               "assets/ & favicons", "README.md"}));
     EXPECT_EQ(files[0].description,
               "Luxury responsive booking portal customized with Azure Horizon Serviced Apartments.");
     EXPECT_EQ(files[4].description, "Hostinger & cPanel 1-click upload instructions.");
@@ -251,15 +258,13 @@ TEST(GuideTextsTest, HostsAndBackquotesAreInserted)
     EXPECT_EQ(workflowApiStepText("pms.example.test"),
               "Browser calls pms.example.test with your tenant key. Switches to your {dataid}_ "
               "tables.");
-    EXPECT_EQ(workflowGuestStepText(), "Guest visits your domain (e.g. " +
-                                           std::string(kExampleBookingHost) +
-                                           ") or WordPress page.");
+    EXPECT_EQ(workflowGuestStepText(),
+              "Guest visits your domain (e.g. " + std::string(kExampleBookingHost) + ") or WordPress page.");
     EXPECT_EQ(publishingStep2("K1"),
               "Step 2: In `js/booking-engine.js`, verify `PMS_CONFIG.apiKey` matches your key "
               "above: \"K1\".");
     EXPECT_EQ(deployUploadStepText(), "Extract files directly into `public_html` or sub-domain `" +
-                                          std::string(kExampleBookingHost) +
-                                          "` on your hosting provider.");
+                                          std::string(kExampleBookingHost) + "` on your hosting provider.");
     EXPECT_EQ(staffRoleLine("a@b.c", "Front Desk Agent"), "a@b.c \u2022 Role: Front Desk Agent");
 }
 

@@ -43,18 +43,18 @@ TEST_P(ShortcutTarget, OpensOnlyModulesTheLoginMaySee)
     EXPECT_EQ(moduleForShortcutDigit(c.digit, user), c.module);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShortcutTarget,
-    ::testing::Values(ShortcutCase{"", 1, 0}, ShortcutCase{"", 9, 8}, ShortcutCase{"", 0, 9},
-                      ShortcutCase{"", -1, std::nullopt}, ShortcutCase{"", 10, std::nullopt},
-                      ShortcutCase{"super_admin", 5, 4}, ShortcutCase{"housekeeper", 1, 0},
-                      ShortcutCase{"housekeeper", 6, 5}, ShortcutCase{"housekeeper", 3, std::nullopt},
-                      ShortcutCase{"housekeeper", 0, std::nullopt}),
-    [](const auto& info) {
-        const std::string role = *info.param.role ? info.param.role : "nobody";
-        const int digit = info.param.digit;
-        return role + "_" + (digit < 0 ? "minus" + std::to_string(-digit) : std::to_string(digit));
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, ShortcutTarget,
+                         ::testing::Values(ShortcutCase{"", 1, 0}, ShortcutCase{"", 9, 8}, ShortcutCase{"", 0, 9},
+                                           ShortcutCase{"", -1, std::nullopt}, ShortcutCase{"", 10, std::nullopt},
+                                           ShortcutCase{"super_admin", 5, 4}, ShortcutCase{"housekeeper", 1, 0},
+                                           ShortcutCase{"housekeeper", 6, 5},
+                                           ShortcutCase{"housekeeper", 3, std::nullopt},
+                                           ShortcutCase{"housekeeper", 0, std::nullopt}),
+                         [](const auto& info) {
+                             const std::string role = *info.param.role ? info.param.role : "nobody";
+                             const int digit = info.param.digit;
+                             return role + "_" + (digit < 0 ? "minus" + std::to_string(-digit) : std::to_string(digit));
+                         });
 
 }  // namespace
 }  // namespace corvel

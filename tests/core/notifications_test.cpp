@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"SwitchToMall", [](PmsState& s) { s.switchProperty(s.properties()[2]); }, 1},
         OperationCase{"SwitchToSame", [](PmsState& s) { s.switchProperty(s.currentProperty()); }, 1},
         OperationCase{"Provision",
-                      [](PmsState& s) { s.provisionProperty({4, "Tower", "TWR", "apartments", "USD", 10.0}); }, 1},
+                      [](PmsState& s) {
+                          s.provisionProperty({4, "Tower", "TWR", "apartments", "USD", 10.0});
+                      },
+                      1},
         OperationCase{"ToggleTheme", [](PmsState& s) { s.toggleTheme(); }, 1},
         OperationCase{"SetDemoRole", [](PmsState& s) { s.setDemoRole("accountant"); }, 1},
         OperationCase{"SetDemoRoleUnknown", [](PmsState& s) { s.setDemoRole("nobody"); }, 1},

@@ -63,10 +63,7 @@ protected:
                 return p;
         throw std::out_of_range("no property " + std::to_string(id));
     }
-    double revenue() const
-    {
-        return std::get<double>(*store.dashboardMetrics().get("today_room_revenue"));
-    }
+    double revenue() const { return std::get<double>(*store.dashboardMetrics().get("today_room_revenue")); }
 
     std::shared_ptr<FixedClock> clock;
     std::shared_ptr<CountingRandomSource> random;

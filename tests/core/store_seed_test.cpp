@@ -119,11 +119,16 @@ TEST_F(StoreTest, MetricsKeepTheirOrderAndKeepWholeNumbersApartFromReals)
         MetricValue value;
     };
     const std::vector<Expected> expected = {
-        {"occupancy_rate", 78.5},       {"adr", 310.0},
-        {"revpar", 243.35},             {"today_arrivals", std::int64_t{14}},
-        {"today_departures", std::int64_t{9}}, {"in_house_guests", std::int64_t{48}},
-        {"today_room_revenue", 14880.0}, {"total_units", std::int64_t{24}},
-        {"occupied_units", std::int64_t{18}}, {"available_units", std::int64_t{4}},
+        {"occupancy_rate", 78.5},
+        {"adr", 310.0},
+        {"revpar", 243.35},
+        {"today_arrivals", std::int64_t{14}},
+        {"today_departures", std::int64_t{9}},
+        {"in_house_guests", std::int64_t{48}},
+        {"today_room_revenue", 14880.0},
+        {"total_units", std::int64_t{24}},
+        {"occupied_units", std::int64_t{18}},
+        {"available_units", std::int64_t{4}},
         {"dirty_units", std::int64_t{2}},
     };
     const auto& entries = store.dashboardMetrics().entries();
@@ -182,18 +187,14 @@ void expectUnits(const std::vector<UnitModel>& actual, const std::vector<UnitMod
 TEST_F(StoreTest, SeedHotelUnits)
 {
     const std::vector<UnitModel> rows = {
-        {1, 1, "101", "1", "East Wing", "available", "Deluxe Ocean King", "hotel_room", 280.0,
-         std::nullopt, std::nullopt},
-        {2, 1, "102", "1", "East Wing", "occupied", "Deluxe Ocean King", "hotel_room", 280.0,
-         "Lena Farrow", 1},
-        {3, 1, "103", "1", "East Wing", "dirty", "Deluxe Ocean King", "hotel_room", 280.0,
-         std::nullopt, std::nullopt},
-        {4, 1, "201", "2", "West Tower", "occupied", "Executive Double Suite", "suite", 450.0,
-         "Ravi Dunmore", 2},
-        {5, 1, "202", "2", "West Tower", "reserved", "Executive Double Suite", "suite", 450.0,
-         "Ines Calloway", 3},
-        {6, 1, "PH-01", "14", "Sky Tower", "available", "Presidential Penthouse", "suite", 1250.0,
-         std::nullopt, std::nullopt},
+        {1, 1, "101", "1", "East Wing", "available", "Deluxe Ocean King", "hotel_room", 280.0, std::nullopt,
+         std::nullopt},
+        {2, 1, "102", "1", "East Wing", "occupied", "Deluxe Ocean King", "hotel_room", 280.0, "Lena Farrow", 1},
+        {3, 1, "103", "1", "East Wing", "dirty", "Deluxe Ocean King", "hotel_room", 280.0, std::nullopt, std::nullopt},
+        {4, 1, "201", "2", "West Tower", "occupied", "Executive Double Suite", "suite", 450.0, "Ravi Dunmore", 2},
+        {5, 1, "202", "2", "West Tower", "reserved", "Executive Double Suite", "suite", 450.0, "Ines Calloway", 3},
+        {6, 1, "PH-01", "14", "Sky Tower", "available", "Presidential Penthouse", "suite", 1250.0, std::nullopt,
+         std::nullopt},
     };
     expectUnits(store.units(), rows);
 }
@@ -202,16 +203,16 @@ TEST_F(StoreTest, SeedMallUnits)
 {
     store.switchProperty(property(3));
     const std::vector<UnitModel> rows = {
-        {10, 3, "G-12", "G", "North Wing", "occupied", "Retail Boutique", "retail_shop", 4500.0,
-         "Luxe Timepieces Corp", std::nullopt},
-        {11, 3, "G-14", "G", "North Wing", "available", "Retail Boutique", "retail_shop", 4800.0,
-         std::nullopt, std::nullopt},
-        {12, 3, "K-01", "G", "Center Court", "occupied", "Island Kiosk", "kiosk", 2200.0,
-         "Artisan Coffee Roasters", std::nullopt},
-        {13, 3, "L2-01", "2", "Fashion Wing", "occupied", "Anchor Department Store", "anchor_store",
-         12000.0, "Nordic Apparel Brand", std::nullopt},
-        {14, 3, "L2-05", "2", "Food Court", "available", "Food Court Stall", "retail_shop", 3200.0,
-         std::nullopt, std::nullopt},
+        {10, 3, "G-12", "G", "North Wing", "occupied", "Retail Boutique", "retail_shop", 4500.0, "Luxe Timepieces Corp",
+         std::nullopt},
+        {11, 3, "G-14", "G", "North Wing", "available", "Retail Boutique", "retail_shop", 4800.0, std::nullopt,
+         std::nullopt},
+        {12, 3, "K-01", "G", "Center Court", "occupied", "Island Kiosk", "kiosk", 2200.0, "Artisan Coffee Roasters",
+         std::nullopt},
+        {13, 3, "L2-01", "2", "Fashion Wing", "occupied", "Anchor Department Store", "anchor_store", 12000.0,
+         "Nordic Apparel Brand", std::nullopt},
+        {14, 3, "L2-05", "2", "Food Court", "available", "Food Court Stall", "retail_shop", 3200.0, std::nullopt,
+         std::nullopt},
     };
     expectUnits(store.units(), rows);
 }
@@ -235,12 +236,12 @@ TEST_F(StoreTest, SeedReservations)
         double balanceDue;
     };
     const ReservationRow rows[] = {
-        {1, "BK-2026-001", 2, "102", "Deluxe Ocean King", "Lena Farrow", "platinum", "2026-10-12",
-         "2026-10-16", 280.0, 1120.0, "checked_in", 1, 120.0},
-        {2, "BK-2026-002", 4, "201", "Executive Double Suite", "Ravi Dunmore", "gold", "2026-10-13",
-         "2026-10-18", 450.0, 2250.0, "checked_in", 2, 0.0},
-        {3, "BK-2026-003", 5, "202", "Executive Double Suite", "Ines Calloway", "silver",
-         "2026-10-14", "2026-10-17", 450.0, 1350.0, "confirmed", 3, 0.0},
+        {1, "BK-2026-001", 2, "102", "Deluxe Ocean King", "Lena Farrow", "platinum", "2026-10-12", "2026-10-16", 280.0,
+         1120.0, "checked_in", 1, 120.0},
+        {2, "BK-2026-002", 4, "201", "Executive Double Suite", "Ravi Dunmore", "gold", "2026-10-13", "2026-10-18",
+         450.0, 2250.0, "checked_in", 2, 0.0},
+        {3, "BK-2026-003", 5, "202", "Executive Double Suite", "Ines Calloway", "silver", "2026-10-14", "2026-10-17",
+         450.0, 1350.0, "confirmed", 3, 0.0},
     };
     const auto& reservations = store.reservations();
     ASSERT_EQ(reservations.size(), std::size(rows));
@@ -331,14 +332,11 @@ TEST_F(StoreTest, SeedFolioAndItsLines)
     EXPECT_EQ(folio.status, "open");
 
     const FolioTransactionModel rows[] = {
-        {"charge", "room_rent", "Room Night 1 Charge (Unit 102)", 280.0, 33.6, "RN-1012",
-         "2026-10-12 14:00"},
-        {"charge", "food_beverage", "Azure Rooftop Bistro Dinner", 185.0, 22.2, "POS-9981",
-         "2026-10-12 20:30"},
-        {"charge", "spa", "Seaside Hydrotherapy Massage", 155.0, 18.6, "SPA-4412",
-         "2026-10-13 11:15"},
-        {"payment", "payment_card", "Mastercard Pre-Authorization Settlement", 500.0, 0.0,
-         "AUTH-882910", "2026-10-13 11:30"},
+        {"charge", "room_rent", "Room Night 1 Charge (Unit 102)", 280.0, 33.6, "RN-1012", "2026-10-12 14:00"},
+        {"charge", "food_beverage", "Azure Rooftop Bistro Dinner", 185.0, 22.2, "POS-9981", "2026-10-12 20:30"},
+        {"charge", "spa", "Seaside Hydrotherapy Massage", 155.0, 18.6, "SPA-4412", "2026-10-13 11:15"},
+        {"payment", "payment_card", "Mastercard Pre-Authorization Settlement", 500.0, 0.0, "AUTH-882910",
+         "2026-10-13 11:30"},
     };
     ASSERT_EQ(folio.transactions.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -358,12 +356,9 @@ TEST_F(StoreTest, SeedMallLeases)
 {
     store.switchProperty(property(3));
     const MallLeaseModel rows[] = {
-        {"G-12", "Luxe Timepieces & Jewelry", "Oskar Penhale", 120.0, 4500.0, 450.0, "2027-12-31",
-         "active"},
-        {"K-01", "Artisan Coffee Roasters Kiosk", "Noor Halvard", 25.0, 2200.0, 250.0, "2027-02-28",
-         "active"},
-        {"L2-01", "Nordic Apparel Brand Store", "Anders Tollefsen", 650.0, 12000.0, 1100.0,
-         "2028-10-31", "active"},
+        {"G-12", "Luxe Timepieces & Jewelry", "Oskar Penhale", 120.0, 4500.0, 450.0, "2027-12-31", "active"},
+        {"K-01", "Artisan Coffee Roasters Kiosk", "Noor Halvard", 25.0, 2200.0, 250.0, "2027-02-28", "active"},
+        {"L2-01", "Nordic Apparel Brand Store", "Anders Tollefsen", 650.0, 12000.0, 1100.0, "2028-10-31", "active"},
     };
     const auto& leases = store.mallLeases();
     ASSERT_EQ(leases.size(), std::size(rows));
@@ -387,8 +382,7 @@ TEST(StoreWithoutDeployment, GetsAWellFormedRandomKeyAndTheDefaultOrigin)
     EXPECT_TRUE(a.tenantApiKey().starts_with("crv_key_d101_"));
     EXPECT_EQ(a.tenantApiKey().size(), 61u);
     EXPECT_NE(a.tenantApiKey(), b.tenantApiKey());
-    EXPECT_EQ(a.apiBaseUrl(),
-              "https://cloud.corvelpms.com/backend/index.php/api/v1/public");
+    EXPECT_EQ(a.apiBaseUrl(), "https://cloud.corvelpms.com/backend/index.php/api/v1/public");
 }
 
 // --- switching the property ---
@@ -432,8 +426,23 @@ TEST_F(StoreTest, HotelAfterMallRebuildsFrontOfficeListsButKeepsEveryLease)
 {
     store.checkIn(3, 1);
     store.checkOut(1);
-    store.addReservation({9, "BK-2026-009", 1, {}, {}, "Suite", "Walk In", {}, {}, {},
-                          "2026-10-20", "2026-10-21", 300.0, 300.0, "confirmed", 9, 0.0});
+    store.addReservation({9,
+                          "BK-2026-009",
+                          1,
+                          {},
+                          {},
+                          "Suite",
+                          "Walk In",
+                          {},
+                          {},
+                          {},
+                          "2026-10-20",
+                          "2026-10-21",
+                          300.0,
+                          300.0,
+                          "confirmed",
+                          9,
+                          0.0});
     store.switchProperty(property(3));
     store.addMallLease(popUpLease());
     notifications = 0;

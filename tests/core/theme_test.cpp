@@ -28,25 +28,23 @@ TEST_P(StatusColors, MatchLowerCasedWordOrFallBackToNeutral)
     EXPECT_EQ(getStatusTextColor(darkTheme(), c.word), c.darkText);
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Words, StatusColors,
-    testing::Values(
-        StatusCase{"available", 0xFF10B981, 0xFFDEF7EC, 0x3310B981, 0xFF047857, 0xFF10B981},
-        StatusCase{"AVAILABLE", 0xFF10B981, 0xFFDEF7EC, 0x3310B981, 0xFF047857, 0xFF10B981},
-        StatusCase{"Available", 0xFF10B981, 0xFFDEF7EC, 0x3310B981, 0xFF047857, 0xFF10B981},
-        StatusCase{"occupied", 0xFF1A73E8, 0xFFE8F0FE, 0x331A73E8, 0xFF1557B0, 0xFF4285F4},
-        StatusCase{"reserved", 0xFFF59E0B, 0xFFFEF3C7, 0x33F59E0B, 0xFFB45309, 0xFFF59E0B},
-        StatusCase{"DiRtY", 0xFFEF4444, 0xFFFEE2E2, 0x33EF4444, 0xFFB91C1C, 0xFFEF4444},
-        StatusCase{"inspected", 0xFF00897B, 0xFFE6FFFA, 0x3300897B, 0xFF00695C, 0xFF14B8A6},
-        StatusCase{"checked_in", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
-        StatusCase{"confirmed", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
-        StatusCase{"pending", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
-        StatusCase{"", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
-        StatusCase{"out_of_order", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
-        // Only whole words match: a prefix or a padded word is neutral.
-        StatusCase{"available ", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
-        StatusCase{"dirt", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF}),
+    testing::Values(StatusCase{"available", 0xFF10B981, 0xFFDEF7EC, 0x3310B981, 0xFF047857, 0xFF10B981},
+                    StatusCase{"AVAILABLE", 0xFF10B981, 0xFFDEF7EC, 0x3310B981, 0xFF047857, 0xFF10B981},
+                    StatusCase{"Available", 0xFF10B981, 0xFFDEF7EC, 0x3310B981, 0xFF047857, 0xFF10B981},
+                    StatusCase{"occupied", 0xFF1A73E8, 0xFFE8F0FE, 0x331A73E8, 0xFF1557B0, 0xFF4285F4},
+                    StatusCase{"reserved", 0xFFF59E0B, 0xFFFEF3C7, 0x33F59E0B, 0xFFB45309, 0xFFF59E0B},
+                    StatusCase{"DiRtY", 0xFFEF4444, 0xFFFEE2E2, 0x33EF4444, 0xFFB91C1C, 0xFFEF4444},
+                    StatusCase{"inspected", 0xFF00897B, 0xFFE6FFFA, 0x3300897B, 0xFF00695C, 0xFF14B8A6},
+                    StatusCase{"checked_in", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
+                    StatusCase{"confirmed", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
+                    StatusCase{"pending", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
+                    StatusCase{"", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
+                    StatusCase{"out_of_order", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
+                    // Only whole words match: a prefix or a padded word is neutral.
+                    StatusCase{"available ", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
+                    StatusCase{"dirt", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF}),
     [](const testing::TestParamInfo<StatusCase>& info) {
         std::string name = std::to_string(info.index) + "_";
         for (char c : info.param.word)

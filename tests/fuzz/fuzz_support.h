@@ -3,10 +3,10 @@
 // Shared pieces of the fuzz targets: a property check that stops the run with a
 // message, and a strict JSON reader to prove a text is valid JSON.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -14,12 +14,12 @@
 namespace corvel::fuzz {
 
 // A broken property is a finding: print it and abort, so libFuzzer keeps the input.
-#define FUZZ_CHECK(condition, what)                                                      \
-    do {                                                                                 \
-        if (!(condition)) {                                                              \
+#define FUZZ_CHECK(condition, what)                                                          \
+    do {                                                                                     \
+        if (!(condition)) {                                                                  \
             std::fprintf(stderr, "property broken: %s (%s:%d)\n", what, __FILE__, __LINE__); \
-            std::abort();                                                                \
-        }                                                                                \
+            std::abort();                                                                    \
+        }                                                                                    \
     } while (false)
 
 inline std::string_view asText(const std::uint8_t* data, std::size_t size)

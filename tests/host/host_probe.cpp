@@ -8,16 +8,16 @@
 
 #include "host.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QEventLoop>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QSGRendererInterface>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <cstdio>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
@@ -55,8 +55,7 @@ private slots:
     void toolkitOptionsOnTheCommandLineAreIgnored()
     {
         // Before, "-platform nosuch" aborted the program in the toolkit.
-        std::unique_ptr<QProcess> p(
-            start({"close", "-platform", "nosuch", "-reverse", "-qwindowtitle", "other"}));
+        std::unique_ptr<QProcess> p(start({"close", "-platform", "nosuch", "-reverse", "-qwindowtitle", "other"}));
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);
@@ -104,8 +103,7 @@ private slots:
         QVERIFY2(lines.contains("icon corner=#00000000"), qPrintable(lines.join('|')));
         const QString edge = lines.filter("icon edge=").value(0).section('=', 1);
         const QColor edgeColour(edge);
-        QVERIFY2(edgeColour.alpha() == 255 && edgeColour.blue() > 200 && edgeColour.red() < 80,
-                 qPrintable(edge));
+        QVERIFY2(edgeColour.alpha() == 255 && edgeColour.blue() > 200 && edgeColour.red() < 80, qPrintable(edge));
     }
 
     // The program's QML engine refuses every request before a socket is opened: a
@@ -198,8 +196,8 @@ private slots:
             QVERIFY(write(home.path(), "not-a-key"));
         if (inSystemFolder)
             QVERIFY(write(system.path(), inUserFolder ? good : QByteArray("not-a-key")));
-        std::unique_ptr<QProcess> p(start({"close"}, {"XDG_CONFIG_HOME=" + home.path(),
-                                                      "XDG_CONFIG_DIRS=" + system.path()}));
+        std::unique_ptr<QProcess> p(
+            start({"close"}, {"XDG_CONFIG_HOME=" + home.path(), "XDG_CONFIG_DIRS=" + system.path()}));
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(p->exitCode(), 0);
         const QString err = QString::fromUtf8(p->readAllStandardError());

@@ -84,8 +84,14 @@ QString typeName(const QObject* o)
     return name;
 }
 
-bool isButton(const QQuickItem* i) { return i->inherits("QQuickAbstractButton"); }
-bool isDropDown(const QQuickItem* i) { return i->inherits("QQuickComboBox"); }
+bool isButton(const QQuickItem* i)
+{
+    return i->inherits("QQuickAbstractButton");
+}
+bool isDropDown(const QQuickItem* i)
+{
+    return i->inherits("QQuickComboBox");
+}
 bool isTextField(const QQuickItem* i)
 {
     if (i->inherits("QQuickTextInput") || i->inherits("QQuickTextEdit"))
@@ -173,8 +179,7 @@ QObject* Driver::topPopup() const
         if (!item)
             continue;
         const qreal z = item->z();
-        const int order =
-            item->parentItem() ? int(item->parentItem()->childItems().indexOf(item)) : 0;
+        const int order = item->parentItem() ? int(item->parentItem()->childItems().indexOf(item)) : 0;
         if (!top || z > topZ || (z == topZ && order > topOrder)) {
             top = p;
             topZ = z;
@@ -198,8 +203,7 @@ QPointF Driver::centre(QQuickItem* item) const
 
 bool Driver::reachable(QQuickItem* item) const
 {
-    if (!item || !item->isVisible() || !item->isEnabled() || item->width() < 1 ||
-        item->height() < 1)
+    if (!item || !item->isVisible() || !item->isEnabled() || item->width() < 1 || item->height() < 1)
         return false;
     for (QQuickItem* p = item; p; p = p->parentItem())
         if (p->opacity() < 0.05)
@@ -214,8 +218,7 @@ bool Driver::reachable(QQuickItem* item) const
     return true;
 }
 
-QList<QQuickItem*> Driver::collect(QQuickItem* root,
-                                   const std::function<bool(QQuickItem*)>& wanted) const
+QList<QQuickItem*> Driver::collect(QQuickItem* root, const std::function<bool(QQuickItem*)>& wanted) const
 {
     QList<QQuickItem*> found;
     if (!root)
@@ -288,13 +291,11 @@ QString Driver::typeText(QQuickItem* field, const QString& text)
         break;
     }
     QObject* focus = m_window->focusObject();
-    const bool focusIsText = focus && (focus->inherits("QQuickTextInput") ||
-                                       focus->inherits("QQuickTextEdit"));
+    const bool focusIsText = focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
     const int method = pick(m_rng, 10);
     if (method < 6 || !focusIsText) {
         for (const char32_t c : text.toUcs4()) {
-            QTest::sendKeyEvent(QTest::Click, m_window, keyFor(c), QString::fromUcs4(&c, 1),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, m_window, keyFor(c), QString::fromUcs4(&c, 1), Qt::NoModifier);
         }
         how += QStringLiteral(", keys");
     } else if (method < 8) {
@@ -320,9 +321,8 @@ QString Driver::describe(QObject* o) const
     const QVariant text = o->property("text");
     if (text.isValid() && !text.toString().isEmpty() && !isTextField(qobject_cast<QQuickItem*>(o)))
         d += QLatin1Char(' ') + describeText(text.toString());
-    else if (auto* item = qobject_cast<QQuickItem*>(o); item && isTextField(item) &&
-                                                         item->parentItem() &&
-                                                         !item->parentItem()->objectName().isEmpty())
+    else if (auto* item = qobject_cast<QQuickItem*>(o);
+             item && isTextField(item) && item->parentItem() && !item->parentItem()->objectName().isEmpty())
         d += QStringLiteral(" in #") + item->parentItem()->objectName();
     return d;
 }
@@ -332,9 +332,8 @@ QString Driver::describe(QObject* o) const
 QString Driver::clickRail()
 {
     QQuickItem* rail = named(m_window->contentItem(), QStringLiteral("navigationRail"));
-    const auto entries = collect(rail, [this](QQuickItem* i) {
-        return i->inherits("QQuickItemDelegate") && reachable(i);
-    });
+    const auto entries =
+        collect(rail, [this](QQuickItem* i) { return i->inherits("QQuickItemDelegate") && reachable(i); });
     if (entries.isEmpty())
         return {};
     QQuickItem* entry = entries.at(pick(m_rng, int(entries.size())));
@@ -353,15 +352,9 @@ QString Driver::ctrlDigit()
 QString Driver::otherShortcut()
 {
     switch (pick(m_rng, 3)) {
-    case 0:
-        key(Qt::Key_F, Qt::ControlModifier);
-        return QStringLiteral("press Ctrl+F");
-    case 1:
-        key(Qt::Key_N, Qt::ControlModifier);
-        return QStringLiteral("press Ctrl+N");
-    default:
-        key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-        return QStringLiteral("press Ctrl+Shift+L");
+    case 0: key(Qt::Key_F, Qt::ControlModifier); return QStringLiteral("press Ctrl+F");
+    case 1: key(Qt::Key_N, Qt::ControlModifier); return QStringLiteral("press Ctrl+N");
+    default: key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier); return QStringLiteral("press Ctrl+Shift+L");
     }
 }
 
@@ -390,9 +383,7 @@ QString Driver::openDialog()
         const Opener* opener;
     };
     std::vector<Candidate> candidates;
-    const auto items = collect(m_window->contentItem(), [](QQuickItem* i) {
-        return !i->objectName().isEmpty();
-    });
+    const auto items = collect(m_window->contentItem(), [](QQuickItem* i) { return !i->objectName().isEmpty(); });
     for (QQuickItem* item : items)
         for (const Opener& o : kOpeners)
             if (matches(item->objectName(), o.control))
@@ -417,8 +408,7 @@ QString Driver::openDialog()
         c.item->forceActiveFocus(Qt::TabFocusReason);
         const bool space = chance(m_rng, 0.3);
         key(space ? Qt::Key_Space : Qt::Key_Return);
-        what = QStringLiteral("tab to ") + what + (space ? QStringLiteral(", Space")
-                                                          : QStringLiteral(", Enter"));
+        what = QStringLiteral("tab to ") + what + (space ? QStringLiteral(", Space") : QStringLiteral(", Enter"));
     }
     if (*c.opener->popup) {
         const QString name = QString::fromLatin1(c.opener->popup);
@@ -430,8 +420,7 @@ QString Driver::openDialog()
                 return false;
             },
             3000);
-        what += opened ? QStringLiteral(" -> %1 open").arg(name)
-                       : QStringLiteral(" -> %1 did not open").arg(name);
+        what += opened ? QStringLiteral(" -> %1 open").arg(name) : QStringLiteral(" -> %1 did not open").arg(name);
     }
     return what;
 }
@@ -465,10 +454,9 @@ QString Driver::typeIntoField(QQuickItem* layer)
         return {};
     QQuickItem* field = fields.at(pick(m_rng, int(fields.size())));
     const QString owner = field->parentItem() ? field->parentItem()->objectName() : QString();
-    const bool numeric =
-        (field->property("inputMethodHints").toInt() & Qt::ImhFormattedNumbersOnly) ||
-        owner.contains(QLatin1String("Amount")) || owner.contains(QLatin1String("rate")) ||
-        owner.contains(QLatin1String("Rent"));
+    const bool numeric = (field->property("inputMethodHints").toInt() & Qt::ImhFormattedNumbersOnly) ||
+                         owner.contains(QLatin1String("Amount")) || owner.contains(QLatin1String("rate")) ||
+                         owner.contains(QLatin1String("Rent"));
     const QString text = randomInput(m_rng, numeric ? FieldKind::Amount : FieldKind::Text);
     const QString what = describe(field);
     const QString how = typeText(field, text);
@@ -479,9 +467,8 @@ QString Driver::fillForm(QQuickItem* layer)
 {
     // The whole form at once, field after field, as someone filling it in would;
     // some fields are left as they are.
-    const auto fields = collect(layer, [this](QQuickItem* i) {
-        return (isTextField(i) || isDropDown(i)) && reachable(i);
-    });
+    const auto fields =
+        collect(layer, [this](QQuickItem* i) { return (isTextField(i) || isDropDown(i)) && reachable(i); });
     if (fields.isEmpty())
         return {};
     QStringList done;
@@ -501,8 +488,7 @@ QString Driver::fillForm(QQuickItem* layer)
         }
         const QString owner = f->parentItem() ? f->parentItem()->objectName() : QString();
         const bool numeric = (f->property("inputMethodHints").toInt() & Qt::ImhFormattedNumbersOnly) ||
-                             owner.contains(QLatin1String("Amount")) ||
-                             owner.contains(QLatin1String("rate")) ||
+                             owner.contains(QLatin1String("Amount")) || owner.contains(QLatin1String("rate")) ||
                              owner.contains(QLatin1String("Rent"));
         // Short texts here: the long ones come with single fields.
         QString text = randomInput(m_rng, numeric ? FieldKind::Amount : FieldKind::Text);
@@ -512,8 +498,7 @@ QString Driver::fillForm(QQuickItem* layer)
         f->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_A, Qt::ControlModifier);
         for (const char32_t c : text.toUcs4())
-            QTest::sendKeyEvent(QTest::Click, m_window, keyFor(c), QString::fromUcs4(&c, 1),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, m_window, keyFor(c), QString::fromUcs4(&c, 1), Qt::NoModifier);
         done << QStringLiteral("%1 = %2").arg(what, describeText(text));
     }
     if (done.isEmpty())
@@ -553,9 +538,8 @@ QString Driver::chooseInDropDown(QQuickItem* layer)
         click(centre(box));
         if (!waitFor([&] { return list && list->property("opened").toBool(); }, 2000))
             return QStringLiteral("click %1 (its list did not open)").arg(what);
-        const auto entries = collect(popupItem(list), [this](QQuickItem* i) {
-            return i->inherits("QQuickItemDelegate") && reachable(i);
-        });
+        const auto entries = collect(
+            popupItem(list), [this](QQuickItem* i) { return i->inherits("QQuickItemDelegate") && reachable(i); });
         if (entries.isEmpty()) {
             key(Qt::Key_Escape);
             return QStringLiteral("open %1, Escape").arg(what);
@@ -622,9 +606,7 @@ QString Driver::confirmPopup(QObject* popup)
     case 3:
         QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, centre(button).toPoint());
         return QStringLiteral("in %1: double-click %2").arg(where, what);
-    default:
-        click(centre(button));
-        return QStringLiteral("in %1: click %2").arg(where, what);
+    default: click(centre(button)); return QStringLiteral("in %1: click %2").arg(where, what);
     }
 }
 
@@ -650,15 +632,11 @@ QString Driver::dismissPopup(QObject* popup)
     if (mode == 2 && item) {
         const QRectF inside = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         for (int attempt = 0; attempt < 10; ++attempt) {
-            const QPointF at(pick(m_rng, std::max(1, m_window->width())),
-                             pick(m_rng, std::max(1, m_window->height())));
+            const QPointF at(pick(m_rng, std::max(1, m_window->width())), pick(m_rng, std::max(1, m_window->height())));
             if (inside.contains(at))
                 continue;
             click(at);
-            return QStringLiteral("in %1: click outside at %2,%3")
-                .arg(where)
-                .arg(at.x())
-                .arg(at.y());
+            return QStringLiteral("in %1: click outside at %2,%3").arg(where).arg(at.x()).arg(at.y());
         }
     }
     key(Qt::Key_Escape);
@@ -703,26 +681,22 @@ QString Driver::pressKey()
 
 QString Driver::scroll(QQuickItem* layer)
 {
-    const auto areas = collect(layer, [this](QQuickItem* i) {
-        return i->inherits("QQuickFlickable") && reachable(i);
-    });
+    const auto areas = collect(layer, [this](QQuickItem* i) { return i->inherits("QQuickFlickable") && reachable(i); });
     QQuickItem* area = areas.isEmpty() ? layer : areas.at(pick(m_rng, int(areas.size())));
     if (!area)
         return {};
     const QPointF at = centre(area);
     const QString what = describe(area);
     const int notches = (1 + pick(m_rng, 5)) * (chance(m_rng, 0.5) ? 1 : -1);
-    QWheelEvent wheel(at, m_window->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, m_window->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(m_window, &wheel);
     return QStringLiteral("wheel %1 notches over %2").arg(notches).arg(what);
 }
 
 QString Driver::drag(QQuickItem* layer)
 {
-    const auto areas = collect(layer, [this](QQuickItem* i) {
-        return i->inherits("QQuickFlickable") && reachable(i);
-    });
+    const auto areas = collect(layer, [this](QQuickItem* i) { return i->inherits("QQuickFlickable") && reachable(i); });
     if (areas.isEmpty())
         return {};
     QQuickItem* area = areas.at(pick(m_rng, int(areas.size())));
@@ -740,16 +714,14 @@ QString Driver::drag(QQuickItem* layer)
 
 QString Driver::hover()
 {
-    const QPoint at(pick(m_rng, std::max(1, m_window->width())),
-                    pick(m_rng, std::max(1, m_window->height())));
+    const QPoint at(pick(m_rng, std::max(1, m_window->width())), pick(m_rng, std::max(1, m_window->height())));
     QTest::mouseMove(m_window, at);
     return QStringLiteral("move the mouse to %1,%2").arg(at.x()).arg(at.y());
 }
 
 QString Driver::clickAnywhere()
 {
-    const QPoint at(pick(m_rng, std::max(1, m_window->width())),
-                    pick(m_rng, std::max(1, m_window->height())));
+    const QPoint at(pick(m_rng, std::max(1, m_window->width())), pick(m_rng, std::max(1, m_window->height())));
     click(at);
     return QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y());
 }
@@ -765,20 +737,13 @@ QString Driver::step()
     std::vector<Choice> choices;
     if (popup) {
         choices = {
-            {16, [&] { return typeIntoField(layer); }},
-            {12, [&] { return fillForm(layer); }},
-            {8, [&] { return chooseInDropDown(layer); }},
-            {12, [&] { return confirmPopup(popup); }},
-            {6, [&] { return dismissPopup(popup); }},
-            {6, [&] { return enterInField(layer); }},
-            {8, [&] { return clickSomething(layer); }},
-            {8, [&] { return pressKey(); }},
-            {2, [&] { return doubleClick(layer); }},
-            {2, [&] { return ctrlDigit(); }},
-            {1, [&] { return otherShortcut(); }},
-            {2, [&] { return resize(); }},
-            {1, [&] { return scroll(layer); }},
-            {1, [&] { return hover(); }},
+            {16, [&] { return typeIntoField(layer); }},   {12, [&] { return fillForm(layer); }},
+            {8, [&] { return chooseInDropDown(layer); }}, {12, [&] { return confirmPopup(popup); }},
+            {6, [&] { return dismissPopup(popup); }},     {6, [&] { return enterInField(layer); }},
+            {8, [&] { return clickSomething(layer); }},   {8, [&] { return pressKey(); }},
+            {2, [&] { return doubleClick(layer); }},      {2, [&] { return ctrlDigit(); }},
+            {1, [&] { return otherShortcut(); }},         {2, [&] { return resize(); }},
+            {1, [&] { return scroll(layer); }},           {1, [&] { return hover(); }},
             {1, [&] { return clickAnywhere(); }},
         };
     } else {

@@ -35,14 +35,13 @@ public:
 
 private:
     // --- what is on screen ---
-    QList<QObject*> popups() const;               // every pop-up but tool tips
-    QObject* topPopup() const;                    // the open pop-up a user faces, if any
+    QList<QObject*> popups() const;                // every pop-up but tool tips
+    QObject* topPopup() const;                     // the open pop-up a user faces, if any
     static QQuickItem* popupItem(QObject* popup);  // the item the pop-up is drawn as
-    QQuickItem* layerRoot(QObject* popup) const;  // where the user can act right now
-    bool reachable(QQuickItem* item) const;       // shown, enabled, on screen, not clipped
+    QQuickItem* layerRoot(QObject* popup) const;   // where the user can act right now
+    bool reachable(QQuickItem* item) const;        // shown, enabled, on screen, not clipped
     QPointF centre(QQuickItem* item) const;
-    QList<QQuickItem*> collect(QQuickItem* root,
-                               const std::function<bool(QQuickItem*)>& wanted) const;
+    QList<QQuickItem*> collect(QQuickItem* root, const std::function<bool(QQuickItem*)>& wanted) const;
     QQuickItem* named(QQuickItem* root, const QString& objectName) const;
     bool popupsAtRest() const;
 

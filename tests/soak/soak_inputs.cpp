@@ -90,9 +90,8 @@ QString longText(Rng& rng, int length)
 
 QString plainWords(Rng& rng)
 {
-    static const std::array words = {"Grand", "suite", "late", "check", "Ana", "O'Neil",
-                                     "guest@example.com", "+44 20 7946", "room", "VIP",
-                                     "Müller", "night", "bar", "  "};
+    static const std::array words = {"Grand",       "suite", "late", "check",  "Ana",   "O'Neil", "guest@example.com",
+                                     "+44 20 7946", "room",  "VIP",  "Müller", "night", "bar",    "  "};
     QString out;
     const int n = 1 + pick(rng, 4);
     for (int i = 0; i < n; ++i) {
@@ -131,35 +130,23 @@ QString randomInput(Rng& rng, FieldKind kind)
         case 0:
         case 1:
         case 2:
-        case 3:
-            return goodAmount(rng);
+        case 3: return goodAmount(rng);
         case 4:
         case 5:
-        case 6:
-            return kOddNumbers[pick(rng, int(kOddNumbers.size()))];
-        case 7:
-            return QString();
-        default:
-            break;  // now and then anything at all
+        case 6: return kOddNumbers[pick(rng, int(kOddNumbers.size()))];
+        case 7: return QString();
+        default: break;  // now and then anything at all
         }
     }
     switch (pick(rng, 9)) {
-    case 0:
-        return QString();
-    case 1:
-        return longText(rng, 200 + pick(rng, 500));
-    case 2:
-        return kEmoji[pick(rng, int(kEmoji.size()))];
-    case 3:
-        return kRightToLeft[pick(rng, int(kRightToLeft.size()))];
-    case 4:
-        return kMarkup[pick(rng, int(kMarkup.size()))];
-    case 5:
-        return kOddNumbers[pick(rng, int(kOddNumbers.size()))];
-    case 6:
-        return longText(rng, 1 + pick(rng, 30));
-    default:
-        return plainWords(rng);
+    case 0: return QString();
+    case 1: return longText(rng, 200 + pick(rng, 500));
+    case 2: return kEmoji[pick(rng, int(kEmoji.size()))];
+    case 3: return kRightToLeft[pick(rng, int(kRightToLeft.size()))];
+    case 4: return kMarkup[pick(rng, int(kMarkup.size()))];
+    case 5: return kOddNumbers[pick(rng, int(kOddNumbers.size()))];
+    case 6: return longText(rng, 1 + pick(rng, 30));
+    default: return plainWords(rng);
     }
 }
 

@@ -35,8 +35,8 @@ bool sameLine(const FolioTransactionModel& a, const FolioTransactionModel& b)
     // Bitwise for the numbers: a replaced line is a different line.
     const auto bits = [](double v) { return std::isnan(v) ? -1.0 : v; };
     return a.type == b.type && a.category == b.category && a.description == b.description &&
-           bits(a.amount) == bits(b.amount) && bits(a.taxAmount) == bits(b.taxAmount) &&
-           a.reference == b.reference && a.timestamp == b.timestamp;
+           bits(a.amount) == bits(b.amount) && bits(a.taxAmount) == bits(b.taxAmount) && a.reference == b.reference &&
+           a.timestamp == b.timestamp;
 }
 
 constexpr double kBalanceCeiling = 9999999.0;
@@ -132,8 +132,8 @@ void InvariantChecker::checkOccupancy(const Snapshot& s, std::vector<std::string
             continue;
         const auto [it, fresh] = holder.emplace(*u.reservationId, u.unitNumber);
         if (!fresh)
-            out.push_back("units " + it->second + " and " + u.unitNumber +
-                          " both hold reservation " + std::to_string(*u.reservationId));
+            out.push_back("units " + it->second + " and " + u.unitNumber + " both hold reservation " +
+                          std::to_string(*u.reservationId));
     }
 
     const bool mall = s.currentProperty.type == "mall_commercial";
@@ -152,21 +152,17 @@ void InvariantChecker::checkOccupancy(const Snapshot& s, std::vector<std::string
         }
         const auto r = reservations.find(*u.reservationId);
         if (r == reservations.end()) {
-            out.push_back(unit + " holds reservation " + std::to_string(*u.reservationId) +
-                          ", which does not exist");
+            out.push_back(unit + " holds reservation " + std::to_string(*u.reservationId) + ", which does not exist");
             continue;
         }
         const ReservationModel& res = *r->second;
         if (res.status != "checked_in")
-            out.push_back(unit + " holds reservation " + std::to_string(res.id) +
-                          ", which is " + res.status);
+            out.push_back(unit + " holds reservation " + std::to_string(res.id) + ", which is " + res.status);
         if (!res.unitId || *res.unitId != u.id)
-            out.push_back(unit + " holds reservation " + std::to_string(res.id) +
-                          ", which points at unit id " +
+            out.push_back(unit + " holds reservation " + std::to_string(res.id) + ", which points at unit id " +
                           (res.unitId ? std::to_string(*res.unitId) : std::string("none")));
         if (u.occupantName && *u.occupantName != res.guestName)
-            out.push_back(unit + " names \"" + *u.occupantName + "\", its reservation \"" +
-                          res.guestName + "\"");
+            out.push_back(unit + " names \"" + *u.occupantName + "\", its reservation \"" + res.guestName + "\"");
     }
 
     // And the other way round: a guest in house is in a unit that holds the booking.
@@ -182,14 +178,12 @@ void InvariantChecker::checkOccupancy(const Snapshot& s, std::vector<std::string
         }
         const auto u = units.find(*r.unitId);
         if (u == units.end()) {
-            out.push_back(res + " points at unit id " + std::to_string(*r.unitId) +
-                          ", which does not exist");
+            out.push_back(res + " points at unit id " + std::to_string(*r.unitId) + ", which does not exist");
             continue;
         }
         const UnitModel& unit = *u->second;
         if (unit.status != "occupied" || unit.reservationId != r.id)
-            out.push_back(res + " points at unit " + unit.unitNumber + ", which is " +
-                          unit.status + " and holds " +
+            out.push_back(res + " points at unit " + unit.unitNumber + ", which is " + unit.status + " and holds " +
                           (unit.reservationId ? "reservation " + std::to_string(*unit.reservationId)
                                               : std::string("no reservation")));
     }
@@ -224,15 +218,14 @@ void InvariantChecker::checkFolio(const Snapshot& s, std::vector<std::string>& o
             out.push_back("folio line " + std::to_string(i) + " has the type \"" + line.type + "\"");
     }
 
-    const bool extends =
-        m_ledger && m_ledger->folioId == f.id && f.transactions.size() >= m_ledger->lines.size() &&
-        std::equal(m_ledger->lines.begin(), m_ledger->lines.end(), f.transactions.begin(), sameLine);
+    const bool extends = m_ledger && m_ledger->folioId == f.id && f.transactions.size() >= m_ledger->lines.size() &&
+                         std::equal(m_ledger->lines.begin(), m_ledger->lines.end(), f.transactions.begin(), sameLine);
     if (!extends) {
         // A folio loaded just now (start, property switch): its own figures must agree.
         const double scale = scaleOf({f.totalCharges, f.totalPayments, f.balance});
         if (!near(f.balance, f.totalCharges - f.totalPayments, scale))
-            out.push_back("loaded folio: balance " + num(f.balance) + " is not charges " +
-                          num(f.totalCharges) + " minus payments " + num(f.totalPayments));
+            out.push_back("loaded folio: balance " + num(f.balance) + " is not charges " + num(f.totalCharges) +
+                          " minus payments " + num(f.totalPayments));
         m_ledger = Ledger{f.id, f.transactions, f.totalCharges, f.totalPayments, f.balance, false};
         return;
     }
@@ -245,9 +238,8 @@ void InvariantChecker::checkFolio(const Snapshot& s, std::vector<std::string>& o
         if (line.type == "charge") {
             const double tax = (s.currentProperty.taxRate / 100.0) * line.amount;
             if (!near(line.taxAmount, tax, scaleOf({tax, line.amount})))
-                out.push_back("folio line " + std::to_string(i) + ": tax " + num(line.taxAmount) +
-                              " on " + num(line.amount) + " at " +
-                              num(s.currentProperty.taxRate) + " %");
+                out.push_back("folio line " + std::to_string(i) + ": tax " + num(line.taxAmount) + " on " +
+                              num(line.amount) + " at " + num(s.currentProperty.taxRate) + " %");
             ledger.charges = line.amount + line.taxAmount + ledger.charges;
             ledger.balance = line.amount + line.taxAmount + ledger.balance;
         } else if (line.type == "payment") {
@@ -260,17 +252,14 @@ void InvariantChecker::checkFolio(const Snapshot& s, std::vector<std::string>& o
         scale = std::max(scale, scaleOf({ledger.charges, ledger.payments, ledger.balance}));
     }
     if (!near(f.totalCharges, ledger.charges, scale))
-        out.push_back("folio charges " + num(f.totalCharges) + ", its lines add up to " +
-                      num(ledger.charges));
+        out.push_back("folio charges " + num(f.totalCharges) + ", its lines add up to " + num(ledger.charges));
     if (!near(f.totalPayments, ledger.payments, scale))
-        out.push_back("folio payments " + num(f.totalPayments) + ", its lines add up to " +
-                      num(ledger.payments));
+        out.push_back("folio payments " + num(f.totalPayments) + ", its lines add up to " + num(ledger.payments));
     if (!near(f.balance, ledger.balance, scale))
-        out.push_back("folio balance " + num(f.balance) + ", its lines give " +
-                      num(ledger.balance));
+        out.push_back("folio balance " + num(f.balance) + ", its lines give " + num(ledger.balance));
     if (!ledger.limited && !near(f.balance, f.totalCharges - f.totalPayments, scale))
-        out.push_back("folio balance " + num(f.balance) + " is not charges " +
-                      num(f.totalCharges) + " minus payments " + num(f.totalPayments));
+        out.push_back("folio balance " + num(f.balance) + " is not charges " + num(f.totalCharges) +
+                      " minus payments " + num(f.totalPayments));
     // Carry on from what the store holds, so one fault is reported once.
     ledger.lines = f.transactions;
     ledger.charges = f.totalCharges;
@@ -356,8 +345,7 @@ bool runSelfTest()
     mall.switchProperty(mall.properties()[2]);
     const Case cases[] = {
         {"NaN base rate", [](Snapshot& s) { s.units[0].baseRate = std::nan(""); }},
-        {"infinite reservation total",
-         [](Snapshot& s) { s.reservations[0].totalAmount = -HUGE_VAL; }},
+        {"infinite reservation total", [](Snapshot& s) { s.reservations[0].totalAmount = -HUGE_VAL; }},
         {"infinite key figure", [](Snapshot& s) { s.metrics.emplace_back("adr", HUGE_VAL); }},
         {"infinite rent", [](Snapshot& s) { s.leases[0].monthlyRent = HUGE_VAL; }, true},
         {"rents adding up to infinity",
@@ -366,16 +354,11 @@ bool runSelfTest()
              s.leases[1].monthlyRent = 1.7e308;
          },
          true},
-        {"occupied without a reservation",
-         [](Snapshot& s) { unitById(s, 2)->reservationId.reset(); }},
+        {"occupied without a reservation", [](Snapshot& s) { unitById(s, 2)->reservationId.reset(); }},
         {"occupied without a name", [](Snapshot& s) { unitById(s, 2)->occupantName = ""; }},
-        {"mall unit occupied by nobody",
-         [](Snapshot& s) { s.units[0].occupantName.reset(); },
-         true},
-        {"occupied by a confirmed booking",
-         [](Snapshot& s) { reservationById(s, 1)->status = "confirmed"; }},
-        {"occupied by a booking of another unit",
-         [](Snapshot& s) { reservationById(s, 1)->unitId = 1; }},
+        {"mall unit occupied by nobody", [](Snapshot& s) { s.units[0].occupantName.reset(); }, true},
+        {"occupied by a confirmed booking", [](Snapshot& s) { reservationById(s, 1)->status = "confirmed"; }},
+        {"occupied by a booking of another unit", [](Snapshot& s) { reservationById(s, 1)->unitId = 1; }},
         {"two units hold one booking", [](Snapshot& s) { unitById(s, 1)->reservationId = 3; }},
         {"guest in house in a free room",
          [](Snapshot& s) {
@@ -395,8 +378,7 @@ bool runSelfTest()
              s.folio->totalPayments += 500.0;
              s.folio->balance -= 500.0;
          }},
-        {"folio line of NaN",
-         [](Snapshot& s) { s.folio->transactions[0].amount = std::nan(""); }},
+        {"folio line of NaN", [](Snapshot& s) { s.folio->transactions[0].amount = std::nan(""); }},
         {"settled with money owed", [](Snapshot& s) { s.folio->status = "settled"; }},
     };
     int caught = 0;
@@ -409,8 +391,7 @@ bool runSelfTest()
         const auto complaints = checker.check(broken);
         if (!before.empty() || complaints.empty()) {
             ok = false;
-            std::printf("self-test: %s: %s\n", c.name,
-                        before.empty() ? "not reported" : "sound records were reported");
+            std::printf("self-test: %s: %s\n", c.name, before.empty() ? "not reported" : "sound records were reported");
             print("before", before);
             continue;
         }

@@ -90,8 +90,7 @@ void printRecent(Run& run)
 // headless session without a runtime folder. Everything else counts.
 bool isEnvironmentNote(QtMsgType type, const QString& message)
 {
-    return type == QtWarningMsg &&
-           message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+    return type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
 }
 
 void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -240,8 +239,7 @@ int main(int argc, char** argv)
         return runSelfTest() ? 0 : 1;
 
     Run run;
-    run.seed = options->seed ? *options->seed : (std::uint64_t(std::random_device{}()) << 32 |
-                                                 std::random_device{}());
+    run.seed = options->seed ? *options->seed : (std::uint64_t(std::random_device{}()) << 32 | std::random_device{}());
     std::printf("soak seed: %llu\n", static_cast<unsigned long long>(run.seed));
     std::fflush(stdout);
     Rng rng(run.seed);
@@ -262,9 +260,8 @@ int main(int argc, char** argv)
     engine->addImportPath(QStringLiteral("qrc:/"));
     ui::installOfflineNetworkAccess(*engine);
     engine->load(QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
-    auto* window = engine->rootObjects().isEmpty()
-                       ? nullptr
-                       : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+    auto* window =
+        engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     auto* store = window ? window->property("store").value<ui::Store*>() : nullptr;
     if (!window || !store)
         fault(run, "the root window or its store could not be created");
@@ -330,14 +327,14 @@ int main(int argc, char** argv)
         std::size_t checkedIn = 0;
         for (const auto& r : st.reservations())
             checkedIn += r.status == "checked_in" ? 1 : 0;
-        std::printf("store now: %zu properties, %zu logins, %zu reservations (%zu checked in), "
-                    "%zu folio lines, %zu leases\n",
-                    st.properties().size(), st.staffUsers().size(), st.reservations().size(),
-                    checkedIn, st.activeFolio() ? st.activeFolio()->transactions.size() : 0,
-                    st.mallLeases().size());
-        static constexpr const char* kAreas[] = {
-            "theme", "login", "logins", "properties", "property", "units", "reservations",
-            "accounts", "tasks", "leases", "folio", "key figures", "API key"};
+        std::printf(
+            "store now: %zu properties, %zu logins, %zu reservations (%zu checked in), "
+            "%zu folio lines, %zu leases\n",
+            st.properties().size(), st.staffUsers().size(), st.reservations().size(), checkedIn,
+            st.activeFolio() ? st.activeFolio()->transactions.size() : 0, st.mallLeases().size());
+        static constexpr const char* kAreas[] = {"theme", "login",        "logins",   "properties", "property",
+                                                 "units", "reservations", "accounts", "tasks",      "leases",
+                                                 "folio", "key figures",  "API key"};
         std::string line = "changes:";
         for (std::size_t bit = 0; bit < changes.size(); ++bit)
             line += std::string(bit ? ", " : " ") + kAreas[bit] + " " + std::to_string(changes[bit]);
@@ -356,9 +353,10 @@ int main(int argc, char** argv)
     if (!closing.empty())
         fault(run, "Qt reported while closing:\n" + joined(closing));
     if (run.environmentNotes > 0)
-        std::printf("(Qt's note about the missing XDG_RUNTIME_DIR was seen %ld times and "
-                    "not counted)\n",
-                    run.environmentNotes);
+        std::printf(
+            "(Qt's note about the missing XDG_RUNTIME_DIR was seen %ld times and "
+            "not counted)\n",
+            run.environmentNotes);
     std::printf("soak: %ld actions in %.0f s, seed %llu, no faults\n", run.actions, seconds,
                 static_cast<unsigned long long>(run.seed));
     std::fflush(stdout);

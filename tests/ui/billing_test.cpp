@@ -10,9 +10,9 @@
 #include <QColor>
 #include <QMetaObject>
 
+#include <QQuickItem>
 #include <cmath>
 #include <functional>
-#include <QQuickItem>
 
 using namespace corvel;
 using namespace corvel::test;
@@ -140,8 +140,7 @@ private slots:
         QCOMPARE(vm.methodValueAt(3), QString("City Ledger"));
         QCOMPARE(vm.methodValueAt(-1), QString("Credit Card"));
         QCOMPARE(vm.chargeCategories().size(), 5);
-        QCOMPARE(vm.paymentMethods().value(1).toMap().value("text").toString(),
-                 QString("Cash at Front Desk"));
+        QCOMPARE(vm.paymentMethods().value(1).toMap().value("text").toString(), QString("Cash at Front Desk"));
     }
 
     void amountTextsInBothDialogs_data()
@@ -254,17 +253,21 @@ private slots:
         QTest::addColumn<int>("property");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("folio 1600x900") << "views/FolioView.qml" << "folioTable" << -1 << 4 << QSize(1600, 900);
-        QTest::newRow("folio 1280x720") << "views/FolioView.qml" << "folioTable" << -1 << 4 << QSize(1280, 720);
-        QTest::newRow("folio 900x600") << "views/FolioView.qml" << "folioTable" << -1 << 4 << QSize(900, 600);
-        QTest::newRow("mall 1600x900") << "views/MallView.qml" << "leaseTable" << kMallPropertyIndex << 3
-                                       << QSize(1600, 900);
-        QTest::newRow("mall 1280x720") << "views/MallView.qml" << "leaseTable" << kMallPropertyIndex << 3
-                                       << QSize(1280, 720);
+        QTest::newRow("folio 1600x900") << "views/FolioView.qml"
+                                        << "folioTable" << -1 << 4 << QSize(1600, 900);
+        QTest::newRow("folio 1280x720") << "views/FolioView.qml"
+                                        << "folioTable" << -1 << 4 << QSize(1280, 720);
+        QTest::newRow("folio 900x600") << "views/FolioView.qml"
+                                       << "folioTable" << -1 << 4 << QSize(900, 600);
+        QTest::newRow("mall 1600x900") << "views/MallView.qml"
+                                       << "leaseTable" << kMallPropertyIndex << 3 << QSize(1600, 900);
+        QTest::newRow("mall 1280x720") << "views/MallView.qml"
+                                       << "leaseTable" << kMallPropertyIndex << 3 << QSize(1280, 720);
         // The screen's own width inside the shell of a 1280 x 720 window (rail 256).
-        QTest::newRow("mall in a 1280 window") << "views/MallView.qml" << "leaseTable" << kMallPropertyIndex << 3
-                                               << QSize(1280 - 256, 720);
-        QTest::newRow("no leases 1600x900") << "views/MallView.qml" << "leaseTable" << -1 << 0 << QSize(1600, 900);
+        QTest::newRow("mall in a 1280 window") << "views/MallView.qml"
+                                               << "leaseTable" << kMallPropertyIndex << 3 << QSize(1280 - 256, 720);
+        QTest::newRow("no leases 1600x900") << "views/MallView.qml"
+                                            << "leaseTable" << -1 << 0 << QSize(1600, 900);
     }
     void tablesGrowWithTheirRowsInsideAScrollingPage()
     {
@@ -301,7 +304,8 @@ private slots:
         QCoreApplication::processEvents();
         const QRectF shown = card->mapRectToItem(page, QRectF(0, 0, card->width(), card->height()));
         QVERIFY2(shown.bottom() <= page->height() + 0.5 && shown.top() > -card->height(),
-                 qPrintable(QStringLiteral("card %1..%2, page %3").arg(shown.top()).arg(shown.bottom()).arg(page->height())));
+                 qPrintable(
+                     QStringLiteral("card %1..%2, page %3").arg(shown.top()).arg(shown.bottom()).arg(page->height())));
         if (rows > 0) {
             QQuickItem* last = nullptr;
             for (QQuickItem* child : list->property("contentItem").value<QQuickItem*>()->childItems())
@@ -337,12 +341,11 @@ private slots:
         auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
         QVERIFY(view.item);
         QStringList texts = visibleTexts(view.item);
-        for (const char* t : {"FOL-2026-1001", "OPEN", "$120.00", "$620.00", "$500.00", "12.0%",
-                              "PAYMENT CARD", "-$500.00", "Itemized Folio Transactions"})
+        for (const char* t : {"FOL-2026-1001", "OPEN", "$120.00", "$620.00", "$500.00", "12.0%", "PAYMENT CARD",
+                              "-$500.00", "Itemized Folio Transactions"})
             QVERIFY2(texts.contains(t), t);
         QVERIFY(texts.contains("Guest: Lena Farrow \u2022 Room: 102 \u2022 Currency: USD"));
-        QCOMPARE(findItem(view.item, "folioBalance")->property("color").value<QColor>(),
-                 QColor(0xB9, 0x1C, 0x1C));
+        QCOMPARE(findItem(view.item, "folioBalance")->property("color").value<QColor>(), QColor(0xB9, 0x1C, 0x1C));
 
         // Charge: spa, 75.00 at the hotel's 12 %.
         click(findItem(view.item, "postChargeButton"));
@@ -385,11 +388,9 @@ private slots:
         QVERIFY(!popupVisible(view.item, "paymentDialog"));
         QCOMPARE(paid.text(), QString("\u2713 Collected $204.00 via Cash!"));
         texts = visibleTexts(view.item);
-        for (const char* t : {"SETTLED", "$0.00", "$704.00", "-$204.00",
-                              "Payment collected via Cash"})
+        for (const char* t : {"SETTLED", "$0.00", "$704.00", "-$204.00", "Payment collected via Cash"})
             QVERIFY2(texts.contains(t), t);
-        QCOMPARE(findItem(view.item, "folioBalance")->property("color").value<QColor>(),
-                 QColor(0x04, 0x78, 0x57));
+        QCOMPARE(findItem(view.item, "folioBalance")->property("color").value<QColor>(), QColor(0x04, 0x78, 0x57));
         QCOMPARE(list->property("count").toInt(), 6);
 
         // Reopening starts from the defaults again and reads the new balance.
@@ -401,8 +402,7 @@ private slots:
 
     void longAndMixedTextsStayInTheirCells()
     {
-        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}},
-                             900, 720);
+        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}}, 900, 720);
         QVERIFY(view.item);
         QString longText;
         while (longText.size() < 2000)
@@ -434,8 +434,7 @@ private slots:
         QCOMPARE(revenue.size(), 3);
         QCOMPARE(revenue[0].toMap().value("amount").toString(), QString("$412500.00"));
         QCOMPARE(revenue[1].toMap().value("amount").toString(), QString("$78900.00"));
-        QCOMPARE(revenue[2].toMap().value("text").toString(),
-                 QString("4040 - Commercial Mall Leases & CAM Fees"));
+        QCOMPARE(revenue[2].toMap().value("text").toString(), QString("4040 - Commercial Mall Leases & CAM Fees"));
         QCOMPARE(revenue[2].toMap().value("amount").toString(), QString("$6700.00"));
         const QVariantList expenses = vm.expenseLines();
         QCOMPARE(expenses.size(), 2);
@@ -459,8 +458,7 @@ private slots:
     {
         ui::AccountingViewModel vm;
         vm.setStore(m_store.get());
-        QCOMPARE(vm.auditLine(),
-                 QString("Ready to close business date: 2026-10-15 \u2022 2 In-House Rooms"));
+        QCOMPARE(vm.auditLine(), QString("Ready to close business date: 2026-10-15 \u2022 2 In-House Rooms"));
         QCOMPARE(vm.roomRevenueText(), QString("$14880.0"));
         QCOMPARE(vm.lodgingTaxText(), QString("$1785.60"));
         const MessageProbe probe;
@@ -541,8 +539,7 @@ private slots:
         QCOMPARE(tabs->property("currentIndex").toInt(), 1);
         QVERIFY(!findItem(view.item, "accountList")->isVisible());
         QVERIFY(visibleTexts(view.item).contains("$14880.0"));
-        QVERIFY(visibleTexts(view.item).contains(
-            "Ready to close business date: 2026-10-15 \u2022 2 In-House Rooms"));
+        QVERIFY(visibleTexts(view.item).contains("Ready to close business date: 2026-10-15 \u2022 2 In-House Rooms"));
 
         const MessageProbe probe;
         click(findItem(view.item, "runAuditButton"));
@@ -609,11 +606,21 @@ private slots:
         QTest::addColumn<QString>("rent");
         QTest::addColumn<QString>("rentText");
         QTest::addColumn<QString>("rentTotal");
-        QTest::newRow("default") << "3500.00" << "$3500.00" << "$22200 / mo";
-        QTest::newRow("letters") << "abc" << "$3500.00" << "$22200 / mo";
-        QTest::newRow("infinite") << "inf" << "$3500.00" << "$22200 / mo";
-        QTest::newRow("negative") << "-100" << "$-100.00" << "$18600 / mo";
-        QTest::newRow("zero") << "0" << "$0.00" << "$18700 / mo";
+        QTest::newRow("default") << "3500.00"
+                                 << "$3500.00"
+                                 << "$22200 / mo";
+        QTest::newRow("letters") << "abc"
+                                 << "$3500.00"
+                                 << "$22200 / mo";
+        QTest::newRow("infinite") << "inf"
+                                  << "$3500.00"
+                                  << "$22200 / mo";
+        QTest::newRow("negative") << "-100"
+                                  << "$-100.00"
+                                  << "$18600 / mo";
+        QTest::newRow("zero") << "0"
+                              << "$0.00"
+                              << "$18700 / mo";
     }
     void newLeaseRentTexts()
     {
@@ -671,8 +678,8 @@ private slots:
         auto view = loadView("views/MallView.qml", {{"store", QVariant::fromValue(m_store.get())}});
         QVERIFY(view.item);
         QStringList texts = visibleTexts(view.item);
-        for (const char* t : {"3 Stores", "$18700 / mo", "$1800 / mo", "G-12", "120.0 m\u00B2",
-                              "Contact: Oskar Penhale", "ACTIVE"})
+        for (const char* t :
+             {"3 Stores", "$18700 / mo", "$1800 / mo", "G-12", "120.0 m\u00B2", "Contact: Oskar Penhale", "ACTIVE"})
             QVERIFY2(texts.contains(t), t);
         click(findItem(view.item, "addStoreLeaseButton"));
         settle(250);
@@ -689,8 +696,8 @@ private slots:
         settle(250);
         QVERIFY(!popupVisible(view.item, "newLeaseDialog"));
         texts = visibleTexts(view.item);
-        for (const char* t : {"4 Stores", "$22200 / mo", "$2150 / mo", "Nova Optics", "85.0 m\u00B2",
-                              "$3500.00", "2028-09-30"})
+        for (const char* t :
+             {"4 Stores", "$22200 / mo", "$2150 / mo", "Nova Optics", "85.0 m\u00B2", "$3500.00", "2028-09-30"})
             QVERIFY2(texts.contains(t), t);
     }
 };

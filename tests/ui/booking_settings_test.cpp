@@ -10,14 +10,14 @@
 #include "message_service.h"
 #include "qt_convert.h"
 
-#include <QColor>
 #include <QClipboard>
+#include <QColor>
 #include <QGuiApplication>
-#include <QMimeData>
-#include <QSignalSpy>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 using namespace corvel;
 using namespace corvel::test;
@@ -49,8 +49,7 @@ private:
 
     void load(const char* path)
     {
-        m_view = loadView(QString::fromUtf8(path), {{"store", QVariant::fromValue(m_store.get())}},
-                          1500, 2000);
+        m_view = loadView(QString::fromUtf8(path), {{"store", QVariant::fromValue(m_store.get())}}, 1500, 2000);
         QVERIFY(m_view.item);
     }
     QQuickItem* item(const QString& name) const { return findItem(m_view.item, name); }
@@ -111,7 +110,11 @@ private slots:
         const QRectF b = badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height()));
         // On the title's line, right after it, inside the window.
         QVERIFY2(b.top() >= t.top() - 0.5 && b.bottom() <= t.bottom() + 0.5,
-                 qPrintable(QStringLiteral("title %1..%2, badge %3..%4").arg(t.top()).arg(t.bottom()).arg(b.top()).arg(b.bottom())));
+                 qPrintable(QStringLiteral("title %1..%2, badge %3..%4")
+                                .arg(t.top())
+                                .arg(t.bottom())
+                                .arg(b.top())
+                                .arg(b.bottom())));
         QVERIFY(b.left() > t.right() && b.left() - t.right() <= 12.5);
         QVERIFY(b.right() <= width);
         // The buttons share the title's row only when everything fits beside it.
@@ -127,8 +130,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("size");
-        QTest::newRow("test response") << "testApiButton" << "testApiDialog" << 20;
-        QTest::newRow("package") << "downloadWebsiteButton" << "packageDialog" << 22;
+        QTest::newRow("test response") << "testApiButton"
+                                       << "testApiDialog" << 20;
+        QTest::newRow("package") << "downloadWebsiteButton"
+                                 << "packageDialog" << 22;
     }
     void dialogTitleIconsHaveTheirSizes()
     {
@@ -167,13 +172,20 @@ private slots:
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("booking website")
-            << kBookingView << "keyText" << "revealButton" << "text" << "Reveal" << "Hide"
-            << "copyKeyButton" << "\u2713 API Key copied to clipboard!" << QColor(0xFF1A73E8);
-        QTest::newRow("settings")
-            << kSettingsView << "settingsKeyText" << "settingsRevealButton" << "tooltip"
-            << "Reveal Key" << "Hide Key" << "settingsCopyKeyButton"
-            << "\u2713 Tenant API Key copied to clipboard!" << QColor(0xFF10B981);
+        QTest::newRow("booking website") << kBookingView << "keyText"
+                                         << "revealButton"
+                                         << "text"
+                                         << "Reveal"
+                                         << "Hide"
+                                         << "copyKeyButton"
+                                         << "\u2713 API Key copied to clipboard!" << QColor(0xFF1A73E8);
+        QTest::newRow("settings") << kSettingsView << "settingsKeyText"
+                                  << "settingsRevealButton"
+                                  << "tooltip"
+                                  << "Reveal Key"
+                                  << "Hide Key"
+                                  << "settingsCopyKeyButton"
+                                  << "\u2713 Tenant API Key copied to clipboard!" << QColor(0xFF10B981);
     }
     void keyCard()
     {
@@ -214,8 +226,7 @@ private slots:
         // Marked as a secret for clipboard managers.
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied);
-        QCOMPARE(copied->data(QString::fromLatin1(ui::ClipboardService::kSecretHintFormat)),
-                 QByteArray("secret"));
+        QCOMPARE(copied->data(QString::fromLatin1(ui::ClipboardService::kSecretHintFormat)), QByteArray("secret"));
         QCOMPARE(messages()->serial(), serial + 1);
         QCOMPARE(messages()->text(), message);
         QCOMPARE(messages()->color(), colour);
@@ -239,8 +250,7 @@ private slots:
         const int serial = messages()->serial();
         openAndSettle(button);
         QVERIFY(isOpen("regenerateDialog"));
-        QCOMPARE(dialog("regenerateDialog")->property("title").toString(),
-                 QString("Regenerate Public API Key?"));
+        QCOMPARE(dialog("regenerateDialog")->property("title").toString(), QString("Regenerate Public API Key?"));
         click(inDialog("regenerateDialog", "regenerateCancelButton"));
         settle(300);
         QVERIFY(!isOpen("regenerateDialog"));
@@ -293,8 +303,7 @@ private slots:
         load(kSettingsView);
         const QString before = key();
         openAndSettle("settingsRegenerateButton");
-        QCOMPARE(textOf(inDialog("regenerateDialog", "regenerateConfirmButton")),
-                 QString("Regenerate Key"));
+        QCOMPARE(textOf(inDialog("regenerateDialog", "regenerateConfirmButton")), QString("Regenerate Key"));
         click(inDialog("regenerateDialog", "regenerateConfirmButton"));
         settle(300);
         const QString now = key();
@@ -332,9 +341,11 @@ private slots:
         QVERIFY(!item("pill_overview")->property("selected").toBool());
 
         // GET blue, POST green.
-        const QList<QPair<QString, QColor>> methods = {
-            {"GET", QColor(0xFF1A73E8)}, {"GET", QColor(0xFF1A73E8)}, {"POST", QColor(0xFF10B981)},
-            {"POST", QColor(0xFF10B981)}, {"GET", QColor(0xFF1A73E8)}};
+        const QList<QPair<QString, QColor>> methods = {{"GET", QColor(0xFF1A73E8)},
+                                                       {"GET", QColor(0xFF1A73E8)},
+                                                       {"POST", QColor(0xFF10B981)},
+                                                       {"POST", QColor(0xFF10B981)},
+                                                       {"GET", QColor(0xFF1A73E8)}};
         for (int i = 0; i < methods.size(); ++i) {
             QQuickItem* badge = item(QStringLiteral("method_%1").arg(i));
             QVERIFY(badge);
@@ -389,8 +400,7 @@ private slots:
     void baseUrlCopiesTheAddress()
     {
         load(kBookingView);
-        QCOMPARE(textOf(item("baseUrlText")),
-                 QString("https://cloud.example.test/backend/index.php/api/v1/public"));
+        QCOMPARE(textOf(item("baseUrlText")), QString("https://cloud.example.test/backend/index.php/api/v1/public"));
         QCOMPARE(textOf(item("prefixLine")), QString("Mapped to dynamic tenant table prefix: D101"));
         click(item("copyBaseUrlButton"));
         QCOMPARE(clipboard()->text(), QString("https://cloud.example.test/backend/index.php/api/v1/public"));
@@ -407,8 +417,8 @@ private slots:
         QTest::addColumn<QString>("expectedName");
         QTest::newRow("seed hotel") << 0 << QString() << "The Grand Azure Luxury Hotel";
         QTest::newRow("apartments") << 1 << QString() << "Azure Horizon Serviced Apartments";
-        QTest::newRow("quote and backslash")
-            << -1 << "The \"Blue\" Inn \\ Annex" << "The \"Blue\" Inn \\ Annex";
+        QTest::newRow("quote and backslash") << -1 << "The \"Blue\" Inn \\ Annex"
+                                             << "The \"Blue\" Inn \\ Annex";
     }
     void testResponseIsValidJsonWithTheStoreValues()
     {
@@ -461,13 +471,12 @@ private slots:
         const int serial = messages()->serial();
         openAndSettle(opener);
         QVERIFY(isOpen("packageDialog"));
-        QVERIFY(textOf(inDialog("packageDialog", "packageKeyLine")) ==
-                "Pre-configured with your API Key: " + key());
+        QVERIFY(textOf(inDialog("packageDialog", "packageKeyLine")) == "Pre-configured with your API Key: " + key());
         QCOMPARE(textOf(inDialog("packageDialog", "packageEndpointLine")),
                  QString("API Endpoint: https://cloud.example.test/backend/index.php/api/v1/public"));
         const QStringList texts = visibleTexts(dialog("packageDialog")->property("contentItem").value<QQuickItem*>());
-        QVERIFY(texts.contains(
-            "\u2022 Luxury responsive booking portal customized with The Grand Azure Luxury Hotel."));
+        QVERIFY(
+            texts.contains("\u2022 Luxury responsive booking portal customized with The Grand Azure Luxury Hotel."));
         QVERIFY(texts.contains("README.md"));
 
         click(inDialog("packageDialog", "packageCancelButton"));
@@ -481,8 +490,8 @@ private slots:
         settle(300);
         QVERIFY(!isOpen("packageDialog"));
         QVERIFY(clipboard()->text() == key());
-        QVERIFY(messages()->text() == "\u2713 Package ready! API Key \"" + key() +
-                                          "\" copied. Files located in `h:/pms/booking-site/`.");
+        QVERIFY(messages()->text() ==
+                "\u2713 Package ready! API Key \"" + key() + "\" copied. Files located in `h:/pms/booking-site/`.");
         QCOMPARE(messages()->color(), QColor(0xFF10B981));
         QCOMPARE(messages()->durationMs(), 4000);
     }
@@ -502,7 +511,8 @@ private slots:
         const QString clip = clipboard()->text();
         openAndSettle(opener);
         QVERIFY(isOpen("publishGuideDialog"));
-        const QStringList texts = visibleTexts(dialog("publishGuideDialog")->property("contentItem").value<QQuickItem*>());
+        const QStringList texts =
+            visibleTexts(dialog("publishGuideDialog")->property("contentItem").value<QQuickItem*>());
         QVERIFY(texts.contains("1. Standalone Domain (e.g. " + ui::q(std::string(kExampleBookingHost)) + "):"));
         QVERIFY(texts.contains("3. Styling & Personalization:"));
         click(inDialog("publishGuideDialog", "guideUnderstoodButton"));
@@ -587,8 +597,7 @@ private slots:
         m_view = {};
         load(kSettingsView);
         click(item("category_property_profile"));
-        QCOMPARE(item("profileNameField")->property("text").toString(),
-                 QString("Azure Horizon Serviced Apartments"));
+        QCOMPARE(item("profileNameField")->property("text").toString(), QString("Azure Horizon Serviced Apartments"));
     }
 
     void staffListShowsEveryLoginWithItsRole()
@@ -623,10 +632,7 @@ private:
     LoadedView m_view;
     WarningGuard* m_guard = nullptr;
 
-    ui::ShellModel* shell() const
-    {
-        return m_view.item->property("model").value<ui::ShellModel*>();
-    }
+    ui::ShellModel* shell() const { return m_view.item->property("model").value<ui::ShellModel*>(); }
     QQuickItem* screen() const { return m_view.item->property("screen").value<QQuickItem*>(); }
     QObject* vm() const { return screen()->property("viewModel").value<QObject*>(); }
     QQuickItem* item(const QString& name) const { return findItem(screen(), name); }
@@ -641,8 +647,7 @@ private slots:
     {
         m_guard = new WarningGuard();
         m_store = makeStore();
-        m_view = loadView("shell/NavigationShell.qml",
-                          {{"store", QVariant::fromValue(m_store.get())}}, 1600, 1800);
+        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}}, 1600, 1800);
         QVERIFY(m_view.item);
     }
     void cleanup()
@@ -667,16 +672,14 @@ private slots:
         QVERIFY(vm()->property("keyRevealed").toBool());
         QCOMPARE(vm()->property("activeSection").toString(), QString("branding"));
         QCOMPARE(vm()->property("selectedBrandColor").value<QColor>(), QColor(0xFF00897B));
-        QVERIFY(item("keyText")->property("text").toString() ==
-                ui::q(m_store->state().tenantApiKey()));
+        QVERIFY(item("keyText")->property("text").toString() == ui::q(m_store->state().tenantApiKey()));
 
         show("dashboard");
         show("booking_site");
         QVERIFY(!vm()->property("keyRevealed").toBool());
         QCOMPARE(vm()->property("activeSection").toString(), QString("overview"));
         QCOMPARE(vm()->property("selectedBrandColor").value<QColor>(), QColor(0xFF1A73E8));
-        QVERIFY(item("keyText")->property("text").toString() ==
-                ui::q(maskApiKey(m_store->state().tenantApiKey())));
+        QVERIFY(item("keyText")->property("text").toString() == ui::q(maskApiKey(m_store->state().tenantApiKey())));
     }
 
     void settingsStateResetsOnLeaving()

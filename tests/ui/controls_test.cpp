@@ -64,7 +64,6 @@ class ControlsTest : public QObject {
         QTest::newRow("dark") << true << QColor("#4F46E5") << QColor("#9CA3AF") << QColor("#6B7280");
     }
 
-
 private slots:
     void init()
     {
@@ -172,10 +171,10 @@ private slots:
                                           << "fillColor" << QColor("#1A73E8") << QColor("#1A73E8");
         QTest::newRow("check-in button") << "reservations" << QStringList{"reservationCard3", "checkInButton"}
                                          << "fillColor" << QColor("#10B981") << QColor("#10B981");
-        QTest::newRow("staff table card") << "staff_rbac" << QStringList{"staffTable"} << "color" << QColor("#FFFFFF")
-                                          << QColor("#182038");
-        QTest::newRow("current login's row") << "staff_rbac" << QStringList{"staffRow1"} << "color"
-                                             << alpha("#E8F0FE", 0.4) << alpha("#FFFFFF", 0.03);
+        QTest::newRow("staff table card")
+            << "staff_rbac" << QStringList{"staffTable"} << "color" << QColor("#FFFFFF") << QColor("#182038");
+        QTest::newRow("current login's row")
+            << "staff_rbac" << QStringList{"staffRow1"} << "color" << alpha("#E8F0FE", 0.4) << alpha("#FFFFFF", 0.03);
         QTest::newRow("role pill fill") << "staff_rbac" << QStringList{"staffRow2", "rolePill"} << "color"
                                         << QColor("#E8F0FE") << QColor("#182038");
         QTest::newRow("role pill border") << "staff_rbac" << QStringList{"staffRow2", "rolePill"} << "border.color"
@@ -184,12 +183,12 @@ private slots:
                                               << QColor("#E2E8F0") << QColor("#334155");
         QTest::newRow("current login's avatar") << "staff_rbac" << QStringList{"staffRow1", "staffAvatar"} << "color"
                                                 << QColor("#1A73E8") << QColor("#1A73E8");
-        QTest::newRow("switcher line") << "switcher" << QStringList{"switcherSubtitle"} << "color"
-                                       << QColor("#475569") << QColor("#9CA3AF");
+        QTest::newRow("switcher line") << "switcher" << QStringList{"switcherSubtitle"} << "color" << QColor("#475569")
+                                       << QColor("#9CA3AF");
         QTest::newRow("switcher current avatar") << "switcher" << QStringList{"switcherRow1", "switcherAvatar"}
                                                  << "color" << QColor("#1A73E8") << QColor("#1A73E8");
-        QTest::newRow("switcher other avatar") << "switcher" << QStringList{"switcherRow2", "switcherAvatar"}
-                                               << "color" << alpha("#9E9E9E", 0.3) << alpha("#9E9E9E", 0.3);
+        QTest::newRow("switcher other avatar") << "switcher" << QStringList{"switcherRow2", "switcherAvatar"} << "color"
+                                               << alpha("#9E9E9E", 0.3) << alpha("#9E9E9E", 0.3);
         QTest::newRow("switcher name") << "switcher" << QStringList{"switcherRow2", "switcherName"} << "color"
                                        << QColor("#0F172A") << QColor("#F9FAFB");
     }

@@ -59,10 +59,10 @@ private:
 
     void load(const QString& file, int width = 1280, int height = 800)
     {
-        m_view = loadView(QStringLiteral("views/") + file,
-                          {{"store", QVariant::fromValue(m_store.get())},
-                           {"shell", QVariant::fromValue(m_shell.get())}},
-                          width, height);
+        m_view =
+            loadView(QStringLiteral("views/") + file,
+                     {{"store", QVariant::fromValue(m_store.get())}, {"shell", QVariant::fromValue(m_shell.get())}},
+                     width, height);
         QVERIFY(m_view.item);
         settle(50);
     }
@@ -103,8 +103,7 @@ private slots:
         QCOMPARE(textOf(m_view.item, "kpiSub3"), QString("48 In-house guests"));
         QCOMPARE(textOf(m_view.item, "rolePill"), QString("SUPER ADMINISTRATOR"));
         QCOMPARE(textOf(m_view.item, "greeting"), QString("Good day, Gregor Ashdown!"));
-        QCOMPARE(textOf(m_view.item, "bannerProperty"),
-                 QString("Property: The Grand Azure Luxury Hotel"));
+        QCOMPARE(textOf(m_view.item, "bannerProperty"), QString("Property: The Grand Azure Luxury Hotel"));
         const QStringList bookings = listTexts(m_view.item, "bookingsList");
         QVERIFY2(bookings.contains("Deluxe Ocean King (Unit 102) \u2022 Ref: BK-2026-001"),
                  qPrintable(bookings.join('|')));
@@ -238,8 +237,7 @@ private slots:
         QVERIFY(selector);
         QCOMPARE(selector->property("currentIndex").toInt(), index);
         // What the selector shows: the entry's text, or nothing for the other roles.
-        const QStringList names{"Super Admin", "Front Desk Agent", "Chief Accountant",
-                                "Mall Manager", "Housekeeper"};
+        const QStringList names{"Super Admin", "Front Desk Agent", "Chief Accountant", "Mall Manager", "Housekeeper"};
         const QStringList shown = visibleTexts(selector);
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(shown.contains(names[i]), i == index);
@@ -283,10 +281,14 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("module");
-        QTest::newRow("new reservation") << "newReservationButton" << "reservations";
-        QTest::newRow("tape chart") << "tapeChartButton" << "tape_chart";
-        QTest::newRow("view all") << "viewAllButton" << "reservations";
-        QTest::newRow("room matrix") << "roomMatrixButton" << "tape_chart";
+        QTest::newRow("new reservation") << "newReservationButton"
+                                         << "reservations";
+        QTest::newRow("tape chart") << "tapeChartButton"
+                                    << "tape_chart";
+        QTest::newRow("view all") << "viewAllButton"
+                                  << "reservations";
+        QTest::newRow("room matrix") << "roomMatrixButton"
+                                     << "tape_chart";
     }
     void dashboardQuickActionsNavigate()
     {
@@ -340,17 +342,28 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("refs");
         const QStringList all{"BK-2026-001", "BK-2026-002", "BK-2026-003"};
-        QTest::newRow("all") << "all" << "" << all;
-        QTest::newRow("checked in") << "checked_in" << "" << QStringList{"BK-2026-001", "BK-2026-002"};
-        QTest::newRow("confirmed") << "confirmed" << "" << QStringList{"BK-2026-003"};
-        QTest::newRow("checked out") << "checked_out" << "" << QStringList{};
-        QTest::newRow("lower-case ref") << "all" << "bk-2026-002" << QStringList{"BK-2026-002"};
-        QTest::newRow("name in capitals") << "all" << "LENA" << QStringList{"BK-2026-001"};
-        QTest::newRow("one blank") << "all" << " " << all;
-        QTest::newRow("blank not trimmed") << "all" << " lena" << QStringList{};
-        QTest::newRow("phone not searched") << "all" << "+1" << QStringList{};
-        QTest::newRow("email not searched") << "all" << "example.com" << QStringList{};
-        QTest::newRow("both filters") << "checked_in" << "ines" << QStringList{};
+        QTest::newRow("all") << "all"
+                             << "" << all;
+        QTest::newRow("checked in") << "checked_in"
+                                    << "" << QStringList{"BK-2026-001", "BK-2026-002"};
+        QTest::newRow("confirmed") << "confirmed"
+                                   << "" << QStringList{"BK-2026-003"};
+        QTest::newRow("checked out") << "checked_out"
+                                     << "" << QStringList{};
+        QTest::newRow("lower-case ref") << "all"
+                                        << "bk-2026-002" << QStringList{"BK-2026-002"};
+        QTest::newRow("name in capitals") << "all"
+                                          << "LENA" << QStringList{"BK-2026-001"};
+        QTest::newRow("one blank") << "all"
+                                   << " " << all;
+        QTest::newRow("blank not trimmed") << "all"
+                                           << " lena" << QStringList{};
+        QTest::newRow("phone not searched") << "all"
+                                            << "+1" << QStringList{};
+        QTest::newRow("email not searched") << "all"
+                                            << "example.com" << QStringList{};
+        QTest::newRow("both filters") << "checked_in"
+                                      << "ines" << QStringList{};
     }
     void reservationsFilter()
     {
@@ -371,8 +384,10 @@ private slots:
         QCOMPARE(model->searchText(), search);
         QStringList shown;
         for (int i = 0; i < model->reservations()->count(); ++i)
-            shown << model->reservations()->index(i, 0).data(
-                         model->reservations()->roleNames().key("bookingRef")).toString();
+            shown << model->reservations()
+                         ->index(i, 0)
+                         .data(model->reservations()->roleNames().key("bookingRef"))
+                         .toString();
         QCOMPARE(shown, refs);
         QCOMPARE(textOf(m_view.item, "bookingsCount"), QString("%1 Bookings Found").arg(refs.size()));
         QCOMPARE(findItem(m_view.item, "noReservationsText")->isVisible(), refs.isEmpty());
@@ -382,11 +397,9 @@ private slots:
     {
         load("ReservationsView.qml");
         const QStringList texts = visibleTexts(findItem(m_view.item, "reservationList"));
-        for (const char* t : {"Lena Farrow", "PLATINUM", "GOLD", "SILVER", "$1120.00", "$280/night",
-                              "$450/night",
+        for (const char* t : {"Lena Farrow", "PLATINUM", "GOLD", "SILVER", "$1120.00", "$280/night", "$450/night",
                               "Executive Double Suite (Unit 202) \u2022 Dates: 2026-10-14 \u2192 2026-10-17",
-                              "Ref: BK-2026-001 \u2022 Folio Bal: $120.00",
-                              "Ref: BK-2026-002 \u2022 Folio Bal: $0.00"})
+                              "Ref: BK-2026-001 \u2022 Folio Bal: $120.00", "Ref: BK-2026-002 \u2022 Folio Bal: $0.00"})
             QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
         // Owed balance in red, settled in green (light theme).
         auto* owed = findItem(findItem(m_view.item, "reservationCard1"), "refLine");
@@ -474,8 +487,7 @@ private slots:
         QVERIFY(!findItem(m_view.item, "checkInRoomBox")->isVisible());
         auto* confirm = findItem(m_view.item, "confirmCheckInButton");
         QVERIFY(!confirm->isEnabled());
-        QCOMPARE(findItem(m_view.item, "noRoomText")->property("color").value<QColor>(),
-                 QColor(0xFFB91C1C));
+        QCOMPARE(findItem(m_view.item, "noRoomText")->property("color").value<QColor>(), QColor(0xFFB91C1C));
         // Enter cannot check in either.
         QTest::keyClick(m_view.window.get(), Qt::Key_Return);
         settle(100);
@@ -591,8 +603,8 @@ private slots:
     {
         load("TapeChartView.qml", 1400, 900);
         const QStringList texts = visibleTexts(findItem(m_view.item, "unitGrid"));
-        for (const char* t : {"Guest: Lena Farrow", "Awaiting Housekeeper", "$280 / night",
-                              "$1250 / night", "Floor 1 \u2022 East Wing", "RESERVED"})
+        for (const char* t : {"Guest: Lena Farrow", "Awaiting Housekeeper", "$280 / night", "$1250 / night",
+                              "Floor 1 \u2022 East Wing", "RESERVED"})
             QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
         auto* tile = findItem(m_view.item, "unitCard_Unit 101");
         QVERIFY(tile->width() <= 260.0);
@@ -610,8 +622,7 @@ private slots:
                                    << "Current Status: AVAILABLE \u2022 Base Rate: $280.0/nt";
         QTest::newRow("occupied") << "102" << QStringList{"folio", "checkout"}
                                   << "Current Status: OCCUPIED \u2022 Base Rate: $280.0/nt";
-        QTest::newRow("dirty") << "103" << QStringList{"clean"}
-                               << "Current Status: DIRTY \u2022 Base Rate: $280.0/nt";
+        QTest::newRow("dirty") << "103" << QStringList{"clean"} << "Current Status: DIRTY \u2022 Base Rate: $280.0/nt";
         QTest::newRow("reserved") << "202" << QStringList{"walkin"}
                                   << "Current Status: RESERVED \u2022 Base Rate: $450.0/nt";
     }
@@ -678,8 +689,7 @@ private slots:
         auto* model = vm<ui::TapeChartViewModel>();
         click(findItem(m_view.item, "unitCard_Unit 102"));
         settle(300);
-        QCOMPARE(model->sheetActions().first().toMap().value("subtitle").toString(),
-                 QString("Guest: Active Guest"));
+        QCOMPARE(model->sheetActions().first().toMap().value("subtitle").toString(), QString("Guest: Active Guest"));
         const int serial = ui::MessageService::instance()->serial();
         QSignalSpy changes(m_store.get(), &ui::Store::changed);
         click(findItem(m_view.item, "sheetAction_checkout"));
@@ -694,8 +704,12 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("module");
-        QTest::newRow("folio") << "102" << "folio" << "folio";
-        QTest::newRow("walk-in") << "202" << "walkin" << "reservations";
+        QTest::newRow("folio") << "102"
+                               << "folio"
+                               << "folio";
+        QTest::newRow("walk-in") << "202"
+                                 << "walkin"
+                                 << "reservations";
     }
     void tapeChartNavigation()
     {
@@ -720,8 +734,8 @@ private slots:
         QCOMPARE(textOf(m_view.item, "housekeepingHeader"),
                  QString("The Grand Azure Luxury Hotel \u2022 3 Active Clean Tasks"));
         const QStringList first = visibleTexts(findItem(m_view.item, "taskCard0"));
-        for (const char* t : {"103", "DEPARTURE CLEAN", "RUSH", "PENDING", "Start Cleaning",
-                              "Assigned To: Housekeeping Team"})
+        for (const char* t :
+             {"103", "DEPARTURE CLEAN", "RUSH", "PENDING", "Start Cleaning", "Assigned To: Housekeeping Team"})
             QVERIFY2(first.contains(t), t);
         QVERIFY(visibleTexts(findItem(m_view.item, "taskCard1")).contains("Supervisor Inspect"));
         QVERIFY(!findItem(findItem(m_view.item, "taskCard2"), "nextStatusButton")->isVisible());
@@ -733,8 +747,8 @@ private slots:
             click(findItem(findItem(m_view.item, "taskCard0"), "nextStatusButton"));
             settle();
             QCOMPARE(state().housekeepingTasks()[0].status, statuses[step].toStdString());
-            QCOMPARE(messages->text(), QString("\u2713 Unit 103 marked %1. Tape Chart room status updated.")
-                                           .arg(statuses[step]));
+            QCOMPARE(messages->text(),
+                     QString("\u2713 Unit 103 marked %1. Tape Chart room status updated.").arg(statuses[step]));
             auto* button = findItem(findItem(m_view.item, "taskCard0"), "nextStatusButton");
             if (step < 2)
                 QCOMPARE(button->property("text").toString(), labels[step]);
@@ -752,8 +766,7 @@ private slots:
         m_store->setDemoRole("front_desk");
         settle();
         for (int i = 0; i < 3; ++i)
-            QVERIFY(!findItem(findItem(m_view.item, QString("taskCard%1").arg(i)), "nextStatusButton")
-                         ->isVisible());
+            QVERIFY(!findItem(findItem(m_view.item, QString("taskCard%1").arg(i)), "nextStatusButton")->isVisible());
         QSignalSpy changes(m_store.get(), &ui::Store::changed);
         click(findItem(m_view.item, "refreshBoardButton"));
         QCOMPARE(changes.count(), 0);
@@ -780,8 +793,7 @@ private slots:
 
     void checkInAndCheckOutThroughTheScreens()
     {
-        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}},
-                          1400, 900);
+        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}}, 1400, 900);
         QVERIFY(m_view.item);
         auto* shell = m_view.item->property("model").value<ui::ShellModel*>();
         const auto screen = [this] { return m_view.item->property("screen").value<QQuickItem*>(); };
@@ -826,7 +838,8 @@ private slots:
         settle(100);
         QCOMPARE(messages->text(),
                  QString("\u2713 Lena Farrow checked out successfully. Room marked Dirty for Housekeeping."));
-        QVERIFY(visibleTexts(findItem(screen(), "reservationCard1")).contains("Ref: BK-2026-001 \u2022 Folio Bal: $0.00"));
+        QVERIFY(
+            visibleTexts(findItem(screen(), "reservationCard1")).contains("Ref: BK-2026-001 \u2022 Folio Bal: $0.00"));
 
         show("tape_chart");
         const QStringList unit102 = visibleTexts(findItem(screen(), "unitCard_Unit 102"));

@@ -53,8 +53,8 @@ QStringList nonPlainTexts(QObject* root)
         const QString text = root->property("text").toString();
         // 0 is PlainText for both Text and TextEdit.
         if (!text.isEmpty() && root->property("textFormat").toInt() != 0)
-            found << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(root->metaObject()->className()),
-                                                      text.left(60));
+            found
+                << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(root->metaObject()->className()), text.left(60));
     }
     if (auto* item = qobject_cast<QQuickItem*>(root))
         for (QQuickItem* child : item->childItems())
@@ -82,8 +82,8 @@ struct Listener {
     }
     QString url(const char* path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(QString::number(server.serverPort()),
-                                                           QString::fromLatin1(path));
+        return QStringLiteral("http://127.0.0.1:%1/%2")
+            .arg(QString::number(server.serverPort()), QString::fromLatin1(path));
     }
     // Proves the listener works: a connection of our own is seen.
     bool seesAConnection()
@@ -147,8 +147,7 @@ private slots:
         click(findItem(view.item, "applyPaymentButton"));
         QTRY_VERIFY(!popupVisible(view.item, "paymentDialog"));
         QCOMPARE(ui::MessageService::instance()->serial(), serial + 1);
-        QCOMPARE(ui::MessageService::instance()->text(),
-                 QString("\u2713 Collected $120.00 via Credit Card!"));
+        QCOMPARE(ui::MessageService::instance()->text(), QString("\u2713 Collected $120.00 via Credit Card!"));
         QCOMPARE(textOf(view.item, "folioStatus"), QString("SETTLED"));
         QCOMPARE(textOf(view.item, "folioBalance"), QString("$0.00"));
         QCOMPARE(m_store->state().activeFolio()->balance, 0.0);
@@ -156,8 +155,7 @@ private slots:
 
     void dashboardFiguresUseAPoint()
     {
-        auto view = loadView("views/DashboardView.qml",
-                             {{"store", QVariant::fromValue(m_store.get())}});
+        auto view = loadView("views/DashboardView.qml", {{"store", QVariant::fromValue(m_store.get())}});
         QVERIFY(view.item);
         QCOMPARE(textOf(view.item, "kpiValue0"), QString("78.5%"));
         QCOMPARE(textOf(view.item, "kpiValue1"), QString("$310.0"));
@@ -170,8 +168,7 @@ private slots:
         m_store->switchPropertyAt(kMallPropertyIndex);
         auto view = loadView("views/MallView.qml", {{"store", QVariant::fromValue(m_store.get())}});
         QVERIFY(view.item);
-        const QString name =
-            QStringLiteral("<img src=\"%1\"><b>Bold</b>").arg(listener.url("x.png"));
+        const QString name = QStringLiteral("<img src=\"%1\"><b>Bold</b>").arg(listener.url("x.png"));
 
         click(findItem(view.item, "addStoreLeaseButton"));
         QTRY_VERIFY(popupVisible(view.item, "newLeaseDialog"));
@@ -201,10 +198,8 @@ private slots:
     {
         Listener listener;
         QQmlComponent component(&sharedEngine());
-        component.setData(QStringLiteral("import QtQuick\nImage { source: \"%1\" }")
-                              .arg(listener.url("logo.png"))
-                              .toUtf8(),
-                          QUrl());
+        component.setData(
+            QStringLiteral("import QtQuick\nImage { source: \"%1\" }").arg(listener.url("logo.png")).toUtf8(), QUrl());
         std::unique_ptr<QObject> image(component.create());
         QVERIFY2(image, qPrintable(component.errorString()));
         // 3 is Image.Error: the request failed without a connection.
@@ -222,20 +217,18 @@ private slots:
         // Markup everywhere a user can type a name or a description.
         const std::string markup = "<i>x</i><img src=\"http://127.0.0.1:9/a.png\">";
         PmsState& state = m_store->state();
-        state.createStaffCredential("m@example.test", "<b>Staff</b>" + markup, "<u>1</u>",
-                                    "front_desk");
+        state.createStaffCredential("m@example.test", "<b>Staff</b>" + markup, "<u>1</u>", "front_desk");
         state.addReservation(buildNewReservation(state, {"<h1>Guest</h1>" + markup, "<a>", "", 3, 1.0}));
         state.addFolioCharge("spa", "<s>Charge</s>" + markup, 10.0);
-        auto view = loadView("shell/NavigationShell.qml",
-                             {{"store", QVariant::fromValue(m_store.get())}}, 1600, 900);
+        auto view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}}, 1600, 900);
         QVERIFY(view.item);
         auto* shell = view.item->property("model").value<ui::ShellModel*>();
         QVERIFY(shell);
         for (int property : {0, kMallPropertyIndex}) {
             m_store->switchPropertyAt(property);
             if (property == kMallPropertyIndex)
-                state.addMallLease({"G-99", "<b>Lease</b>" + markup, "<i>c</i>", 1.0, 1.0, 1.0,
-                                    "2030-01-01", "active"});
+                state.addMallLease(
+                    {"G-99", "<b>Lease</b>" + markup, "<i>c</i>", 1.0, 1.0, 1.0, "2030-01-01", "active"});
             for (const auto& module : moduleTable()) {
                 shell->navigateToModule(ui::q(module.key));
                 QTRY_COMPARE(shell->shownModule(), ui::q(module.key));
@@ -260,27 +253,27 @@ private slots:
                                         QStringLiteral(" Units Displayed"));
         ui::HousekeepingViewModel housekeeping;
         housekeeping.setStore(m_store.get());
-        QCOMPARE(housekeeping.headerLine(),
-                 QStringLiteral("Tower %1 %2 %L1 \u2022 ") +
-                     QString::number(m_store->state().housekeepingTasks().size()) +
-                     QStringLiteral(" Active Clean Tasks"));
+        QCOMPARE(housekeeping.headerLine(), QStringLiteral("Tower %1 %2 %L1 \u2022 ") +
+                                                QString::number(m_store->state().housekeepingTasks().size()) +
+                                                QStringLiteral(" Active Clean Tasks"));
     }
 
     void avatarInitialIsTheFirstCharacterAsRead_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initial");
-        QTest::newRow("latin") << "Ana Reyes" << "A";
+        QTest::newRow("latin") << "Ana Reyes"
+                               << "A";
         QTest::newRow("combining accent") << QString::fromUtf8("E\u0301mile") << QString::fromUtf8("E\u0301");
         QTest::newRow("flag") << QString::fromUtf8("\U0001F1E9\U0001F1EA Berlin Desk")
                               << QString::fromUtf8("\U0001F1E9\U0001F1EA");
-        QTest::newRow("family emoji")
-            << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467 Family")
-            << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
-        QTest::newRow("outside the basic plane") << QString::fromUtf8("\U0001D49Clice")
-                                                 << QString::fromUtf8("\U0001D49C");
+        QTest::newRow("family emoji") << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467 Family")
+                                      << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("outside the basic plane")
+            << QString::fromUtf8("\U0001D49Clice") << QString::fromUtf8("\U0001D49C");
         QTest::newRow("right to left") << QString::fromUtf8("\u05E2\u05D1\u05E8\u05D9") << QString::fromUtf8("\u05E2");
-        QTest::newRow("empty") << "" << "U";
+        QTest::newRow("empty") << ""
+                               << "U";
     }
     void avatarInitialIsTheFirstCharacterAsRead()
     {
@@ -298,17 +291,19 @@ private slots:
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("button");
-        QTest::newRow("booking website") << "views/BookingSiteView.qml" << "regenerateButton";
-        QTest::newRow("settings") << "views/SettingsView.qml" << "settingsRegenerateButton";
+        QTest::newRow("booking website") << "views/BookingSiteView.qml"
+                                         << "regenerateButton";
+        QTest::newRow("settings") << "views/SettingsView.qml"
+                                  << "settingsRegenerateButton";
     }
     void failedKeyRegenerationKeepsTheKeyAndSaysSo()
     {
         QFETCH(QString, view);
         QFETCH(QString, button);
         const std::string key = "crv_key_d101_0123456789abcdef0123456789abcdef0123456789abcdef";
-        auto state = std::make_unique<PmsState>(
-            DeploymentSettings{key, "https://cloud.example.test"},
-            std::make_shared<FixedClock>(kFixedEpochMs), std::make_shared<testing::FailingRandomSource>());
+        auto state = std::make_unique<PmsState>(DeploymentSettings{key, "https://cloud.example.test"},
+                                                std::make_shared<FixedClock>(kFixedEpochMs),
+                                                std::make_shared<testing::FailingRandomSource>());
         m_store = std::make_unique<ui::Store>(std::move(state));
         auto loaded = loadView(view, {{"store", QVariant::fromValue(m_store.get())}}, 1500, 2000);
         QVERIFY(loaded.item);

@@ -5,15 +5,15 @@
 
 #include "ui_test_support.h"
 
-#include "core/api_key.h"
 #include "booking_site_view_model.h"
+#include "core/api_key.h"
 #include "qt_convert.h"
 #include "settings_view_model.h"
 #include "tape_chart_view_model.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QAccessibleInterface>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QStyleHints>
@@ -60,10 +60,7 @@ private:
 
     QQuickWindow* window() const { return m_view.window.get(); }
     QQuickItem* focused() const { return window()->activeFocusItem(); }
-    ui::ShellModel* shell() const
-    {
-        return m_view.item->property("model").value<ui::ShellModel*>();
-    }
+    ui::ShellModel* shell() const { return m_view.item->property("model").value<ui::ShellModel*>(); }
     QQuickItem* screen() const { return m_view.item->property("screen").value<QQuickItem*>(); }
     QObject* popup(const char* name) const { return findByName(m_view.item, QString::fromLatin1(name)); }
     QQuickItem* item(const char* name) const { return findItem(m_view.item, QString::fromLatin1(name)); }
@@ -82,10 +79,7 @@ private:
         return findItem(popup(popupName), QString::fromLatin1(name));
     }
 
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(window(), Qt::Key(k), mods);
-    }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(window(), Qt::Key(k), mods); }
     void type(const QString& text)
     {
         for (const QChar c : text)
@@ -103,8 +97,7 @@ private:
     }
     void loadShell(int width = 1600, int height = 900)
     {
-        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}},
-                          width, height);
+        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}}, width, height);
         QVERIFY(m_view.item);
         window()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(window()));
@@ -349,8 +342,7 @@ private slots:
         key(Qt::Key_F, Qt::ControlModifier);
         QTRY_COMPARE(focused()->objectName(), QString("searchField"));
         type("Ines");
-        QTRY_COMPARE(findItem(screen(), "bookingsCount")->property("text").toString(),
-                     QString("1 Bookings Found"));
+        QTRY_COMPARE(findItem(screen(), "bookingsCount")->property("text").toString(), QString("1 Bookings Found"));
         // The list follows the filter with its next polish, which a loaded machine may delay:
         // wait until Ines Calloway's card is the only one left on the list.
         QQuickItem* list = findItem(screen(), "reservationList");
@@ -389,8 +381,7 @@ private slots:
         QVERIFY(tabTo(rail));
         QCOMPARE(accessibleName(focused()), QString("Dashboard"));
         QCOMPARE(accessibleDescription(focused()), QString("Ctrl+1"));
-        QCOMPARE(shell()->visibleModules().value(9).toMap().value("tooltip").toString(),
-                 QString("Settings (Ctrl+0)"));
+        QCOMPARE(shell()->visibleModules().value(9).toMap().value("tooltip").toString(), QString("Settings (Ctrl+0)"));
         for (int i = 0; i < 4; ++i)
             key(Qt::Key_Down);
         QCOMPARE(accessibleName(focused()), QString("Accounting (GL)"));
@@ -411,8 +402,7 @@ private slots:
         QVERIFY(tabTo(chip));
         key(Qt::Key_Return);
         QTRY_VERIFY(popup("staffSwitcher")->property("opened").toBool());
-        QTRY_COMPARE(accessibleName(focused()),
-                     QString("Gregor Ashdown, Super Administrator"));
+        QTRY_COMPARE(accessibleName(focused()), QString("Gregor Ashdown, Super Administrator"));
         key(Qt::Key_Down);
         key(Qt::Key_Down);
         const QString chosen = accessibleName(focused());
@@ -560,8 +550,8 @@ private slots:
         // A tooltip shown under the resting mouse is no pop-up: shortcuts still work.
         QQuickItem* railEntry = findByAccessibleName(m_view.item, QStringLiteral("Housekeeping"));
         QVERIFY(railEntry);
-        QTest::mouseMove(window(), railEntry->mapToScene(QPointF(railEntry->width() / 2,
-                                                                 railEntry->height() / 2)).toPoint());
+        QTest::mouseMove(window(),
+                         railEntry->mapToScene(QPointF(railEntry->width() / 2, railEntry->height() / 2)).toPoint());
         QTRY_VERIFY(shownToolTip() != nullptr);
         key(Qt::Key_5, Qt::ControlModifier);
         QTRY_COMPARE(shell()->shownModule(), QString("accounting"));
@@ -607,8 +597,7 @@ private slots:
         const QString highlighted = QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Description);
         QVERIFY(highlighted != QString("All Statuses"));
         key(Qt::Key_Return);
-        QTRY_COMPARE(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Description),
-                     highlighted);
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Description), highlighted);
     }
 
     void passwordFieldsAreNamedAndNeverShowTheirText()
@@ -671,7 +660,8 @@ private slots:
         QVERIFY(task);
         QQuickItem* next = findItem(task, "nextStatusButton");
         QVERIFY(next);
-        QVERIFY(QAccessible::queryAccessibleInterface(next)->text(QAccessible::Description)
+        QVERIFY(QAccessible::queryAccessibleInterface(next)
+                    ->text(QAccessible::Description)
                     .startsWith(QLatin1String("Unit ")));
 
         open("staff_rbac");

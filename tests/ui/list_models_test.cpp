@@ -74,14 +74,22 @@ private slots:
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("search");
-        QTest::newRow("no filter") << "all" << "";
-        QTest::newRow("confirmed") << "confirmed" << "";
-        QTest::newRow("checked in") << "checked_in" << "";
-        QTest::newRow("checked out") << "checked_out" << "";
-        QTest::newRow("search by name") << "all" << "ca";
-        QTest::newRow("search by reference") << "all" << "BK-2026-00";
-        QTest::newRow("search and status") << "confirmed" << "a";
-        QTest::newRow("search without a match") << "all" << "zzzz";
+        QTest::newRow("no filter") << "all"
+                                   << "";
+        QTest::newRow("confirmed") << "confirmed"
+                                   << "";
+        QTest::newRow("checked in") << "checked_in"
+                                    << "";
+        QTest::newRow("checked out") << "checked_out"
+                                     << "";
+        QTest::newRow("search by name") << "all"
+                                        << "ca";
+        QTest::newRow("search by reference") << "all"
+                                             << "BK-2026-00";
+        QTest::newRow("search and status") << "confirmed"
+                                           << "a";
+        QTest::newRow("search without a match") << "all"
+                                                << "zzzz";
     }
     void rowsFollowTheStoreUnderEveryFilter()
     {

@@ -28,8 +28,8 @@ class MainWindowTest : public QObject {
     bool barSettled()
     {
         QQuickItem* b = bar();
-        return b && b->isVisible()
-               && qFuzzyCompare(b->mapToScene(QPointF(0, b->height())).y() + 24, qreal(m_window->height()));
+        return b && b->isVisible() &&
+               qFuzzyCompare(b->mapToScene(QPointF(0, b->height())).y() + 24, qreal(m_window->height()));
     }
 
 private slots:

@@ -2,7 +2,6 @@
 
 #include "ui_test_support.h"
 
-
 #include "core/navigation.h"
 
 #include <QQuickItem>
@@ -23,10 +22,7 @@ private:
     {
         return m_view.item ? m_view.item->property("model").value<ui::ShellModel*>() : nullptr;
     }
-    QQuickItem* screen() const
-    {
-        return m_view.item ? m_view.item->property("screen").value<QQuickItem*>() : nullptr;
-    }
+    QQuickItem* screen() const { return m_view.item ? m_view.item->property("screen").value<QQuickItem*>() : nullptr; }
     QStringList railLabels() const
     {
         QStringList labels;
@@ -34,18 +30,14 @@ private:
             labels << v.toMap().value("label").toString();
         return labels;
     }
-    QString screenFile() const
-    {
-        return screen() ? screen()->metaObject()->className() : QString();
-    }
+    QString screenFile() const { return screen() ? screen()->metaObject()->className() : QString(); }
 
 private slots:
     void init()
     {
         m_guard = new WarningGuard();
         m_store = makeStore();
-        m_view = loadView("shell/NavigationShell.qml",
-                          {{"store", QVariant::fromValue(m_store.get())}}, 1280, 720);
+        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}}, 1280, 720);
         QVERIFY(m_view.item);
         QVERIFY(shellModel());
     }
@@ -190,8 +182,7 @@ private slots:
         QVERIFY(m_store->isDarkMode());
         QCOMPARE(screen(), before);
         QCOMPARE(screen()->objectName(), QString("kept"));
-        QCOMPARE(themeButton->property("tooltip").toString(),
-                 QString("Switch to Google Blue & White Theme"));
+        QCOMPARE(themeButton->property("tooltip").toString(), QString("Switch to Google Blue & White Theme"));
         // Another module discards the screen.
         shellModel()->navigateToModule("dashboard");
         settle();
@@ -202,11 +193,9 @@ private slots:
     void controlsExposeTheirNamesToAssistiveTechnology_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"Switch to Dark Theme", "Tenant Public Booking Website",
-                              "Tenant Settings & API Key", "Tenant Provisioning Desk",
-                              "Gregor Ashdown (Super Administrator)", "Dashboard", "Tape Chart",
-                              "Staff & Roles", "Settings", "The Grand Azure Luxury Hotel",
-                              "TENANT D101"})
+        for (const char* n : {"Switch to Dark Theme", "Tenant Public Booking Website", "Tenant Settings & API Key",
+                              "Tenant Provisioning Desk", "Gregor Ashdown (Super Administrator)", "Dashboard",
+                              "Tape Chart", "Staff & Roles", "Settings", "The Grand Azure Luxury Hotel", "TENANT D101"})
             QTest::newRow(n) << QString::fromUtf8(n);
     }
     void controlsExposeTheirNamesToAssistiveTechnology()
@@ -301,7 +290,8 @@ private slots:
             QQuickItem* sub = findItem(row, "switcherSubline");
             // A row just created for the scrolled-to place is laid out with its next polish.
             QTRY_COMPARE(notDrawnReason(sub), QString());
-            QVERIFY(sub->property("text").toString().endsWith(id <= 7 ? QString() : QString("Mall / Commercial Manager")));
+            QVERIFY(
+                sub->property("text").toString().endsWith(id <= 7 ? QString() : QString("Mall / Commercial Manager")));
             // Nothing of the row hides under the scroll bar.
             if (scrolls)
                 QVERIFY(row->mapToItem(list, QPointF(row->width(), 0)).x() <= bar->x() + 0.5);

@@ -56,8 +56,7 @@ private slots:
         m_guard = new WarningGuard();
         ui::MessageService::instance()->show({}, ui::MessageService::Kind::Info);
         m_store = makeStore();
-        m_view = loadView("shell/NavigationShell.qml",
-                          {{"store", QVariant::fromValue(m_store.get())}}, 1400, 900);
+        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}}, 1400, 900);
         QVERIFY(m_view.item);
     }
     void cleanup()
@@ -76,7 +75,9 @@ private slots:
         const QStringList texts = visibleTexts(screen());
         QCOMPARE(texts.count("ACTIVE NOW"), 1);
         QCOMPARE(texts.count("Log In As"), 6);
-        QVERIFY(texts.contains("Tenant DataID: d101 \u2022 Each tenant can have multiple login credentials with feature access gated by role."));
+        QVERIFY(
+            texts.contains("Tenant DataID: d101 \u2022 Each tenant can have multiple login credentials with feature "
+                           "access gated by role."));
         QQuickItem* superChip = findByAccessibleName(screen(), "Super Admin");
         QVERIFY(superChip);
         QVERIFY(superChip->property("highlighted").toBool());
@@ -103,7 +104,11 @@ private slots:
             QCoreApplication::processEvents();
             const QRectF shown = row->mapRectToItem(page, QRectF(0, 0, row->width(), row->height()));
             QVERIFY2(shown.top() >= -0.5 && shown.bottom() <= page->height() + 0.5,
-                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4").arg(id).arg(shown.top()).arg(shown.bottom()).arg(page->height())));
+                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4")
+                                    .arg(id)
+                                    .arg(shown.top())
+                                    .arg(shown.bottom())
+                                    .arg(page->height())));
             QCOMPARE(notDrawnReason(findItem(row, "staffName")), QString());
             // The role pill keeps its text inside itself and inside its column.
             QQuickItem* pill = findItem(row, "rolePill");
@@ -112,9 +117,10 @@ private slots:
             QVERIFY(label && label->inherits("QQuickText"));
             QCOMPARE(notDrawnReason(label), QString());
             const qreal painted = label->property("contentWidth").toReal();
-            QVERIFY2(painted <= pill->width() - 15.5,
-                     qPrintable(QStringLiteral("%1: text %2 wide in a pill %3 wide")
-                                    .arg(label->property("text").toString()).arg(painted).arg(pill->width())));
+            QVERIFY2(painted <= pill->width() - 15.5, qPrintable(QStringLiteral("%1: text %2 wide in a pill %3 wide")
+                                                                     .arg(label->property("text").toString())
+                                                                     .arg(painted)
+                                                                     .arg(pill->width())));
             QVERIFY2(label->property("contentHeight").toReal() <= pill->height(),
                      qPrintable(label->property("text").toString()));
             QVERIFY(pill->width() <= pill->parentItem()->width());
@@ -142,9 +148,15 @@ private slots:
         QTest::addColumn<QString>("chip");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("front desk") << "Front Desk" << "Paula Renwick" << "dashboard";
-        QTest::newRow("night auditor") << "Night Auditor" << "Tobias Quenby" << "dashboard";
-        QTest::newRow("super admin") << "Super Admin" << "Gregor Ashdown" << "staff_rbac";
+        QTest::newRow("front desk") << "Front Desk"
+                                    << "Paula Renwick"
+                                    << "dashboard";
+        QTest::newRow("night auditor") << "Night Auditor"
+                                       << "Tobias Quenby"
+                                       << "dashboard";
+        QTest::newRow("super admin") << "Super Admin"
+                                     << "Gregor Ashdown"
+                                     << "staff_rbac";
     }
     void quickRoleChipsSetTheDemoRole()
     {
@@ -164,9 +176,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("email");
-        QTest::newRow("no email") << "Ada Quill" << "";
-        QTest::newRow("no name") << "" << "ada@azure-d101.corvelpms.com";
-        QTest::newRow("neither") << "" << "";
+        QTest::newRow("no email") << "Ada Quill"
+                                  << "";
+        QTest::newRow("no name") << ""
+                                 << "ada@azure-d101.corvelpms.com";
+        QTest::newRow("neither") << ""
+                                 << "";
     }
     void credentialDialogRefusesEmptyNameOrEmail()
     {
@@ -254,7 +269,8 @@ private slots:
         QCOMPARE(m_store->state().currentProperty().id, 4);
         QCOMPARE(m_store->state().units().front().propertyId, 4);
         QCOMPARE(dialogItem("provisioningDialog", "provisionStatus")->property("text").toString(),
-                 QString("\u2713 Success! Tenant \"Grand Mirage Resort\" created with DataID \"  d_mirage \". Tables provisioned & admin credentials issued."));
+                 QString("\u2713 Success! Tenant \"Grand Mirage Resort\" created with DataID \"  d_mirage \". Tables "
+                         "provisioned & admin credentials issued."));
         QVERIFY(visibleTexts(m_view.item).contains("Grand Mirage Resort"));
 
         // The dialog acts once per opening: a second press or Enter while it waits to
@@ -289,8 +305,8 @@ private slots:
         click(findItem(m_view.item, "provisioningButton"));
         settle(2300);
         QVERIFY(d->property("visible").toBool());
-        QVERIFY(dialogItem("provisioningDialog", "provisionStatus")->property("text").toString().isEmpty()
-                || !dialogItem("provisioningDialog", "provisionStatus")->isVisible());
+        QVERIFY(dialogItem("provisioningDialog", "provisionStatus")->property("text").toString().isEmpty() ||
+                !dialogItem("provisioningDialog", "provisionStatus")->isVisible());
     }
 
     void provisioningAMallKeepsTheReservations()

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlContext>
-#include <QQuickItem>
 #include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickStyle>
 
 namespace corvel::test {
@@ -17,13 +17,12 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
 {
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
         // Environment noise of headless runs, not the program's.
-        if (message.contains(QLatin1String("XDG_RUNTIME_DIR")) ||
-            message.contains(QLatin1String("propagateSizeHints")))
+        if (message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.contains(QLatin1String("propagateSizeHints")))
             return;
-        WarningGuard::messages().append(
-            QStringLiteral("%1:%2 %3").arg(QString::fromUtf8(context.file ? context.file : "?"))
-                .arg(context.line)
-                .arg(message));
+        WarningGuard::messages().append(QStringLiteral("%1:%2 %3")
+                                            .arg(QString::fromUtf8(context.file ? context.file : "?"))
+                                            .arg(context.line)
+                                            .arg(message));
     }
 }
 
@@ -59,9 +58,8 @@ void expectNoWarnings(WarningGuard*& guard)
 
 std::unique_ptr<ui::Store> makeStore(std::int64_t epochMs)
 {
-    DeploymentSettings settings{
-        "crv_key_d101_0123456789abcdef0123456789abcdef0123456789abcdef",
-        "https://cloud.example.test"};
+    DeploymentSettings settings{"crv_key_d101_0123456789abcdef0123456789abcdef0123456789abcdef",
+                                "https://cloud.example.test"};
     auto state = std::make_unique<PmsState>(settings, std::make_shared<FixedClock>(epochMs));
     return std::make_unique<ui::Store>(std::move(state));
 }
@@ -99,12 +97,10 @@ void setDarkTheme(bool dark)
     QVERIFY(theme->setProperty("dark", dark));
 }
 
-LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width,
-                    int height)
+LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width, int height)
 {
     LoadedView view;
-    QQmlComponent component(&sharedEngine(),
-                            QUrl(QStringLiteral("qrc:/CorvelPms/") + relativePath));
+    QQmlComponent component(&sharedEngine(), QUrl(QStringLiteral("qrc:/CorvelPms/") + relativePath));
     if (component.isError()) {
         qWarning().noquote() << component.errorString();
         return view;
@@ -203,9 +199,7 @@ QString notDrawnReason(QQuickItem* text)
     if (text->width() <= 0.5 || text->height() <= 0.5)
         return what + QStringLiteral("laid out %1 x %2").arg(text->width()).arg(text->height());
     if (text->property("truncated").toBool())
-        return what + QStringLiteral("cut short at width %1 (needs %2)")
-                          .arg(text->width())
-                          .arg(text->implicitWidth());
+        return what + QStringLiteral("cut short at width %1 (needs %2)").arg(text->width()).arg(text->implicitWidth());
     return {};
 }
 

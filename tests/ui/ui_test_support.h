@@ -60,8 +60,7 @@ void setDarkTheme(bool dark);
 
 // Loads qrc:/CorvelPms/<relativePath> with the given initial properties into a
 // new window. Fails the current test (and returns an empty view) on errors.
-LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width = 1280,
-                    int height = 720);
+LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width = 1280, int height = 720);
 
 // First object below `root` (items, popups and their content) with that objectName.
 QObject* findByName(QObject* root, const QString& objectName);

@@ -6,8 +6,8 @@
 //
 // Usage: platform_tests.exe [--expect-dpi N]
 
-#include "win32_platform.h"
 #include "resource.h"
+#include "win32_platform.h"
 
 #include <io.h>
 #include <objbase.h>
@@ -29,23 +29,27 @@ namespace {
 
 int g_checkFailures = 0;
 
-void fail(const char* file, int line, const std::string& what) {
+void fail(const char* file, int line, const std::string& what)
+{
     ++g_checkFailures;
     std::printf("    %s:%d: %s\n", file, line, what.c_str());
 }
 
-#define CHECK(cond)                                                                 \
-    do {                                                                            \
-        if (!(cond)) fail(__FILE__, __LINE__, std::string("CHECK(") + #cond + ")"); \
+#define CHECK(cond)                                                        \
+    do {                                                                   \
+        if (!(cond))                                                       \
+            fail(__FILE__, __LINE__, std::string("CHECK(") + #cond + ")"); \
     } while (0)
 
 // `row` names the table row in the failure message.
-#define CHECK_ROW(cond, row)                                                                   \
-    do {                                                                                       \
-        if (!(cond)) fail(__FILE__, __LINE__, std::string("[") + (row) + "] CHECK(" #cond ")"); \
+#define CHECK_ROW(cond, row)                                                           \
+    do {                                                                               \
+        if (!(cond))                                                                   \
+            fail(__FILE__, __LINE__, std::string("[") + (row) + "] CHECK(" #cond ")"); \
     } while (0)
 
-std::string hex(const std::string& bytes) {
+std::string hex(const std::string& bytes)
+{
     static const char* digits = "0123456789abcdef";
     std::string out;
     for (unsigned char c : bytes) {
@@ -55,7 +59,8 @@ std::string hex(const std::string& bytes) {
     return out;
 }
 
-std::string unhex(const std::string& text) {
+std::string unhex(const std::string& text)
+{
     std::string out;
     for (size_t i = 0; i + 1 < text.size(); i += 2) {
         out += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
@@ -63,15 +68,18 @@ std::string unhex(const std::string& text) {
     return out;
 }
 
-std::string describe(const std::vector<std::string>& list) {
+std::string describe(const std::vector<std::string>& list)
+{
     std::string out = "{";
-    for (const auto& s : list) out += " " + hex(s);
+    for (const auto& s : list)
+        out += " " + hex(s);
     return out + " }";
 }
 
 // ---- Child processes --------------------------------------------------------
 
-std::wstring selfPath() {
+std::wstring selfPath()
+{
     std::wstring path(32768, L'\0');
     const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     path.resize(n);
@@ -85,7 +93,8 @@ struct ChildResult {
 };
 
 // Drives a child under the debugger API so that IsDebuggerPresent is true in it.
-void debugUntilExit(const PROCESS_INFORMATION& pi) {
+void debugUntilExit(const PROCESS_INFORMATION& pi)
+{
     for (;;) {
         DEBUG_EVENT event{};
         if (!WaitForDebugEvent(&event, 60000)) {
@@ -95,26 +104,29 @@ void debugUntilExit(const PROCESS_INFORMATION& pi) {
         DWORD status = DBG_CONTINUE;
         switch (event.dwDebugEventCode) {
         case CREATE_PROCESS_DEBUG_EVENT:
-            if (event.u.CreateProcessInfo.hFile) CloseHandle(event.u.CreateProcessInfo.hFile);
+            if (event.u.CreateProcessInfo.hFile)
+                CloseHandle(event.u.CreateProcessInfo.hFile);
             break;
         case LOAD_DLL_DEBUG_EVENT:
-            if (event.u.LoadDll.hFile) CloseHandle(event.u.LoadDll.hFile);
+            if (event.u.LoadDll.hFile)
+                CloseHandle(event.u.LoadDll.hFile);
             break;
         case EXCEPTION_DEBUG_EVENT:
             if (event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT) {
                 status = DBG_EXCEPTION_NOT_HANDLED;
             }
             break;
-        default:
-            break;
+        default: break;
         }
         ContinueDebugEvent(event.dwProcessId, event.dwThreadId, status);
-        if (event.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT) return;
+        if (event.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT)
+            return;
     }
 }
 
 // Starts this executable with `arguments` after the program path.
-ChildResult runSelf(const std::wstring& arguments, DWORD creationFlags, bool captureStdout, bool underDebugger) {
+ChildResult runSelf(const std::wstring& arguments, DWORD creationFlags, bool captureStdout, bool underDebugger)
+{
     ChildResult result;
     std::wstring commandLine = L"\"" + selfPath() + L"\" " + arguments;
 
@@ -124,24 +136,29 @@ ChildResult runSelf(const std::wstring& arguments, DWORD creationFlags, bool cap
     si.cb = sizeof(si);
     if (captureStdout) {
         SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
-        if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) return result;
+        if (!CreatePipe(&readEnd, &writeEnd, &sa, 0))
+            return result;
         SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
         si.dwFlags = STARTF_USESTDHANDLES;
         si.hStdOutput = writeEnd;
         si.hStdError = writeEnd;
         si.hStdInput = nullptr;
     }
-    if (underDebugger) creationFlags |= DEBUG_ONLY_THIS_PROCESS;
+    if (underDebugger)
+        creationFlags |= DEBUG_ONLY_THIS_PROCESS;
 
     PROCESS_INFORMATION pi{};
     result.started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, captureStdout, creationFlags,
                                     nullptr, nullptr, &si, &pi) != FALSE;
-    if (writeEnd) CloseHandle(writeEnd);
+    if (writeEnd)
+        CloseHandle(writeEnd);
     if (!result.started) {
-        if (readEnd) CloseHandle(readEnd);
+        if (readEnd)
+            CloseHandle(readEnd);
         return result;
     }
-    if (underDebugger) debugUntilExit(pi);
+    if (underDebugger)
+        debugUntilExit(pi);
     if (readEnd) {
         char buffer[4096];
         DWORD got = 0;
@@ -161,36 +178,43 @@ ChildResult runSelf(const std::wstring& arguments, DWORD creationFlags, bool cap
 }
 
 // Console probe bits reported by a child in its exit code.
-constexpr DWORD kHasConsole = 1;          // the process has some console
-constexpr DWORD kSharesParentConsole = 2; // ... and the given parent pid is on it
-constexpr DWORD kStdoutOnConsole = 4;     // the C runtime's stdout writes to a console
+constexpr DWORD kHasConsole = 1;           // the process has some console
+constexpr DWORD kSharesParentConsole = 2;  // ... and the given parent pid is on it
+constexpr DWORD kStdoutOnConsole = 4;      // the C runtime's stdout writes to a console
 constexpr DWORD kProbeBase = 100;
 
-DWORD probeConsole(DWORD parentPid) {
+DWORD probeConsole(DWORD parentPid)
+{
     DWORD bits = 0;
     DWORD pids[64];
     const DWORD count = GetConsoleProcessList(pids, 64);
-    if (count > 0) bits |= kHasConsole;
+    if (count > 0)
+        bits |= kHasConsole;
     for (DWORD i = 0; i < count && i < 64; ++i) {
-        if (pids[i] == parentPid) bits |= kSharesParentConsole;
+        if (pids[i] == parentPid)
+            bits |= kSharesParentConsole;
     }
     const int fd = _fileno(stdout);
     if (fd >= 0) {
         const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
         DWORD mode = 0;
-        if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) bits |= kStdoutOnConsole;
+        if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode))
+            bits |= kStdoutOnConsole;
     }
     return kProbeBase + bits;
 }
 
 // Child modes; returns nullopt when this process is the test runner.
-std::optional<int> childMain() {
+std::optional<int> childMain()
+{
     const std::vector<std::string> args = win::commandLineArgumentsUtf8();
-    if (args.empty()) return std::nullopt;
+    if (args.empty())
+        return std::nullopt;
     const std::string& mode = args[0];
     if (mode == "--print-args") {
         std::string text;
-        for (const auto& a : args) text += hex(a) + "\n";
+        for (const auto& a : args)
+            text += hex(a) + "\n";
         DWORD written = 0;
         WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
         return 0;
@@ -204,7 +228,8 @@ std::optional<int> childMain() {
         // This process runs detached, so it has no console of its own; it
         // becomes the parent whose console the probe may or may not find.
         const std::string& kind = args[1];
-        if (kind == "console" && !AllocConsole()) return 96;
+        if (kind == "console" && !AllocConsole())
+            return 96;
         const std::wstring probe = L"--console-probe " + std::to_wstring(GetCurrentProcessId());
         const ChildResult r = runSelf(probe, DETACHED_PROCESS, false, kind == "debugger");
         return r.started ? static_cast<int>(r.exitCode) : 97;
@@ -223,19 +248,21 @@ struct SavedThemeValue {
     std::vector<BYTE> data;
 };
 
-SavedThemeValue saveThemeValue() {
+SavedThemeValue saveThemeValue()
+{
     SavedThemeValue saved;
     DWORD size = 0;
     if (RegGetValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", RRF_RT_ANY, &saved.type, nullptr,
                      &size) == ERROR_SUCCESS) {
         saved.data.resize(size);
-        saved.existed = RegGetValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", RRF_RT_ANY,
-                                     &saved.type, saved.data.data(), &size) == ERROR_SUCCESS;
+        saved.existed = RegGetValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", RRF_RT_ANY, &saved.type,
+                                     saved.data.data(), &size) == ERROR_SUCCESS;
     }
     return saved;
 }
 
-void restoreThemeValue(const SavedThemeValue& saved) {
+void restoreThemeValue(const SavedThemeValue& saved)
+{
     if (saved.existed) {
         RegSetKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", saved.type, saved.data.data(),
                         static_cast<DWORD>(saved.data.size()));
@@ -244,12 +271,14 @@ void restoreThemeValue(const SavedThemeValue& saved) {
     }
 }
 
-bool setThemeDword(DWORD value) {
+bool setThemeDword(DWORD value)
+{
     return RegSetKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", REG_DWORD, &value,
                            sizeof(value)) == ERROR_SUCCESS;
 }
 
-bool deleteThemeValue() {
+bool deleteThemeValue()
+{
     const LSTATUS s = RegDeleteKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme");
     return s == ERROR_SUCCESS || s == ERROR_FILE_NOT_FOUND;
 }
@@ -263,18 +292,24 @@ struct AttributeCall {
 };
 std::vector<AttributeCall> g_attributeCalls;
 
-HRESULT WINAPI recordAttribute(HWND window, DWORD attribute, LPCVOID data, DWORD size) {
+HRESULT WINAPI recordAttribute(HWND window, DWORD attribute, LPCVOID data, DWORD size)
+{
     BOOL value = -1;
-    if (data != nullptr && size == sizeof(BOOL)) std::memcpy(&value, data, sizeof(BOOL));
+    if (data != nullptr && size == sizeof(BOOL))
+        std::memcpy(&value, data, sizeof(BOOL));
     g_attributeCalls.push_back({window, attribute, size, value});
     return S_OK;
 }
 
-HWND fakeWindow(uintptr_t id) { return reinterpret_cast<HWND>(id); }
+HWND fakeWindow(uintptr_t id)
+{
+    return reinterpret_cast<HWND>(id);
+}
 
 // ---- Cases --------------------------------------------------------------------
 
-void wideToUtf8Table() {
+void wideToUtf8Table()
+{
     const std::wstring longText(40000, L'a');
     const std::wstring atLimit(32767, L'b');
     struct Row {
@@ -288,7 +323,10 @@ void wideToUtf8Table() {
         {"latin", L"Z\u00fcrich", "Z\xc3\xbcrich"},
         {"cjk", L"\u6771\u4eac", "\xe6\x9d\xb1\xe4\xba\xac"},
         {"surrogate pair", L"\xd83d\xde00", "\xf0\x9f\x98\x80"},
-        {"unpaired high surrogate", L"a\xd800" L"b", ""},
+        {"unpaired high surrogate",
+         L"a\xd800"
+         L"b",
+         ""},
         {"unpaired low surrogate", L"\xdc00", ""},
         {"pair in the wrong order", L"\xde00\xd83d", ""},
         {"longer than 32767 units", longText.c_str(), std::string(32767, 'a')},
@@ -300,7 +338,8 @@ void wideToUtf8Table() {
     }
 }
 
-void argumentsFromCommandLineTable() {
+void argumentsFromCommandLineTable()
+{
     struct Row {
         const char* name;
         const wchar_t* commandLine;
@@ -321,30 +360,34 @@ void argumentsFromCommandLineTable() {
 }
 
 const wchar_t* g_splitterSaw = nullptr;
-LPWSTR* WINAPI failingSplitter(LPCWSTR commandLine, int* count) {
+LPWSTR* WINAPI failingSplitter(LPCWSTR commandLine, int* count)
+{
     g_splitterSaw = commandLine;
     *count = 3;
     return nullptr;
 }
 
-void failedSplitGivesNoArguments() {
+void failedSplitGivesNoArguments()
+{
     const wchar_t* line = L"corvel_pms.exe a b";
     const auto got = win::commandLineArgumentsUtf8(line, &failingSplitter);
     CHECK(got.empty());
     CHECK(g_splitterSaw == line);
 }
 
-void argumentsFromRealProcessCommandLine() {
+void argumentsFromRealProcessCommandLine()
+{
     // The child reads its own GetCommandLineW through the public function.
-    const ChildResult r = runSelf(L"--print-args a \"b c\" \"Z\u00fcrich \u6771\u4eac\" \xd800 \xd83d\xde00 \"\" end",
-                                  0, true, false);
+    const ChildResult r =
+        runSelf(L"--print-args a \"b c\" \"Z\u00fcrich \u6771\u4eac\" \xd800 \xd83d\xde00 \"\" end", 0, true, false);
     CHECK(r.started);
     CHECK(r.exitCode == 0);
     std::vector<std::string> got;
     size_t start = 0;
     while (start < r.output.size()) {
         size_t end = r.output.find('\n', start);
-        if (end == std::string::npos) end = r.output.size();
+        if (end == std::string::npos)
+            end = r.output.size();
         got.push_back(unhex(r.output.substr(start, end - start)));
         start = end + 1;
     }
@@ -353,7 +396,8 @@ void argumentsFromRealProcessCommandLine() {
     CHECK_ROW(got == expected, "got " + describe(got));
 }
 
-void titleBarDecisionTable() {
+void titleBarDecisionTable()
+{
     struct Row {
         const char* name;
         std::optional<DWORD> registry;
@@ -370,7 +414,8 @@ void titleBarDecisionTable() {
     }
 }
 
-void titleBarFollowsRegistry() {
+void titleBarFollowsRegistry()
+{
     const SavedThemeValue saved = saveThemeValue();
     const DWORD qword[2] = {0, 0};
     struct Row {
@@ -409,7 +454,8 @@ void titleBarFollowsRegistry() {
             continue;
         }
         CHECK_ROW(g_attributeCalls.size() == 1, row.name);
-        if (g_attributeCalls.size() != 1) continue;
+        if (g_attributeCalls.size() != 1)
+            continue;
         const AttributeCall& call = g_attributeCalls[0];
         CHECK_ROW(call.window == window, row.name);
         CHECK_ROW(call.attribute == 20, row.name);  // DWMWA_USE_IMMERSIVE_DARK_MODE
@@ -419,7 +465,8 @@ void titleBarFollowsRegistry() {
     restoreThemeValue(saved);
 }
 
-void themeMessageReappliesOnlyForOurWindow() {
+void themeMessageReappliesOnlyForOurWindow()
+{
     const SavedThemeValue saved = saveThemeValue();
     CHECK(setThemeDword(0));
     const HWND ours = fakeWindow(0x1000);
@@ -456,7 +503,8 @@ void themeMessageReappliesOnlyForOurWindow() {
     restoreThemeValue(saved);
 }
 
-void geometryTable() {
+void geometryTable()
+{
     using R = win::WindowRect;
     const R logical{10, 10, 1280, 720};
     struct Row {
@@ -485,12 +533,15 @@ void geometryTable() {
 
 bool g_nonClientScalingFound = false;
 
-LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) g_nonClientScalingFound = win::tryNonClientDpiScaling(window);
+LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_NCCREATE)
+        g_nonClientScalingFound = win::tryNonClientDpiScaling(window);
     return DefWindowProcW(window, message, wparam, lparam);
 }
 
-void windowPlacedAtScaledGeometry(UINT expectedDpi) {
+void windowPlacedAtScaledGeometry(UINT expectedDpi)
+{
     // The embedded manifest must have made the process per-monitor aware;
     // otherwise Windows reports 96 dpi everywhere and scaling never happens.
     const DPI_AWARENESS awareness = GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext());
@@ -509,10 +560,11 @@ void windowPlacedAtScaledGeometry(UINT expectedDpi) {
     wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(IDI_APP_ICON));
     CHECK(wc.hIcon != nullptr);
     CHECK(RegisterClassExW(&wc) != 0);
-    HWND window = CreateWindowExW(0, wc.lpszClassName, L"corvel_pms", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, 300, 200, nullptr, nullptr, wc.hInstance, nullptr);
+    HWND window = CreateWindowExW(0, wc.lpszClassName, L"corvel_pms", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  300, 200, nullptr, nullptr, wc.hInstance, nullptr);
     CHECK(window != nullptr);
-    if (window == nullptr) return;
+    if (window == nullptr)
+        return;
     CHECK(g_nonClientScalingFound);
 
     CHECK(win::applyInitialGeometry(window));
@@ -541,13 +593,17 @@ struct GroupIconEntry {
 };
 #pragma pack(pop)
 
-std::optional<std::pair<int, int>> iconImageSize(WORD id) {
+std::optional<std::pair<int, int>> iconImageSize(WORD id)
+{
     HRSRC res = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3) /* RT_ICON */);
-    if (!res) return std::nullopt;
+    if (!res)
+        return std::nullopt;
     const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, res)));
     const DWORD size = SizeofResource(nullptr, res);
     if (size >= 24 && std::memcmp(data, "\x89PNG", 4) == 0) {
-        auto be32 = [data](int at) { return (data[at] << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3]; };
+        auto be32 = [data](int at) {
+            return (data[at] << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
+        };
         return std::make_pair(be32(16), be32(20));
     }
     if (size >= sizeof(BITMAPINFOHEADER)) {
@@ -558,10 +614,12 @@ std::optional<std::pair<int, int>> iconImageSize(WORD id) {
     return std::nullopt;
 }
 
-void iconGroupHasTheFourSizes() {
+void iconGroupHasTheFourSizes()
+{
     HRSRC group = FindResourceW(nullptr, MAKEINTRESOURCEW(IDI_APP_ICON), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
     CHECK(group != nullptr);
-    if (!group) return;
+    if (!group)
+        return;
     const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, group)));
     WORD header[3];
     std::memcpy(header, data, sizeof(header));
@@ -582,10 +640,12 @@ void iconGroupHasTheFourSizes() {
 
 // Which image of group 101 the system picks for a size: the one of that size, so
 // every size is drawn from its own image and never scaled from another.
-void eachSizeIsDrawnFromItsOwnImage() {
+void eachSizeIsDrawnFromItsOwnImage()
+{
     HRSRC group = FindResourceW(nullptr, MAKEINTRESOURCEW(IDI_APP_ICON), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
     CHECK(group != nullptr);
-    if (!group) return;
+    if (!group)
+        return;
     auto* data = static_cast<BYTE*>(LockResource(LoadResource(nullptr, group)));
     WORD header[3];
     std::memcpy(header, data, sizeof(header));
@@ -594,7 +654,8 @@ void eachSizeIsDrawnFromItsOwnImage() {
         for (WORD i = 0; i < header[2]; ++i) {
             GroupIconEntry e;
             std::memcpy(&e, data + 6 + i * sizeof(GroupIconEntry), sizeof(e));
-            if ((e.width == 0 ? 256 : e.width) == s) expectedId = e.id;
+            if ((e.width == 0 ? 256 : e.width) == s)
+                expectedId = e.id;
         }
         CHECK_ROW(expectedId != 0, "an entry of " + std::to_string(s));
         const int picked = LookupIconIdFromDirectoryEx(data, TRUE, s, s, LR_DEFAULTCOLOR);
@@ -605,7 +666,8 @@ void eachSizeIsDrawnFromItsOwnImage() {
 
 // The toolkit registers its own window class without our icon: the window and its
 // class get the icons of resource 101 at the system's two sizes.
-void windowGetsTheProgramIcon() {
+void windowGetsTheProgramIcon()
+{
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = DefWindowProcW;
@@ -615,7 +677,8 @@ void windowGetsTheProgramIcon() {
     HWND window = CreateWindowExW(0, wc.lpszClassName, L"corvel_pms", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
                                   nullptr, wc.hInstance, nullptr);
     CHECK(window != nullptr);
-    if (window == nullptr) return;
+    if (window == nullptr)
+        return;
     CHECK(SendMessageW(window, WM_GETICON, ICON_BIG, 0) == 0);
 
     CHECK(win::applyProgramIcon(window, GetModuleHandleW(nullptr)));
@@ -639,9 +702,13 @@ void windowGetsTheProgramIcon() {
     UnregisterClassW(wc.lpszClassName, wc.hInstance);
 }
 
-HRESULT WINAPI refuseAttribute(HWND, DWORD, LPCVOID, DWORD) { return E_INVALIDARG; }
+HRESULT WINAPI refuseAttribute(HWND, DWORD, LPCVOID, DWORD)
+{
+    return E_INVALIDARG;
+}
 
-void cloakingTable() {
+void cloakingTable()
+{
     struct Row {
         const char* name;
         HWND window;
@@ -663,19 +730,22 @@ void cloakingTable() {
             continue;
         }
         CHECK_ROW(g_attributeCalls.size() == 1, row.name);
-        if (g_attributeCalls.size() != 1) continue;
+        if (g_attributeCalls.size() != 1)
+            continue;
         const AttributeCall& call = g_attributeCalls[0];
-        CHECK_ROW(call.window == row.window && call.attribute == 13 && call.size == sizeof(BOOL) &&
-                      call.value == row.value,
-                  row.name);
+        CHECK_ROW(
+            call.window == row.window && call.attribute == 13 && call.size == sizeof(BOOL) && call.value == row.value,
+            row.name);
     }
 }
 
 // dwmapi comes from System32, never from the program's folder.
-void windowManagerFromSystem32() {
+void windowManagerFromSystem32()
+{
     const auto set = win::systemDwmSetWindowAttribute();
     CHECK(set != nullptr);
-    if (set == nullptr) return;
+    if (set == nullptr)
+        return;
     HMODULE module = nullptr;
     CHECK(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                              reinterpret_cast<LPCWSTR>(reinterpret_cast<void*>(set)), &module));
@@ -691,12 +761,14 @@ void windowManagerFromSystem32() {
     CHECK(win::systemDwmSetWindowAttribute() == set);
 }
 
-void versionResource() {
+void versionResource()
+{
     const std::wstring path = selfPath();
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     CHECK(size > 0);
-    if (size == 0) return;
+    if (size == 0)
+        return;
     std::vector<BYTE> block(size);
     CHECK(GetFileVersionInfoW(path.c_str(), 0, size, block.data()));
 
@@ -715,7 +787,8 @@ void versionResource() {
     }* translation = nullptr;
     CHECK(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &len) &&
           len >= sizeof(Translation));
-    if (!translation) return;
+    if (!translation)
+        return;
     wchar_t prefix[64];
     swprintf(prefix, 64, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
 
@@ -723,9 +796,8 @@ void versionResource() {
         const wchar_t* name;
         const wchar_t* expected;
     } rows[] = {
-        {L"FileVersion", L"1.0.0+1"},          {L"ProductVersion", L"1.0.0+1"},
-        {L"FileDescription", L"corvel_pms"},   {L"InternalName", L"corvel_pms"},
-        {L"ProductName", L"corvel_pms"},       {L"OriginalFilename", L"corvel_pms.exe"},
+        {L"FileVersion", L"1.0.0+1"},     {L"ProductVersion", L"1.0.0+1"}, {L"FileDescription", L"corvel_pms"},
+        {L"InternalName", L"corvel_pms"}, {L"ProductName", L"corvel_pms"}, {L"OriginalFilename", L"corvel_pms.exe"},
     };
     for (const auto& row : rows) {
         wchar_t* value = nullptr;
@@ -735,10 +807,12 @@ void versionResource() {
     }
 }
 
-void manifestResource() {
+void manifestResource()
+{
     HRSRC res = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24) /* RT_MANIFEST */);
     CHECK(res != nullptr);
-    if (!res) return;
+    if (!res)
+        return;
     const auto* data = static_cast<const char*>(LockResource(LoadResource(nullptr, res)));
     const std::string text(data, SizeofResource(nullptr, res));
     for (const char* needle : {"level=\"asInvoker\"", "uiAccess=\"false\"", ">PerMonitorV2<",
@@ -751,7 +825,8 @@ void manifestResource() {
 
 // ---- COM ---------------------------------------------------------------------------
 
-void comApartmentIsSingleThreadedAndBalanced() {
+void comApartmentIsSingleThreadedAndBalanced()
+{
     std::thread([] {
         {
             win::ComApartment apartment;
@@ -762,7 +837,8 @@ void comApartmentIsSingleThreadedAndBalanced() {
         // Afterwards COM is fully released: a fresh MTA is allowed.
         const HRESULT after = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
         CHECK(after == S_OK);
-        if (SUCCEEDED(after)) CoUninitialize();
+        if (SUCCEEDED(after))
+            CoUninitialize();
     }).join();
 
     std::thread([] {
@@ -781,12 +857,14 @@ void comApartmentIsSingleThreadedAndBalanced() {
 
 // ---- Console ---------------------------------------------------------------------
 
-bool runningUnderWine() {
+bool runningUnderWine()
+{
     HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-void consoleDecisions() {
+void consoleDecisions()
+{
     // Wine's C runtime cannot reopen a standard stream that started without a
     // descriptor (freopen gives NULL), so there a new console is checked but
     // stdout on it is not.
@@ -819,8 +897,10 @@ void consoleDecisions() {
 
 }  // namespace
 
-int main() {
-    if (const auto childResult = childMain()) return *childResult;
+int main()
+{
+    if (const auto childResult = childMain())
+        return *childResult;
 
     // The runner takes nothing but an optional "--expect-dpi N"; refusing
     // anything else also keeps a broken argument split from spawning runners.
