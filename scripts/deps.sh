@@ -14,7 +14,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool
   locales
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   librsvg2-bin help2man dpkg-dev desktop-file-utils appstream
 )
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: the QML lint, core, UI and host tests, the
+# Sets up, builds and runs the whole test suite: the C++ format check, the QML lint, core, UI and host tests, the
 # Debian package, the end-to-end scenarios, the same ctest suite under AddressSanitizer/UndefinedBehavior-
 # Sanitizer with leak detection, the fuzz targets for 30 s each, a two-minute random-
 # input soak of the whole UI under the sanitizers, then the Windows
@@ -11,6 +11,8 @@ scripts/deps.sh
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export QSG_RENDER_LOOP=basic
 
+# The C++ sources are formatted as .clang-format says.
+scripts/format.sh --check
 scripts/build.sh -DCORVEL_BUILD_TESTS=ON
 # The QML lints clean: any warning fails the run.
 cmake --build build --target all_qmllint
