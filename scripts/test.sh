@@ -14,8 +14,9 @@ export QSG_RENDER_LOOP=basic
 # The C++ sources are formatted as .clang-format says.
 scripts/format.sh --check
 scripts/build.sh -DCORVEL_BUILD_TESTS=ON
-# The QML lints clean: any warning fails the run.
+# The QML lints clean: any warning fails the run; screens use theme tokens only.
 cmake --build build --target all_qmllint
+scripts/check_tokens.sh
 ctest --test-dir build --output-on-failure -j 2
 # The Debian package: made, checked, installed, started and removed.
 tests/package/check.sh build --install

@@ -1,10 +1,12 @@
 #include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
 #include <ostream>
+#include <set>
 #include <string>
 
 using namespace corvel::theme;
@@ -170,6 +172,56 @@ TEST(Opacity, ReplacesAlphaRoundingHalvesAway)
     EXPECT_EQ(withOpacity(0x00123456, 1.0), 0xFF123456u);
     EXPECT_EQ(withOpacity(0xFF123456, 0.0), 0x00123456u);
     EXPECT_EQ(withOpacity(0xFF000000, 0.5), 0x80000000u);  // 127.5 -> 128
+}
+
+}  // namespace
+
+// Tokens and tones.
+
+namespace {
+
+TEST(Tones, EachToneShowsItsStatusRowInBothThemes)
+{
+    // The tone of a word and the word's own status colours must never drift apart:
+    // badges coloured by tone sit next to ones coloured by status.
+    for (const char* word : {"available", "occupied", "reserved", "dirty", "inspected", "checked_out"}) {
+        SCOPED_TRACE(word);
+        const ToneColours tone = toneColours(statusTone(word));
+        EXPECT_EQ(tone.color, (TokenPair{getStatusColor(word), getStatusColor(word)}));
+        EXPECT_EQ(tone.text,
+                  (TokenPair{getStatusTextColor(googleLightTheme(), word), getStatusTextColor(darkTheme(), word)}));
+        EXPECT_EQ(tone.fill, (TokenPair{getStatusBg(googleLightTheme(), word), getStatusBg(darkTheme(), word)}));
+        EXPECT_EQ(tone.softFill.dark, withOpacity(getStatusColor(word), 0.15));
+        EXPECT_EQ(tone.mark, (TokenPair{getStatusTextColor(googleLightTheme(), word), getStatusColor(word)}));
+    }
+}
+
+TEST(Tones, StatusWordsAreReadWithoutCaseAndUnknownOnesAreNeutral)
+{
+    EXPECT_EQ(statusTone("DiRtY"), Tone::Danger);
+    EXPECT_EQ(statusTone("Available"), Tone::Success);
+    EXPECT_EQ(statusTone("confirmed"), Tone::Neutral);
+    EXPECT_EQ(statusTone(""), Tone::Neutral);
+    EXPECT_EQ(statusTone("dirty "), Tone::Neutral);
+}
+
+TEST(Tokens, EveryTokenHasAValueAndThePaletteOnesFollowThePalettes)
+{
+    // Only these two are meant to vanish in the dark theme.
+    const std::set<Token> fadeOutInDark = {Token::RaisedShadow, Token::PendingBorder};
+    for (int i = 0; i <= int(Token::PackageBorder); ++i) {
+        SCOPED_TRACE(i);
+        const TokenPair pair = tokenPair(Token(i));
+        EXPECT_NE(pair.light >> 24, 0u);
+        if (!fadeOutInDark.contains(Token(i))) {
+            EXPECT_NE(pair.dark >> 24, 0u);
+        }
+    }
+    EXPECT_EQ(tokenPair(Token::TextPrimary), (TokenPair{0xFF0F172A, 0xFFF9FAFB}));
+    EXPECT_EQ(tokenPair(Token::TableHeader), (TokenPair{0xFFF1F5F9, 0xFF121829}));
+    EXPECT_EQ(tokenPair(Token::ButtonFill), (TokenPair{0xFF1A73E8, 0xFF4F46E5}));
+    EXPECT_EQ(tokenPair(Token::Scrim), (TokenPair{0x52000000, 0x99000000}));
+    EXPECT_EQ(tokenPair(Token::PendingBorder), (TokenPair{0x66F59E0B, 0x00F59E0B}));
 }
 
 }  // namespace

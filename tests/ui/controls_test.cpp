@@ -2,6 +2,7 @@
 // labels, drop-downs beside text fields, and the filled buttons' colour, in both
 // themes, inside the real shell at the default window size.
 
+#include "theme_tokens.h"
 #include "ui_test_support.h"
 
 #include <QColor>
@@ -145,6 +146,36 @@ private slots:
 
     // The front office, staff and login switcher screens in both themes: one row per
     // drawn colour, found by the object that draws it.
+    void theThemeSwitchFadesEveryColourAndToneToItsDarkValue()
+    {
+        auto* theme = qobject_cast<ui::ThemeTokens*>(themeSingleton());
+        QVERIFY(theme);
+        QTRY_COMPARE(theme->t(), 0.0);  // the previous test may have left a switch running
+        QCOMPARE(theme->surface(), QColor("#FFFFFF"));
+        QCOMPARE(theme->success()->text(), QColor("#047857"));
+
+        // Every step of the switch is recorded: the colours must pass between the two ends.
+        int between = 0;
+        const auto watch = connect(theme, &ui::ThemeTokens::changed, this, [&] {
+            const QColor s = theme->surface();
+            const QColor tone = theme->success()->text();
+            if (s != QColor("#FFFFFF") && s != QColor("#121829") && tone != QColor("#047857") &&
+                tone != QColor("#10B981"))
+                ++between;
+        });
+        setDark(true);
+        QTRY_COMPARE(theme->t(), 1.0);
+        disconnect(watch);
+        QVERIFY2(between > 0, "the switch jumped instead of fading");
+        QCOMPARE(theme->surface(), QColor("#121829"));
+        QCOMPARE(theme->success()->text(), QColor("#10B981"));
+        QCOMPARE(theme->scrim(), QColor::fromRgba(0x99000000));
+        // A status word gives its tone's colours, whatever its case.
+        QCOMPARE(theme->status(QStringLiteral("DIRTY")), theme->danger());
+        QCOMPARE(theme->danger()->text(), QColor("#EF4444"));
+        QCOMPARE(theme->status(QStringLiteral("confirmed")), theme->neutral());
+    }
+
     void screensTakeTheirColoursFromTheTheme_data()
     {
         QTest::addColumn<QString>("module");

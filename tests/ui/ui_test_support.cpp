@@ -80,10 +80,9 @@ QQmlEngine& sharedEngine()
     return *engine;
 }
 
-void setDarkTheme(bool dark)
+QObject* themeSingleton()
 {
-    // The singleton is a QML file of the module: reach it through a component that
-    // imports the module, as the views do.
+    // Reached through a component that imports the module, as the views reach it.
     static QObject* theme = [] {
         QQmlComponent component(&sharedEngine());
         component.setData("import QtQml\nimport CorvelPms\nQtObject { property QtObject theme: Theme }",
@@ -93,6 +92,12 @@ void setDarkTheme(bool dark)
         delete probe;
         return found;
     }();
+    return theme;
+}
+
+void setDarkTheme(bool dark)
+{
+    QObject* theme = themeSingleton();
     QVERIFY2(theme, "the Theme singleton was not found");
     QVERIFY(theme->setProperty("dark", dark));
 }

@@ -56,6 +56,8 @@ QQmlEngine& sharedEngine();
 
 // Switches the application's Theme singleton (which Main.qml binds to the store) to
 // the dark or the light theme, for views loaded without Main.qml.
+// The Theme singleton of the shared engine.
+QObject* themeSingleton();
 void setDarkTheme(bool dark);
 
 // Loads qrc:/CorvelPms/<relativePath> with the given initial properties into a

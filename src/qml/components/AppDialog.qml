@@ -19,7 +19,7 @@ Dialog {
     // Gap between the blocks of the body.
     property alias bodySpacing: bodyColumn.spacing
     property int titleWeight: Font.Bold
-    property int titleSize: 18
+    property int titleSize: Theme.fontHeading
     default property alias body: bodyColumn.data
     property alias footerItems: footerRow.data
     property color backgroundColor: Theme.dialogBackground
@@ -80,7 +80,7 @@ Dialog {
     modal: true
     // The window behind a dialog is dimmed darker, never washed lighter, in both themes.
     Overlay.modal: Rectangle {
-        color: Theme.alpha("#000000", Theme.dark ? 0.6 : 0.32)
+        color: Theme.scrim
     }
     // The most the body may take of the window's height before it scrolls.
     readonly property real maxBodyHeight: (parent ? parent.Window.height : 800) * 0.7

@@ -6,7 +6,7 @@ Text {
     textFormat: Text.PlainText
     color: Theme.textPrimary
     font.family: Theme.fontFamily
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontBodyLarge
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

@@ -5,8 +5,8 @@ import CorvelPms
 Rectangle {
     id: avatar
     property string letter
-    property color textColor: "white"
-    property int fontSize: 14
+    property color textColor: Theme.white
+    property int fontSize: Theme.fontBodyLarge
     property int weight: Font.Bold
     implicitWidth: 36
     implicitHeight: 36

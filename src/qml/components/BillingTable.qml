@@ -70,7 +70,7 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: modelData.alignRight ? Text.AlignRight : Text.AlignLeft
                         text: modelData.title
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         font.weight: Font.Bold
                         color: Theme.textPrimary
                         elide: Text.ElideRight

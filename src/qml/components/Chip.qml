@@ -6,8 +6,8 @@ Rectangle {
     id: chip
     property string text
     property bool highlighted: false
-    property color idleFill: Theme.pick("#FFFFFF", "#182038")
-    property int fontSize: 11
+    property color idleFill: Theme.card
+    property int fontSize: Theme.fontCaption
     signal clicked()
 
     implicitWidth: label.implicitWidth + 28
@@ -33,7 +33,7 @@ Rectangle {
         textFormat: Text.PlainText
         anchors.centerIn: parent
         text: chip.text
-        color: chip.highlighted ? "white" : Theme.textPrimary
+        color: chip.highlighted ? Theme.white : Theme.textPrimary
         font.family: Theme.fontFamily
         font.pixelSize: chip.fontSize
         font.weight: Font.Bold

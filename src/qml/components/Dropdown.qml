@@ -25,7 +25,7 @@ ComboBox {
     bottomPadding: 0
     implicitHeight: 50 + topInset
     font.family: Theme.fontFamily
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontBodyLarge
     readonly property string shownText: currentIndex >= 0 ? displayText : ""
     Accessible.name: label.length > 0 ? label : displayText
     Accessible.description: popup.visible && highlightedIndex >= 0 ? textAt(highlightedIndex)
@@ -70,7 +70,7 @@ ComboBox {
                 text: control.label
                 color: Theme.fieldLabel
                 font.family: Theme.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontCaption
                 Accessible.ignored: true
             }
         }

@@ -17,7 +17,7 @@ Button {
     bottomPadding: 14
     font.family: Theme.fontFamily
     font.capitalization: Font.MixedCase
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontBodyLarge
     font.weight: Font.DemiBold
     Accessible.name: text
     Accessible.onPressAction: clicked()
@@ -59,7 +59,7 @@ Button {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "white"
+            color: Theme.white
             opacity: control.down ? 0.18 : control.hovered ? 0.08 : 0
         }
         Rectangle {

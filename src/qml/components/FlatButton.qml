@@ -9,7 +9,7 @@ Button {
     flat: true
     font.family: Theme.fontFamily
     font.capitalization: Font.MixedCase
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontBodyLarge
     font.weight: Font.DemiBold
     Accessible.name: text
     Accessible.onPressAction: clicked()

@@ -9,7 +9,7 @@ Rectangle {
     property color textColor: Theme.blue
     property color fillColor: Theme.alpha(Theme.blue, 0.1)
     property color borderColor: "transparent"
-    property int fontSize: 11
+    property int fontSize: Theme.fontCaption
     property int fontWeight: Font.ExtraBold
     property string fontFamily: Theme.fontFamily
     implicitWidth: row.implicitWidth + 16

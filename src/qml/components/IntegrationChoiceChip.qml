@@ -11,7 +11,7 @@ Rectangle {
     property color iconColor: Theme.textSecondary
     property color dotColor: "transparent"
     property color textColor: Theme.textPrimary
-    property int fontSize: 13
+    property int fontSize: Theme.fontBody
     property int fontWeight: Font.DemiBold
     property bool selected: false
     property int horizontalPadding: 14

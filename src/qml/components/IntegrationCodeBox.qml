@@ -20,7 +20,7 @@ IntegrationPanel {
             AppText {
                 Layout.fillWidth: true
                 text: box.title
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBodyLarge
                 font.weight: Font.ExtraBold
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
@@ -28,7 +28,7 @@ IntegrationPanel {
             AppText {
                 Layout.fillWidth: true
                 text: box.description
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
             }
@@ -47,7 +47,7 @@ IntegrationPanel {
         Layout.fillWidth: true
         implicitHeight: codeText.implicitHeight + 32
         radius: 8
-        color: Theme.pick("#1E222B", "#111419")
+        color: Theme.codeBlock
         TextEdit {
             id: codeText
             objectName: box.objectName + "Code"
@@ -58,11 +58,11 @@ IntegrationPanel {
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
-            color: "#E2E8F0"
-            selectionColor: Theme.alpha("#1A73E8", 0.6)
-            selectedTextColor: "white"
+            color: Theme.codeBlockText
+            selectionColor: Theme.alpha(Theme.blue, 0.6)
+            selectedTextColor: Theme.white
             font.family: box.monoFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
             textFormat: TextEdit.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: box.title

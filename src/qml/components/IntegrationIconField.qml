@@ -48,7 +48,7 @@ Item {
         selectionColor: Theme.alpha(Theme.primary, 0.35)
         selectedTextColor: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBodyLarge
         placeholderText: root.floating ? root.hint : ""
         placeholderTextColor: Theme.fieldHint
         background: null
@@ -70,7 +70,7 @@ Item {
             text: root.label
             color: field.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldLabel
             font.family: Theme.fontFamily
-            font.pixelSize: root.floating ? 11 : 13
+            font.pixelSize: root.floating ? Theme.fontCaption : Theme.fontBody
             Accessible.ignored: true
         }
     }

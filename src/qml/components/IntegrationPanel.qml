@@ -30,7 +30,7 @@ Rectangle {
             width: panel.width + 2 * (index + 1)
             height: panel.height + 2 * (index + 1)
             radius: panel.radius + index + 1
-            color: Theme.alpha("#000000", (0.04 + 0.16 * Theme.t) * 0.35)
+            color: Theme.alpha(Theme.black, (0.04 + 0.16 * Theme.t) * 0.35)
             antialiasing: true
         }
     }

@@ -9,7 +9,7 @@ Button {
     property color iconColor: textColor
     property color textColor: Theme.outlinedText
     property color borderColor: Theme.outlinedBorder
-    property int fontSize: 14
+    property int fontSize: Theme.fontBodyLarge
 
     leftPadding: 18
     rightPadding: 18

@@ -36,10 +36,10 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(Math.ceil(natural.implicitWidth), bar.parent.width - 96)
         text: Messages.text
-        color: "white"
+        color: Theme.white
         wrapMode: Text.Wrap
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBodyLarge
         font.weight: Font.DemiBold
     }
     Timer {

@@ -6,9 +6,9 @@ import CorvelPms
 Rectangle {
     id: badge
     property string text
-    property color textColor: Theme.statusText(text)
-    property color fillColor: Theme.statusBg(text)
-    property int fontSize: 10
+    property color textColor: Theme.status(text).text
+    property color fillColor: Theme.status(text).fill
+    property int fontSize: Theme.fontMicro
     property int weight: Font.ExtraBold
     // Off inside a row or card whose name already says the status.
     property bool announced: true

@@ -5,7 +5,7 @@ import CorvelPms
 AppText {
     height: 44
     verticalAlignment: Text.AlignVCenter
-    font.pixelSize: 12
+    font.pixelSize: Theme.fontSmall
     font.weight: Font.ExtraBold
     color: Theme.textMuted
     elide: Text.ElideRight

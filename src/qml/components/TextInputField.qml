@@ -47,7 +47,7 @@ Item {
         selectionColor: Theme.alpha(Theme.primary, 0.35)
         selectedTextColor: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBodyLarge
         // The hint is drawn by `hintText` below, a size smaller than what is typed.
         placeholderText: ""
         background: null
@@ -78,7 +78,7 @@ Item {
         text: root.hint
         color: Theme.fieldHint
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         elide: Text.ElideRight
         Accessible.ignored: true
     }
@@ -100,7 +100,7 @@ Item {
             // The label keeps its colour; focus shows on the border.
             color: Theme.fieldLabel
             font.family: Theme.fontFamily
-            font.pixelSize: root.floating ? 11 : 13
+            font.pixelSize: root.floating ? Theme.fontCaption : Theme.fontBody
             Accessible.ignored: true
         }
     }

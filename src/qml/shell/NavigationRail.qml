@@ -31,8 +31,8 @@ Rectangle {
                 radius: 10
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#1A73E8" }
-                    GradientStop { position: 1; color: Theme.pick("#4285F4", "#00897B") }
+                    GradientStop { position: 0; color: Theme.blue }
+                    GradientStop { position: 1; color: Theme.brandMarkEnd }
                 }
                 Rectangle {
                     // Soft blue glow under the mark in the light theme.
@@ -41,12 +41,12 @@ Rectangle {
                     anchors.topMargin: 4
                     anchors.bottomMargin: -4
                     radius: 12
-                    color: Theme.alpha("#1A73E8", 0.25 * (1 - Theme.t))
+                    color: Theme.alpha(Theme.blue, 0.25 * (1 - Theme.t))
                 }
                 Icon {
                     anchors.centerIn: parent
                     name: "hotel"
-                    color: "white"
+                    color: Theme.white
                     size: 22
                 }
             }
@@ -54,15 +54,15 @@ Rectangle {
                 visible: rail.extended
                 AppText {
                     text: "Corvel"
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontHeading
                     font.weight: Font.Black
                     color: Theme.textPrimary
                 }
                 AppText {
                     text: "Hospitality Cloud"
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontCaption
                     font.weight: Font.Bold
-                    color: Theme.pick("#1A73E8", "#00897B")
+                    color: Theme.brandMark
                 }
             }
         }
@@ -147,7 +147,7 @@ Rectangle {
                     anchors.leftMargin: 12
                     anchors.rightMargin: 12
                     radius: 12
-                    color: entry.selected ? Theme.alpha("#1A73E8", 0.12)
+                    color: entry.selected ? Theme.alpha(Theme.blue, 0.12)
                                           : entry.hovered ? Theme.alpha(Theme.textSecondary, 0.08) : "transparent"
                     border.color: Theme.primary
                     border.width: entry.activeFocus ? 2 : 0
@@ -159,7 +159,7 @@ Rectangle {
                         x: rail.extended ? 16 : (parent.width - width) / 2
                         anchors.verticalCenter: parent.verticalCenter
                         name: entry.selected ? entry.modelData.selectedIcon : entry.modelData.icon
-                        color: entry.selected ? "#1A73E8" : Theme.textSecondary
+                        color: entry.selected ? Theme.blue : Theme.textSecondary
                         size: 24
                     }
                     Text {
@@ -171,9 +171,9 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: entry.modelData.label
                         elide: Text.ElideRight
-                        color: entry.selected ? "#1A73E8" : Theme.textSecondary
+                        color: entry.selected ? Theme.blue : Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         font.weight: entry.selected ? Font.ExtraBold : Font.DemiBold
                         Accessible.ignored: true
                     }

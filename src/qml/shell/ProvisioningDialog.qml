@@ -10,7 +10,7 @@ AppDialog {
     objectName: "provisioningDialog"
     title: "Tenant Provisioning Desk"
     titleIcon: "shield"
-    titleSize: 17
+    titleSize: Theme.fontTitleLarge
     titleWeight: Font.ExtraBold
     bodyWidth: 500
     backgroundColor: Theme.surface
@@ -60,7 +60,7 @@ AppDialog {
 
     AppText {
         text: "Company & Admin Credentials"
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         font.weight: Font.ExtraBold
     }
     TextInputField {
@@ -115,15 +115,15 @@ AppDialog {
         Layout.fillWidth: true
         implicitHeight: statusText.implicitHeight + 20
         radius: 6
-        color: Theme.alpha("#10B981", 0.12)
+        color: Theme.alpha(Theme.green, 0.12)
         AppText {
             id: statusText
             objectName: "provisionStatus"
             anchors.fill: parent
             anchors.margins: 10
             text: vm.statusLine
-            color: "#047857"
-            font.pixelSize: 12
+            color: Theme.greenDeep
+            font.pixelSize: Theme.fontSmall
             font.weight: Font.Bold
             wrapMode: Text.Wrap
         }

@@ -32,7 +32,7 @@ AppDialog {
         objectName: "switcherSubtitle"
         Layout.fillWidth: true
         text: dialog.shellModel.switcherSubtitle
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
@@ -108,8 +108,8 @@ AppDialog {
                 Avatar {
                     objectName: "switcherAvatar"
                     letter: row.initial
-                    color: row.isCurrent ? Theme.blue : Theme.alpha("#9E9E9E", 0.3)
-                    textColor: row.isCurrent ? "white" : Theme.textPrimary
+                    color: row.isCurrent ? Theme.blue : Theme.alpha(Theme.greyLight, 0.3)
+                    textColor: row.isCurrent ? Theme.white : Theme.textPrimary
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -128,7 +128,7 @@ AppDialog {
                         Layout.fillWidth: true
                         Accessible.ignored: true
                         text: row.emailAndRole
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         color: Theme.textSecondary
                         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         maximumLineCount: 3

@@ -32,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
             text: bar.shellModel.propertyName
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontSubtitle
             font.weight: Font.ExtraBold
             elide: Text.ElideRight
         }
@@ -40,16 +40,16 @@ Rectangle {
             implicitWidth: badgeText.implicitWidth + 14
             implicitHeight: badgeText.implicitHeight + 6
             radius: 6
-            color: Theme.pick("#DEF7EC", Theme.alpha("#10B981", 0.15))
-            border.color: Theme.alpha("#10B981", 0.3 * (1 - Theme.t))
+            color: Theme.success.softFill
+            border.color: Theme.alpha(Theme.green, 0.3 * (1 - Theme.t))
             AppText {
                 id: badgeText
                 objectName: "tenantBadge"
                 anchors.centerIn: parent
                 text: bar.shellModel.tenantBadgeText
-                font.pixelSize: 10
+                font.pixelSize: Theme.fontMicro
                 font.weight: Font.Bold
-                color: Theme.pick("#047857", "#10B981")
+                color: Theme.success.text
             }
         }
         Item { Layout.fillWidth: true }
@@ -79,7 +79,7 @@ Rectangle {
             Layout.maximumWidth: 380
             radius: 20
             color: Theme.tintFill
-            border.color: Theme.pick("#D2E3FC", Theme.alpha("#4285F4", 0.4))
+            border.color: Theme.tintBorderSoft
             border.width: activeFocus ? 2 : 1
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
@@ -98,22 +98,22 @@ Rectangle {
                 Icon {
                     name: "person"
                     size: 18
-                    color: Theme.pick("#1557B0", "#FFFFFF")
+                    color: Theme.accentDeep
                 }
                 AppText {
                     objectName: "loginChipText"
                     Layout.fillWidth: true
                     Accessible.ignored: true
                     text: bar.shellModel.loginChipText
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.weight: Font.Bold
                     elide: Text.ElideRight
-                    color: Theme.pick("#1557B0", "#FFFFFF")
+                    color: Theme.accentDeep
                 }
                 Icon {
                     name: "arrow_drop_down"
                     size: 20
-                    color: Theme.pick("#1557B0", "#FFFFFF")
+                    color: Theme.accentDeep
                 }
             }
             MouseArea {

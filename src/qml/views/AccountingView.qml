@@ -38,14 +38,14 @@ Rectangle {
             AppText {
                 Layout.fillWidth: true
                 text: figure.title
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 color: Theme.textSecondary
                 elide: Text.ElideRight
             }
             AppText {
                 Layout.fillWidth: true
                 text: figure.value
-                font.pixelSize: 22
+                font.pixelSize: Theme.fontDisplay
                 font.weight: Font.Black
                 color: figure.accent
                 elide: Text.ElideRight
@@ -53,7 +53,7 @@ Rectangle {
             AppText {
                 Layout.fillWidth: true
                 text: figure.caption
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontCaption
                 color: Theme.textMuted
                 elide: Text.ElideRight
             }
@@ -65,9 +65,9 @@ Rectangle {
         id: reportRow
         property string label
         property string amount
-        property int labelSize: 13
+        property int labelSize: Theme.fontBody
         property int labelWeight: Font.Normal
-        property int amountSize: 13
+        property int amountSize: Theme.fontBody
         property int amountWeight: Font.DemiBold
         property color labelColor: Theme.textSecondary
         property color amountColor: Theme.textPrimary
@@ -103,7 +103,7 @@ Rectangle {
                 AppText {
                     Layout.fillWidth: true
                     text: "Integrated General Ledger & Accounting"
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.fontDisplay
                     font.weight: Font.ExtraBold
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading
@@ -111,7 +111,7 @@ Rectangle {
                 AppText {
                     Layout.fillWidth: true
                     text: "Double-Entry USALI Compliant Chart of Accounts & Trial Balance Roll"
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
@@ -164,7 +164,7 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBodyLarge
                             font.weight: tab.selected ? Font.Bold : Font.DemiBold
                             color: tab.selected ? Theme.blue : Theme.textSecondary
                             Accessible.ignored: true
@@ -214,7 +214,7 @@ Rectangle {
                         AppText {
                             Layout.fillWidth: true
                             text: "Hospitality Chart of Accounts (COA)"
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.fontHeading
                             font.weight: Font.Bold
                             elide: Text.ElideRight
                             Accessible.role: Accessible.Heading
@@ -222,7 +222,7 @@ Rectangle {
                         AppText {
                             objectName: "accountCount"
                             text: vm.accountCountText
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             color: Theme.textMuted
                         }
                     }
@@ -274,7 +274,7 @@ Rectangle {
                                     Layout.preferredWidth: 54
                                     Layout.preferredHeight: 34
                                     radius: 8
-                                    color: Theme.pick(Theme.tableHeader, "#121829")
+                                    color: Theme.tableHeader
                                     border.color: Theme.border
                                     AppText {
                                         Accessible.ignored: true
@@ -282,9 +282,9 @@ Rectangle {
                                         width: parent.width - 4
                                         horizontalAlignment: Text.AlignHCenter
                                         text: account.code
-                                        font.pixelSize: 13
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: Font.ExtraBold
-                                        color: Theme.pick("#1A73E8", "#FFFFFF")
+                                        color: Theme.accentStrong
                                         elide: Text.ElideRight
                                     }
                                 }
@@ -302,7 +302,7 @@ Rectangle {
                                         Accessible.ignored: true
                                         Layout.fillWidth: true
                                         text: account.subtitle
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontSmall
                                         color: Theme.textMuted
                                         elide: Text.ElideRight
                                     }
@@ -313,15 +313,15 @@ Rectangle {
                                     Layout.maximumWidth: 140
                                     clip: true
                                     text: account.typeLabel
-                                    textColor: Theme.pick(account.typeLight, account.typeDark)
-                                    fillColor: Theme.pick(account.typeFillLight, account.typeFillDark)
+                                    textColor: Theme.mix(account.typeLight, account.typeDark, Theme.t)
+                                    fillColor: Theme.mix(account.typeFillLight, account.typeFillDark, Theme.t)
                                 }
                                 AppText {
                                     Accessible.ignored: true
                                     Layout.minimumWidth: 120
                                     horizontalAlignment: Text.AlignRight
                                     text: account.balanceText
-                                    font.pixelSize: 15
+                                    font.pixelSize: Theme.fontSubtitle
                                     font.weight: Font.ExtraBold
                                 }
                             }
@@ -345,8 +345,8 @@ Rectangle {
                         radius: 14
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: Theme.pick("#6366F1", "#312E81") }
-                            GradientStop { position: 1; color: Theme.pick("#4F46E5", "#1E1B4B") }
+                            GradientStop { position: 0; color: Theme.auditStart }
+                            GradientStop { position: 1; color: Theme.auditEnd }
                         }
                         RowLayout {
                             id: bannerRow
@@ -360,8 +360,8 @@ Rectangle {
                                     Layout.fillWidth: true
                                     text: "Automated Hospitality Night Audit"
                                     Accessible.role: Accessible.Heading
-                                    color: "white"
-                                    font.pixelSize: 20
+                                    color: Theme.white
+                                    font.pixelSize: Theme.fontHeadline
                                     font.weight: Font.ExtraBold
                                     wrapMode: Text.Wrap
                                 }
@@ -369,8 +369,8 @@ Rectangle {
                                     objectName: "auditLine"
                                     Layout.fillWidth: true
                                     text: vm.auditLine
-                                    color: "#E0E7FF"
-                                    font.pixelSize: 13
+                                    color: Theme.indigoPale
+                                    font.pixelSize: Theme.fontBody
                                     wrapMode: Text.Wrap
                                 }
                             }
@@ -378,8 +378,8 @@ Rectangle {
                                 objectName: "runAuditButton"
                                 text: "Execute Day-End Night Audit"
                                 iconName: "play_arrow"
-                                fillColor: "white"
-                                textColor: "#4F46E5"
+                                fillColor: Theme.white
+                                textColor: Theme.indigo
                                 font.weight: Font.ExtraBold
                                 onClicked: vm.runNightAudit()
                             }
@@ -394,20 +394,20 @@ Rectangle {
                             title: "Daily Room Charges to Post"
                             value: vm.roomRevenueText
                             caption: "Calculated from active stays"
-                            accent: "#1A73E8"
+                            accent: Theme.blue
                         }
                         AuditFigure {
                             objectName: "lodgingTaxFigure"
                             title: "State & Local Lodging Tax"
                             value: vm.lodgingTaxText
                             caption: "12.0% Accrued Occupancy VAT"
-                            accent: "#F59E0B"
+                            accent: Theme.amber
                         }
                         AuditFigure {
                             title: "Trial Balance Status"
                             value: "BALANCED (0.00)"
                             caption: "Debits = Credits Verified"
-                            accent: Theme.pick("#047857", "#10B981")
+                            accent: Theme.success.text
                         }
                     }
                 }
@@ -432,7 +432,7 @@ Rectangle {
                         AppText {
                             Layout.fillWidth: true
                             text: "Income Statement (Profit & Loss) - Current Month"
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.fontHeading
                             font.weight: Font.Bold
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.Heading
@@ -441,9 +441,9 @@ Rectangle {
                         AppText {
                             text: "OPERATING REVENUE"
                             Accessible.role: Accessible.Heading
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             font.weight: Font.ExtraBold
-                            color: Theme.pick("#047857", "#10B981")
+                            color: Theme.success.text
                         }
                         Repeater {
                             model: vm.revenueLines
@@ -457,20 +457,20 @@ Rectangle {
                             objectName: "totalRevenueRow"
                             label: "Total Operating Revenue"
                             amount: vm.totalRevenueText
-                            labelSize: 14
+                            labelSize: Theme.fontBodyLarge
                             labelWeight: Font.Bold
-                            amountSize: 15
+                            amountSize: Theme.fontSubtitle
                             amountWeight: Font.ExtraBold
-                            labelColor: Theme.pick("#047857", "#10B981")
-                            amountColor: Theme.pick("#047857", "#10B981")
+                            labelColor: Theme.success.text
+                            amountColor: Theme.success.text
                         }
                         Divider { Layout.fillWidth: true }
                         AppText {
                             text: "OPERATING EXPENSES"
                             Accessible.role: Accessible.Heading
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             font.weight: Font.ExtraBold
-                            color: Theme.pick("#B45309", "#F59E0B")
+                            color: Theme.warning.text
                         }
                         Repeater {
                             model: vm.expenseLines
@@ -484,19 +484,19 @@ Rectangle {
                             objectName: "totalExpensesRow"
                             label: "Total Operating Expenses"
                             amount: vm.totalExpensesText
-                            labelSize: 14
+                            labelSize: Theme.fontBodyLarge
                             labelWeight: Font.Bold
-                            amountSize: 15
+                            amountSize: Theme.fontSubtitle
                             amountWeight: Font.ExtraBold
-                            labelColor: Theme.pick("#B91C1C", "#EF4444")
-                            amountColor: Theme.pick("#B91C1C", "#EF4444")
+                            labelColor: Theme.danger.text
+                            amountColor: Theme.danger.text
                         }
                         Divider { Layout.fillWidth: true }
                         Rectangle {
                             Layout.fillWidth: true
                             implicitHeight: noiRow.implicitHeight + 32
                             radius: 12
-                            color: Theme.pick(Theme.tableHeader, "#121829")
+                            color: Theme.tableHeader
                             border.color: Theme.border
                             RowLayout {
                                 id: noiRow
@@ -506,16 +506,16 @@ Rectangle {
                                 AppText {
                                     Layout.fillWidth: true
                                     text: "NET OPERATING INCOME (NOI)"
-                                    font.pixelSize: 16
+                                    font.pixelSize: Theme.fontTitle
                                     font.weight: Font.ExtraBold
                                     wrapMode: Text.Wrap
                                 }
                                 AppText {
                                     objectName: "netIncome"
                                     text: vm.netIncomeText
-                                    font.pixelSize: 22
+                                    font.pixelSize: Theme.fontDisplay
                                     font.weight: Font.Black
-                                    color: Theme.pick("#047857", "#10B981")
+                                    color: Theme.success.text
                                 }
                             }
                         }

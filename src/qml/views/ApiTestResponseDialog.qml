@@ -29,14 +29,14 @@ AppDialog {
         text: texts.requestText
         color: Theme.blue
         font.family: texts.monoFamily
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontCaption
         wrapMode: Text.WrapAnywhere
     }
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: responseText.implicitHeight + 32
         radius: 6
-        color: "#1E222B"
+        color: Theme.console
         TextEdit {
             id: responseText
             objectName: "testResponseText"
@@ -48,11 +48,11 @@ AppDialog {
             selectByMouse: true
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
-            color: "#81C784"
-            selectionColor: Theme.alpha("#1A73E8", 0.6)
-            selectedTextColor: "white"
+            color: Theme.consoleText
+            selectionColor: Theme.alpha(Theme.blue, 0.6)
+            selectedTextColor: Theme.white
             font.family: texts.monoFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
             Accessible.role: Accessible.StaticText
             Accessible.name: "Test response"
             Accessible.description: text

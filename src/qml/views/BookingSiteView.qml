@@ -56,7 +56,7 @@ Rectangle {
                             id: siteTitle
                             objectName: "siteTitle"
                             text: "Custom Booking Website & Public API"
-                            font.pixelSize: 22
+                            font.pixelSize: Theme.fontDisplay
                             font.weight: Font.ExtraBold
                             Accessible.role: Accessible.Heading
                         }
@@ -66,7 +66,7 @@ Rectangle {
                             y: 4
                             text: "LIVE PUBLIC API"
                             iconName: "check_circle"
-                            fontSize: 10
+                            fontSize: Theme.fontMicro
                             textColor: Theme.green
                             fillColor: Theme.alpha(Theme.green, 0.15)
                         }
@@ -74,7 +74,7 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         text: "Publish an independent guest booking portal on your own domain or embed into WordPress / Wix with your secure API key."
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         color: Theme.textSecondary
                         wrapMode: Text.Wrap
                     }
@@ -97,7 +97,7 @@ Rectangle {
                     text: "Download Website (.ZIP)"
                     iconName: "download"
                     fillColor: Theme.green
-                    textColor: "white"
+                    textColor: Theme.white
                     font.weight: Font.Bold
                     onClicked: packageDialog.open()
                 }
@@ -130,7 +130,7 @@ Rectangle {
                         Icon {
                             anchors.centerIn: parent
                             name: "vpn_key"
-                            color: "white"
+                            color: Theme.white
                         }
                     }
                     ColumnLayout {
@@ -140,7 +140,7 @@ Rectangle {
                             Layout.fillWidth: true
                             text: "Tenant Public Booking API Key"
                             Accessible.role: Accessible.Heading
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontSubtitle
                             font.weight: Font.ExtraBold
                             elide: Text.ElideRight
                         }
@@ -148,7 +148,7 @@ Rectangle {
                             objectName: "prefixLine"
                             Layout.fillWidth: true
                             text: vm.prefixLine
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             color: Theme.textSecondary
                             elide: Text.ElideRight
                         }
@@ -175,7 +175,7 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: Math.max(keyText.implicitHeight + 24, 52)
                     radius: 10
-                    color: Theme.pick("#F1F3F4", "#1E222B")
+                    color: Theme.codeSurfaceAlt
                     TextEdit {
                         id: keyText
                         objectName: "keyText"
@@ -191,11 +191,11 @@ Rectangle {
                         selectByMouse: true
                         wrapMode: TextEdit.WrapAnywhere
                         textFormat: TextEdit.PlainText
-                        color: Theme.pick("#202124", "#FFFFFF")
+                        color: Theme.codeText
                         selectionColor: Theme.alpha(Theme.blue, 0.35)
                         selectedTextColor: color
                         font.family: vm.monoFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBodyLarge
                         font.weight: Font.Bold
                         font.letterSpacing: 0.5
                         Accessible.role: Accessible.StaticText
@@ -231,7 +231,7 @@ Rectangle {
                             AppText {
                                 text: "API BASE: "
                                 color: Theme.blue
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.fontCaption
                                 font.weight: Font.ExtraBold
                             }
                             AppText {
@@ -239,7 +239,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 text: vm.apiBaseUrl
                                 font.family: vm.monoFamily
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 elide: Text.ElideRight
                             }
                             IconButton {
@@ -258,12 +258,12 @@ Rectangle {
                         implicitHeight: 38
                         text: "Scoped Public Sandbox \u2022 No GL Access"
                         iconName: "shield"
-                        fontSize: 11
+                        fontSize: Theme.fontCaption
                         fontWeight: Font.Bold
                         radius: 8
-                        textColor: Theme.pick("#B06000", Theme.amber)
-                        fillColor: Theme.pick("#FEF3C7", Theme.alpha(Theme.amber, 0.12))
-                        borderColor: Theme.pick(Theme.alpha(Theme.amber, 0.4), Theme.alpha(Theme.amber, 0))
+                        textColor: Theme.pendingText
+                        fillColor: Theme.pendingFill
+                        borderColor: Theme.pendingBorder
                     }
                 }
             }
@@ -290,8 +290,8 @@ Rectangle {
                             selected: modelData.selected
                             color: selected ? Theme.blue : Theme.surface
                             border.color: selected ? Theme.blue : Theme.border
-                            iconColor: selected ? "white" : Theme.textSecondary
-                            textColor: selected ? "white" : Theme.textPrimary
+                            iconColor: selected ? Theme.white : Theme.textSecondary
+                            textColor: selected ? Theme.white : Theme.textPrimary
                             fontWeight: selected ? Font.ExtraBold : Font.DemiBold
                             onClicked: vm.selectSection(modelData.id)
                         }
@@ -307,14 +307,14 @@ Rectangle {
                 spacing: 12
                 AppText {
                     text: "How Multi-Tenant Custom Booking Sites Work"
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontTitle
                     font.weight: Font.ExtraBold
                     Accessible.role: Accessible.Heading
                 }
                 AppText {
                     Layout.fillWidth: true
                     text: "Every hotel or apartment tenant has a standalone booking website. Guests can browse real-time room availability, choose dates, and complete direct bookings that immediately register in your PMS reservations and guest ledger."
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     lineHeight: 1.5
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
@@ -337,7 +337,7 @@ Rectangle {
                             Layout.fillHeight: true
                             implicitHeight: stepColumn.implicitHeight + 32
                             radius: 10
-                            color: Theme.pick("#F8F9FA", "#1B2028")
+                            color: Theme.panelSubtleAlt
                             border.color: Theme.border
                             ColumnLayout {
                                 id: stepColumn
@@ -356,9 +356,9 @@ Rectangle {
                                             textFormat: Text.PlainText
                                             anchors.centerIn: parent
                                             text: step.modelData.number
-                                            color: "white"
+                                            color: Theme.white
                                             font.family: Theme.fontFamily
-                                            font.pixelSize: 11
+                                            font.pixelSize: Theme.fontCaption
                                             font.weight: Font.ExtraBold
                                             Accessible.ignored: true
                                         }
@@ -372,14 +372,14 @@ Rectangle {
                                 AppText {
                                     Layout.fillWidth: true
                                     text: step.modelData.title
-                                    font.pixelSize: 13
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: Font.Bold
                                     wrapMode: Text.Wrap
                                 }
                                 AppText {
                                     Layout.fillWidth: true
                                     text: step.modelData.body
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     lineHeight: 1.4
                                     color: Theme.textSecondary
                                     wrapMode: Text.Wrap
@@ -397,7 +397,7 @@ Rectangle {
                 spacing: 10
                 AppText {
                     text: "3-Step Publishing Instructions"
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontTitle
                     font.weight: Font.ExtraBold
                     Accessible.role: Accessible.Heading
                 }
@@ -425,7 +425,7 @@ Rectangle {
                             objectName: "setupStep" + (bullet.index + 1)
                             Layout.fillWidth: true
                             text: bullet.modelData
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             lineHeight: 1.5
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         }
@@ -446,7 +446,7 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         text: "Public REST API Endpoints Reference"
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontTitle
                         font.weight: Font.ExtraBold
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.Heading
@@ -496,14 +496,14 @@ Rectangle {
                                     Layout.fillWidth: true
                                     text: endpoint.modelData.route
                                     font.family: vm.monoFamily
-                                    font.pixelSize: 13
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: Font.Bold
                                     wrapMode: Text.WrapAnywhere
                                 }
                                 AppText {
                                     Layout.fillWidth: true
                                     text: endpoint.modelData.summary
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     color: Theme.textSecondary
                                     wrapMode: Text.Wrap
                                 }
@@ -546,14 +546,14 @@ Rectangle {
                 spacing: 14
                 AppText {
                     text: "Tenant Branding & CSS Theme Variables"
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontTitle
                     font.weight: Font.ExtraBold
                     Accessible.role: Accessible.Heading
                 }
                 AppText {
                     Layout.fillWidth: true
                     text: "In `booking-site/css/booking.css`, edit the `:root` variables to instantly transform the entire booking portal."
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
@@ -568,7 +568,7 @@ Rectangle {
                             text: modelData.name
                             dotColor: modelData.color
                             selected: modelData.selected
-                            fontSize: 12
+                            fontSize: Theme.fontSmall
                             color: selected ? Theme.alpha(modelData.color, 0.12) : "transparent"
                             border.color: selected ? modelData.color : Theme.border
                             border.width: selected ? 2 : 1
@@ -583,7 +583,7 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: previewRow.implicitHeight + 32
                     radius: 12
-                    color: Theme.pick("#FFFFFF", "#1B2028")
+                    color: Theme.previewSurface
                     border.color: Theme.border
                     RowLayout {
                         id: previewRow
@@ -609,14 +609,14 @@ Rectangle {
                             AppText {
                                 Layout.fillWidth: true
                                 text: "Deluxe Ocean King Suite"
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.fontSubtitle
                                 font.weight: Font.ExtraBold
                                 wrapMode: Text.Wrap
                             }
                             AppText {
                                 Layout.fillWidth: true
                                 text: "King bed \u2022 Private balcony \u2022 Oceanfront view"
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 color: Theme.textSecondary
                                 wrapMode: Text.Wrap
                             }
@@ -625,7 +625,7 @@ Rectangle {
                             objectName: "bookNowButton"
                             text: "Book Now \u2022 $280"
                             fillColor: vm.selectedBrandColor
-                            textColor: "white"
+                            textColor: Theme.white
                             font.weight: Font.ExtraBold
                         }
                     }

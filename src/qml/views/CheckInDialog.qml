@@ -12,7 +12,7 @@ AppDialog {
     title: viewModel.checkInTitle
     bodyWidth: 440
     titleIcon: "login"
-    titleIconColor: "#10B981"
+    titleIconColor: Theme.green
 
     readonly property bool hasCandidates: viewModel.checkInOptions.length > 0
 
@@ -51,7 +51,7 @@ AppDialog {
         visible: !dialog.hasCandidates
         Layout.fillWidth: true
         text: "No clean rooms available right now. Please inspect a cleaned room first."
-        color: Theme.pick("#B91C1C", "#EF4444")
+        color: Theme.danger.text
         font.weight: Font.DemiBold
         wrapMode: Text.Wrap
     }
@@ -66,8 +66,8 @@ AppDialog {
         FilledButton {
             objectName: "confirmCheckInButton"
             text: "Confirm Check-In"
-            fillColor: "#10B981"
-            textColor: "white"
+            fillColor: Theme.green
+            textColor: Theme.white
             enabled: dialog.hasCandidates && roomBox.currentIndex >= 0
             onClicked: dialog.confirm()
         }

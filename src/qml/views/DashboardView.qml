@@ -56,14 +56,14 @@ Rectangle {
                         width: banner.width - 2 * x
                         height: banner.height
                         radius: 20
-                        color: Theme.alpha("#1A73E8", 0.25 / (index + 2) * (1 - Theme.t))
+                        color: Theme.alpha(Theme.blue, 0.25 / (index + 2) * (1 - Theme.t))
                     }
                 }
                 GradientFill {
                     anchors.fill: parent
                     radius: 20
-                    startColor: Theme.pick("#1A73E8", "#1E1B4B")
-                    endColor: Theme.pick("#1557B0", "#172554")
+                    startColor: Theme.bannerStart
+                    endColor: Theme.bannerEnd
                 }
 
                 GridLayout {
@@ -85,15 +85,15 @@ Rectangle {
                                 implicitHeight: rolePillText.implicitHeight + 8
                                 Layout.maximumWidth: 320
                                 radius: height / 2
-                                color: Theme.alpha("#FFFFFF", 0.2)
+                                color: Theme.alpha(Theme.white, 0.2)
                                 AppText {
                                     id: rolePillText
                                     objectName: "rolePill"
                                     anchors.centerIn: parent
                                     width: Math.min(implicitWidth, parent.width - 20)
                                     text: vm.rolePill
-                                    color: "white"
-                                    font.pixelSize: 11
+                                    color: Theme.white
+                                    font.pixelSize: Theme.fontCaption
                                     font.weight: Font.ExtraBold
                                     font.letterSpacing: 0.5
                                     elide: Text.ElideRight
@@ -103,8 +103,8 @@ Rectangle {
                                 objectName: "bannerProperty"
                                 Layout.fillWidth: true
                                 text: vm.propertyLine
-                                color: Theme.alpha("#FFFFFF", 0.85)
-                                font.pixelSize: 13
+                                color: Theme.alpha(Theme.white, 0.85)
+                                font.pixelSize: Theme.fontBody
                                 font.weight: Font.DemiBold
                                 elide: Text.ElideRight
                             }
@@ -113,8 +113,8 @@ Rectangle {
                             objectName: "greeting"
                             Layout.fillWidth: true
                             text: vm.greeting
-                            color: "white"
-                            font.pixelSize: 26
+                            color: Theme.white
+                            font.pixelSize: Theme.fontDisplayLarge
                             font.weight: Font.ExtraBold
                             elide: Text.ElideRight
                             Accessible.role: Accessible.Heading
@@ -122,8 +122,8 @@ Rectangle {
                         AppText {
                             Layout.fillWidth: true
                             text: "Front Office operations, Night Audit balances, and Guest folios are fully synchronized."
-                            color: Theme.alpha("#FFFFFF", 0.85)
-                            font.pixelSize: 14
+                            color: Theme.alpha(Theme.white, 0.85)
+                            font.pixelSize: Theme.fontBodyLarge
                             wrapMode: Text.Wrap
                         }
                     }
@@ -135,7 +135,7 @@ Rectangle {
                         label: "Switch Property"
                         model: vm.propertyOptions
                         currentIndex: vm.propertyIndex
-                        fillColor: Theme.pick("#FFFFFF", "#182038")
+                        fillColor: Theme.card
                         onActivated: function(index) {
                             vm.switchProperty(index)
                             currentIndex = Qt.binding(() => vm.propertyIndex)
@@ -174,8 +174,8 @@ Rectangle {
                                 implicitWidth: 46
                                 implicitHeight: 46
                                 radius: 12
-                                color: Theme.pick(Theme.alpha(kpiCard.modelData.accent, 0.12),
-                                                  Theme.alpha(kpiCard.modelData.accent, 0.2))
+                                color: Theme.mix(Theme.alpha(kpiCard.modelData.accent, 0.12),
+                                                 Theme.alpha(kpiCard.modelData.accent, 0.2), Theme.t)
                                 Icon {
                                     anchors.centerIn: parent
                                     name: kpiCard.modelData.icon
@@ -192,7 +192,7 @@ Rectangle {
                                     Layout.fillWidth: true
                                     text: kpiCard.modelData.title
                                     color: Theme.textSecondary
-                                    font.pixelSize: 13
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: Font.DemiBold
                                     elide: Text.ElideRight
                                 }
@@ -201,7 +201,7 @@ Rectangle {
                                     Accessible.ignored: true
                                     Layout.fillWidth: true
                                     text: kpiCard.modelData.value
-                                    font.pixelSize: 26
+                                    font.pixelSize: Theme.fontDisplayLarge
                                     font.weight: Font.ExtraBold
                                     elide: Text.ElideRight
                                 }
@@ -210,9 +210,9 @@ Rectangle {
                                     Accessible.ignored: true
                                     Layout.fillWidth: true
                                     text: kpiCard.modelData.sub
-                                    color: kpiCard.modelData.rising ? Theme.pick("#047857", "#10B981")
+                                    color: kpiCard.modelData.rising ? Theme.success.text
                                                                     : Theme.textSecondary
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     font.weight: Font.DemiBold
                                     elide: Text.ElideRight
                                 }
@@ -238,10 +238,10 @@ Rectangle {
                     objectName: "tapeChartButton"
                     text: "Visual Tape Chart"
                     iconName: "grid_view"
-                    fillColor: Theme.pick("#E8F0FE", "#1E293B")
-                    borderColor: Theme.pick("#D2E3FC", "#232D4B")
-                    textColor: Theme.pick("#1A73E8", "#FFFFFF")
-                    iconColor: Theme.pick("#1A73E8", "#00897B")
+                    fillColor: Theme.tintFillRaised
+                    borderColor: Theme.tintBorder
+                    textColor: Theme.accentStrong
+                    iconColor: Theme.brandMark
                     onClicked: view.shell.navigateByIndex(1)
                 }
                 OutlinedButton {
@@ -249,7 +249,7 @@ Rectangle {
                     visible: vm.canRunNightAudit
                     text: "Run Night Audit"
                     iconName: "dark_mode"
-                    iconColor: "#F59E0B"
+                    iconColor: Theme.amber
                     onClicked: vm.runNightAudit()
                 }
                 Rectangle {
@@ -265,7 +265,7 @@ Rectangle {
                         spacing: 6
                         AppText {
                             text: "Switch Demo Role: "
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             font.weight: Font.Bold
                             color: Theme.textSecondary
                         }
@@ -311,7 +311,7 @@ Rectangle {
                         AppText {
                             Layout.fillWidth: true
                             text: "Recent Front Office Bookings"
-                            font.pixelSize: 17
+                            font.pixelSize: Theme.fontTitleLarge
                             font.weight: Font.ExtraBold
                             elide: Text.ElideRight
                             Accessible.role: Accessible.Heading
@@ -367,9 +367,9 @@ Rectangle {
                                     implicitWidth: 40
                                     implicitHeight: 40
                                     letter: bookingRow.initial
-                                    color: Theme.pick("#E8F0FE", Theme.alpha("#1A73E8", 0.2))
-                                    textColor: Theme.pick("#1A73E8", "#4285F4")
-                                    fontSize: 16
+                                    color: Theme.info.fill
+                                    textColor: Theme.accentText
+                                    fontSize: Theme.fontTitle
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
@@ -387,7 +387,7 @@ Rectangle {
                                         Layout.fillWidth: true
                                         text: bookingRow.bookingLine
                                         color: Theme.textSecondary
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontSmall
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
                                     }
@@ -427,7 +427,7 @@ Rectangle {
                             Layout.preferredHeight: 40
                             verticalAlignment: Text.AlignVCenter
                             text: "Unit Status Breakdown"
-                            font.pixelSize: 17
+                            font.pixelSize: Theme.fontTitleLarge
                             font.weight: Font.ExtraBold
                             elide: Text.ElideRight
                             Accessible.role: Accessible.Heading
@@ -446,7 +446,7 @@ Rectangle {
                                     AppText {
                                         Layout.fillWidth: true
                                         text: statusRow.modelData.label
-                                        font.pixelSize: 13
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: Font.DemiBold
                                         elide: Text.ElideRight
                                     }
@@ -454,7 +454,7 @@ Rectangle {
                                         objectName: "breakdownCount" + statusRow.index
                                         text: statusRow.modelData.countText
                                         color: statusRow.modelData.color
-                                        font.pixelSize: 13
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: Font.ExtraBold
                                     }
                                 }
@@ -462,7 +462,7 @@ Rectangle {
                                     Layout.fillWidth: true
                                     implicitHeight: 8
                                     radius: 4
-                                    color: Theme.pick("#E2E8F0", "#121829")
+                                    color: Theme.track
                                     Rectangle {
                                         objectName: "breakdownBar" + statusRow.index
                                         width: parent.width * statusRow.modelData.fraction

@@ -23,14 +23,14 @@ Rectangle {
         AppText {
             Layout.fillWidth: true
             text: figure.caption
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
             color: Theme.textMuted
             elide: Text.ElideRight
         }
         AppText {
             Layout.fillWidth: true
             text: figure.value
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontHeading
             font.weight: Font.ExtraBold
             color: figure.valueColor
             elide: Text.ElideRight
@@ -86,7 +86,7 @@ Rectangle {
                     anchors.topMargin: 3
                     anchors.bottomMargin: -3
                     radius: 14
-                    color: Theme.pick(Theme.alpha("#0F172A", 0.06), Theme.alpha("#0F172A", 0))
+                    color: Theme.raisedShadow
                 }
 
                 ColumnLayout {
@@ -107,7 +107,7 @@ Rectangle {
                                 AppText {
                                     objectName: "folioNumber"
                                     text: vm.folioNumber
-                                    font.pixelSize: 22
+                                    font.pixelSize: Theme.fontDisplay
                                     font.weight: Font.ExtraBold
                                     Accessible.role: Accessible.Heading
                                 }
@@ -115,17 +115,17 @@ Rectangle {
                                     objectName: "folioStatus"
                                     y: 4
                                     text: vm.statusText
-                                    fontSize: 11
+                                    fontSize: Theme.fontCaption
                                     radius: 10
-                                    textColor: Theme.pick(vm.statusTextLight, vm.statusTextDark)
-                                    fillColor: Theme.pick(vm.statusFillLight, vm.statusFillDark)
+                                    textColor: Theme.mix(vm.statusTextLight, vm.statusTextDark, Theme.t)
+                                    fillColor: Theme.mix(vm.statusFillLight, vm.statusFillDark, Theme.t)
                                 }
                             }
                             AppText {
                                 objectName: "folioDetailLine"
                                 Layout.fillWidth: true
                                 text: vm.detailLine
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.fontBody
                                 color: Theme.textSecondary
                                 wrapMode: Text.Wrap
                             }
@@ -136,16 +136,16 @@ Rectangle {
                             AppText {
                                 Layout.alignment: Qt.AlignRight
                                 text: "Outstanding Balance"
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 color: Theme.textSecondary
                             }
                             AppText {
                                 objectName: "folioBalance"
                                 Layout.alignment: Qt.AlignRight
                                 text: vm.balanceText
-                                font.pixelSize: 28
+                                font.pixelSize: Theme.fontHero
                                 font.weight: Font.Black
-                                color: Theme.pick(vm.balanceLight, vm.balanceDark)
+                                color: Theme.mix(vm.balanceLight, vm.balanceDark, Theme.t)
                             }
                         }
                     }
@@ -159,19 +159,19 @@ Rectangle {
                             objectName: "totalChargesFigure"
                             caption: "Total Charges Posted"
                             value: vm.totalChargesText
-                            valueColor: "#1A73E8"
+                            valueColor: Theme.blue
                         }
                         FolioFigure {
                             objectName: "totalPaymentsFigure"
                             caption: "Total Payments Collected"
                             value: vm.totalPaymentsText
-                            valueColor: Theme.pick("#047857", "#10B981")
+                            valueColor: Theme.success.text
                         }
                         FolioFigure {
                             objectName: "taxRateFigure"
                             caption: "Local Lodging VAT Rate"
                             value: vm.taxRateText
-                            valueColor: Theme.pick("#0284C7", "#00897B")
+                            valueColor: Theme.figureTeal
                         }
                     }
                 }
@@ -218,7 +218,7 @@ Rectangle {
                     x: 20
                     y: 18
                     text: "Itemized Folio Transactions"
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontHeading
                     font.weight: Font.Bold
                     Accessible.role: Accessible.Heading
                 }
@@ -279,7 +279,7 @@ Rectangle {
                                 rightPadding: 12
                                 verticalAlignment: Text.AlignVCenter
                                 text: line.timestamp
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 color: Theme.textSecondary
                                 elide: Text.ElideRight
                             }
@@ -293,8 +293,8 @@ Rectangle {
                                     width: Math.min(implicitWidth, parent.width - 12)
                                     clip: true
                                     text: line.categoryLabel
-                                    textColor: Theme.pick(line.badgeTextLight, line.badgeTextDark)
-                                    fillColor: Theme.pick(line.badgeFillLight, line.badgeFillDark)
+                                    textColor: Theme.mix(line.badgeTextLight, line.badgeTextDark, Theme.t)
+                                    fillColor: Theme.mix(line.badgeFillLight, line.badgeFillDark, Theme.t)
                                 }
                             }
                             AppText {
@@ -304,7 +304,7 @@ Rectangle {
                                 rightPadding: 12
                                 verticalAlignment: Text.AlignVCenter
                                 text: line.description
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.fontBody
                                 font.weight: Font.DemiBold
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
@@ -316,7 +316,7 @@ Rectangle {
                                 rightPadding: 12
                                 verticalAlignment: Text.AlignVCenter
                                 text: line.reference
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 color: Theme.textMuted
                                 elide: Text.ElideRight
                             }
@@ -328,7 +328,7 @@ Rectangle {
                                 verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignRight
                                 text: line.taxText
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 color: Theme.textSecondary
                                 elide: Text.ElideLeft
                             }
@@ -341,7 +341,7 @@ Rectangle {
                                 horizontalAlignment: Text.AlignRight
                                 text: line.amountText
                                 font.weight: Font.ExtraBold
-                                color: Theme.pick(line.amountLight, line.amountDark)
+                                color: Theme.mix(line.amountLight, line.amountDark, Theme.t)
                                 elide: Text.ElideLeft
                             }
                         }

@@ -30,7 +30,7 @@ Rectangle {
                 AppText {
                     Layout.fillWidth: true
                     text: "Housekeeping & Room Clean Board"
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.fontDisplay
                     font.weight: Font.Black
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
@@ -39,7 +39,7 @@ Rectangle {
                     objectName: "housekeepingHeader"
                     Layout.fillWidth: true
                     text: vm.headerLine
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textSecondary
                     elide: Text.ElideRight
                 }
@@ -107,7 +107,7 @@ Rectangle {
                         implicitWidth: 56
                         implicitHeight: 56
                         radius: 10
-                        color: Theme.pick(ThemeRules.named("tableHeader", 0), "#121829")
+                        color: Theme.tableHeader
                         border.color: Theme.border
                         AppText {
                             Accessible.ignored: true
@@ -116,11 +116,11 @@ Rectangle {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             text: card.unitNumber
-                            color: Theme.pick("#1A73E8", "#FFFFFF")
-                            font.pixelSize: 15
+                            color: Theme.accentStrong
+                            font.pixelSize: Theme.fontSubtitle
                             font.weight: Font.ExtraBold
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 9
+                            minimumPixelSize: Theme.fontTiny
                             elide: Text.ElideRight
                         }
                     }
@@ -135,7 +135,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 Layout.maximumWidth: titleRow.width - priorityBadge.width - 8
                                 text: card.taskTitle
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.fontSubtitle
                                 font.weight: Font.Bold
                                 elide: Text.ElideRight
                             }
@@ -144,12 +144,12 @@ Rectangle {
                                 objectName: "priorityBadge"
                                 announced: false
                                 text: card.priorityText
-                                textColor: card.priorityTone === "rush" ? Theme.pick("#B91C1C", "#EF4444")
-                                         : card.priorityTone === "high" ? Theme.pick("#B45309", "#F59E0B")
-                                         : Theme.pick("#047857", "#10B981")
-                                fillColor: card.priorityTone === "rush" ? Theme.pick("#FEE2E2", Theme.alpha("#EF4444", 0.2))
-                                         : card.priorityTone === "high" ? Theme.pick("#FEF3C7", Theme.alpha("#F59E0B", 0.2))
-                                         : Theme.pick("#DEF7EC", Theme.alpha("#10B981", 0.2))
+                                textColor: card.priorityTone === "rush" ? Theme.danger.text
+                                         : card.priorityTone === "high" ? Theme.warning.text
+                                         : Theme.success.text
+                                fillColor: card.priorityTone === "rush" ? Theme.danger.fill
+                                         : card.priorityTone === "high" ? Theme.warning.fill
+                                         : Theme.success.fill
                             }
                         }
                         AppText {
@@ -157,7 +157,7 @@ Rectangle {
                             Layout.fillWidth: true
                             text: card.notes
                             color: Theme.textSecondary
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             wrapMode: Text.Wrap
                             maximumLineCount: 3
                             elide: Text.ElideRight
@@ -167,7 +167,7 @@ Rectangle {
                             Layout.fillWidth: true
                             text: "Assigned To: Housekeeping Team"
                             color: Theme.textMuted
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.fontCaption
                         }
                     }
                     ColumnLayout {
@@ -178,9 +178,9 @@ Rectangle {
                             announced: false
                             Layout.alignment: Qt.AlignRight
                             text: card.statusText
-                            textColor: Theme.statusText(card.status)
-                            fillColor: Theme.statusBg(card.status)
-                            fontSize: 11
+                            textColor: Theme.status(card.status).text
+                            fillColor: Theme.status(card.status).fill
+                            fontSize: Theme.fontCaption
                         }
                         FilledButton {
                             objectName: "nextStatusButton"
@@ -189,12 +189,12 @@ Rectangle {
                             visible: card.showNext
                             text: card.nextLabel
                             fillColor: card.nextColor
-                            textColor: "white"
+                            textColor: Theme.white
                             topPadding: 8
                             bottomPadding: 8
                             leftPadding: 14
                             rightPadding: 14
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             onClicked: vm.advance(card.taskId)
                         }
                     }

@@ -41,7 +41,7 @@ Rectangle {
                 Layout.preferredHeight: 48
                 Layout.alignment: Qt.AlignTop
                 radius: 12
-                color: Theme.pick(Theme.alpha(kpi.accent, 0.12), Theme.alpha(kpi.accent, 0.2))
+                color: Theme.mix(Theme.alpha(kpi.accent, 0.12), Theme.alpha(kpi.accent, 0.2), Theme.t)
                 Icon {
                     anchors.centerIn: parent
                     name: kpi.iconName
@@ -55,7 +55,7 @@ Rectangle {
                 AppText {
                     Layout.fillWidth: true
                     text: kpi.title
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     color: Theme.textSecondary
                     elide: Text.ElideRight
                 }
@@ -63,14 +63,14 @@ Rectangle {
                     objectName: kpi.objectName + "Value"
                     Layout.fillWidth: true
                     text: kpi.value
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontHeadline
                     font.weight: Font.ExtraBold
                     elide: Text.ElideRight
                 }
                 AppText {
                     Layout.fillWidth: true
                     text: kpi.caption
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontCaption
                     font.weight: Font.DemiBold
                     color: kpi.captionColor
                     elide: Text.ElideRight
@@ -104,7 +104,7 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         text: "Shopping Mall & Commercial Leases"
-                        font.pixelSize: 22
+                        font.pixelSize: Theme.fontDisplay
                         font.weight: Font.ExtraBold
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.Heading
@@ -112,7 +112,7 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         text: "Retail Boutique Units, Center Atrium Kiosks & Common Area Maintenance (CAM) Billing"
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         color: Theme.textSecondary
                         wrapMode: Text.Wrap
                     }
@@ -135,7 +135,7 @@ Rectangle {
                     value: vm.storeCountText
                     caption: "100% Leased in Galleria"
                     iconName: "store"
-                    accent: "#1A73E8"
+                    accent: Theme.blue
                 }
                 KpiCard {
                     objectName: "rentTotal"
@@ -143,8 +143,8 @@ Rectangle {
                     value: vm.rentTotalText
                     caption: "Scheduled ACH Direct Debit"
                     iconName: "payments"
-                    accent: "#10B981"
-                    captionColor: Theme.pick("#047857", "#10B981")
+                    accent: Theme.green
+                    captionColor: Theme.success.text
                 }
                 KpiCard {
                     objectName: "camTotal"
@@ -152,7 +152,7 @@ Rectangle {
                     value: vm.camTotalText
                     caption: "Atrium, Security, HVAC"
                     iconName: "foundation"
-                    accent: "#0284C7"
+                    accent: Theme.sky
                 }
             }
 
@@ -173,7 +173,7 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         text: "Active Commercial Tenant Agreements"
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontHeading
                         font.weight: Font.Bold
                         elide: Text.ElideRight
                         Accessible.role: Accessible.Heading
@@ -248,7 +248,7 @@ Rectangle {
                                 verticalAlignment: Text.AlignVCenter
                                 text: lease.unitNumber
                                 font.weight: Font.ExtraBold
-                                color: Theme.pick("#1A73E8", "#FFFFFF")
+                                color: Theme.accentStrong
                                 elide: Text.ElideRight
                             }
                             Column {
@@ -269,7 +269,7 @@ Rectangle {
                                     Accessible.ignored: true
                                     width: parent.width - 12
                                     text: lease.contactLine
-                                    font.pixelSize: 11
+                                    font.pixelSize: Theme.fontCaption
                                     color: Theme.textMuted
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
@@ -293,7 +293,7 @@ Rectangle {
                                 verticalAlignment: Text.AlignVCenter
                                 text: lease.rentText
                                 font.weight: Font.ExtraBold
-                                color: Theme.pick("#047857", "#10B981")
+                                color: Theme.success.text
                                 elide: Text.ElideRight
                             }
                             AppText {
@@ -325,8 +325,8 @@ Rectangle {
                                     width: Math.min(implicitWidth, parent.width - 12)
                                     clip: true
                                     text: lease.statusLabel
-                                    textColor: Theme.pick(lease.statusTextLight, lease.statusTextDark)
-                                    fillColor: Theme.pick(lease.statusFillLight, lease.statusFillDark)
+                                    textColor: Theme.mix(lease.statusTextLight, lease.statusTextDark, Theme.t)
+                                    fillColor: Theme.mix(lease.statusFillLight, lease.statusFillDark, Theme.t)
                                 }
                             }
                         }

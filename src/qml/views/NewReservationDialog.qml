@@ -76,7 +76,7 @@ AppDialog {
         FilledButton {
             objectName: "createBookingButton"
             text: "Create Booking"
-            textColor: "white"
+            textColor: Theme.white
             onClicked: dialog.create()
         }
     ]

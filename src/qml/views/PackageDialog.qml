@@ -54,7 +54,7 @@ AppDialog {
                 Layout.fillWidth: true
                 text: texts.packageKeyLine
                 font.family: texts.monoFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
                 font.weight: Font.Bold
                 wrapMode: Text.WrapAnywhere
             }
@@ -64,7 +64,7 @@ AppDialog {
         Layout.fillWidth: true
         Layout.topMargin: 2
         text: "This package contains a complete, 100% white-label direct reservation engine customized for your property. No coding required:"
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         lineHeight: 1.4
         color: Theme.dialogBody
         wrapMode: Text.Wrap
@@ -91,14 +91,14 @@ AppDialog {
                     Layout.alignment: Qt.AlignTop
                     text: fileLine.modelData.name
                     font.family: texts.monoFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.weight: Font.Bold
                 }
                 AppText {
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     text: fileLine.modelData.line
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
@@ -109,7 +109,7 @@ AppDialog {
         Layout.fillWidth: true
         implicitHeight: endpointText.implicitHeight + 20
         radius: 6
-        color: Theme.alpha("#808080", 0.08)
+        color: Theme.alpha(Theme.grey, 0.08)
         AppText {
             id: endpointText
             objectName: "packageEndpointLine"
@@ -119,7 +119,7 @@ AppDialog {
             text: texts.packageEndpointLine
             color: Theme.blue
             font.family: texts.monoFamily
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontCaption
             wrapMode: Text.WrapAnywhere
         }
     }
@@ -135,7 +135,7 @@ AppDialog {
             text: "Download .ZIP Package"
             iconName: "download"
             fillColor: Theme.green
-            textColor: "white"
+            textColor: Theme.white
             font.weight: Font.Bold
             onClicked: dialog.download()
         }

@@ -29,7 +29,7 @@ AppDialog {
             AppText {
                 Layout.fillWidth: true
                 text: pair.modelData.heading
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBodyLarge
                 font.weight: Font.ExtraBold
                 color: Theme.dialogTitle
                 wrapMode: Text.Wrap
@@ -38,7 +38,7 @@ AppDialog {
             AppText {
                 Layout.fillWidth: true
                 text: pair.modelData.body
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 lineHeight: 1.4
                 color: Theme.dialogBody
                 wrapMode: Text.Wrap
@@ -51,7 +51,7 @@ AppDialog {
             objectName: "guideUnderstoodButton"
             text: "Understood"
             fillColor: Theme.blue
-            textColor: "white"
+            textColor: Theme.white
             onClicked: dialog.close()
         }
     ]

@@ -30,7 +30,7 @@ AppDialog {
     AppText {
         Layout.fillWidth: true
         text: dialog.bodyText
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBodyLarge
         color: Theme.dialogBody
         wrapMode: Text.Wrap
     }
@@ -46,7 +46,7 @@ AppDialog {
             objectName: "regenerateConfirmButton"
             text: dialog.confirmText
             fillColor: dialog.confirmColor
-            textColor: "white"
+            textColor: Theme.white
             onClicked: dialog.confirm()
         }
     ]

@@ -31,7 +31,7 @@ Rectangle {
                 AppText {
                     Layout.fillWidth: true
                     text: "Guest Reservations & Bookings"
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.fontDisplay
                     font.weight: Font.Black
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
@@ -40,7 +40,7 @@ Rectangle {
                     objectName: "bookingsCount"
                     Layout.fillWidth: true
                     text: vm.countText
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textSecondary
                 }
             }
@@ -53,7 +53,7 @@ Rectangle {
                 ToolTip.delay: 600
                 ToolTip.text: "New reservation (Ctrl+N)"
                 iconName: "add"
-                textColor: "white"
+                textColor: Theme.white
                 onClicked: newReservationDialog.open()
             }
         }
@@ -86,7 +86,7 @@ Rectangle {
                     background: null
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBodyLarge
                     placeholderText: "Search by Guest Name, Booking Ref or Phone..."
                     placeholderTextColor: Theme.fieldHint
                     selectionColor: Theme.alpha(Theme.primary, 0.35)
@@ -123,7 +123,7 @@ Rectangle {
                 visible: vm.isEmpty
                 text: "No reservations matching filters."
                 color: Theme.textSecondary
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontSubtitle
             }
 
             ListView {
@@ -183,12 +183,10 @@ Rectangle {
                             implicitWidth: 48
                             implicitHeight: 48
                             letter: card.initial
-                            fontSize: 20
+                            fontSize: Theme.fontHeadline
                             weight: Font.ExtraBold
-                            color: Theme.pick(ThemeRules.statusBg(card.status, 0),
-                                              Theme.alpha(Theme.statusColor(card.status), 0.15))
-                            textColor: Theme.pick(ThemeRules.statusText(card.status, 0),
-                                                  Theme.statusColor(card.status))
+                            color: Theme.status(card.status).softFill
+                            textColor: Theme.status(card.status).mark
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -207,7 +205,7 @@ Rectangle {
                                     width: Math.min(implicitWidth,
                                                     nameRow.width - (tierBadge.visible ? tierBadge.width + 8 : 0))
                                     text: card.guestName
-                                    font.pixelSize: 16
+                                    font.pixelSize: Theme.fontTitle
                                     font.weight: Font.Bold
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
@@ -220,8 +218,8 @@ Rectangle {
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: card.tierText.length > 0
                                     text: card.tierText
-                                    textColor: Theme.pick("#B45309", "#F59E0B")
-                                    fillColor: Theme.pick("#FEF3C7", Theme.alpha("#F59E0B", 0.2))
+                                    textColor: Theme.warning.text
+                                    fillColor: Theme.warning.fill
                                 }
                             }
                             AppText {
@@ -229,7 +227,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 text: card.detailLine
                                 color: Theme.textSecondary
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.fontBody
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                             }
@@ -238,9 +236,9 @@ Rectangle {
                                 Accessible.ignored: true
                                 Layout.fillWidth: true
                                 text: card.refLine
-                                color: card.balanceOwed ? Theme.pick("#B91C1C", "#EF4444")
-                                                        : Theme.pick("#047857", "#10B981")
-                                font.pixelSize: 13
+                                color: card.balanceOwed ? Theme.danger.text
+                                                        : Theme.success.text
+                                font.pixelSize: Theme.fontBody
                                 font.weight: Font.Bold
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
@@ -253,7 +251,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 Layout.alignment: Qt.AlignRight
                                 text: card.totalText
-                                font.pixelSize: 20
+                                font.pixelSize: Theme.fontHeadline
                                 font.weight: Font.ExtraBold
                             }
                             AppText {
@@ -261,7 +259,7 @@ Rectangle {
                                 Layout.alignment: Qt.AlignRight
                                 text: card.rateText
                                 color: Theme.textMuted
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                             }
                             Row {
                                 Layout.alignment: Qt.AlignRight
@@ -273,13 +271,13 @@ Rectangle {
                                     Accessible.description: card.guestName
                                     visible: card.canCheckIn
                                     text: "Check In"
-                                    fillColor: "#10B981"
-                                    textColor: "white"
+                                    fillColor: Theme.green
+                                    textColor: Theme.white
                                     topPadding: 9
                                     bottomPadding: 9
                                     leftPadding: 14
                                     rightPadding: 14
-                                    font.pixelSize: 13
+                                    font.pixelSize: Theme.fontBody
                                     onClicked: view.openCheckIn(card.reservationId, folioButton)
                                 }
                                 FilledButton {
@@ -287,13 +285,13 @@ Rectangle {
                                     Accessible.description: card.guestName
                                     visible: card.canCheckOut
                                     text: "Check Out"
-                                    fillColor: "#1A73E8"
-                                    textColor: "white"
+                                    fillColor: Theme.blue
+                                    textColor: Theme.white
                                     topPadding: 9
                                     bottomPadding: 9
                                     leftPadding: 14
                                     rightPadding: 14
-                                    font.pixelSize: 13
+                                    font.pixelSize: Theme.fontBody
                                     onClicked: {
                                         vm.checkOut(card.reservationId)
                                         // The button is gone now; the card's Folio keeps the focus.
@@ -310,7 +308,7 @@ Rectangle {
                                     bottomPadding: 9
                                     leftPadding: 14
                                     rightPadding: 14
-                                    fontSize: 13
+                                    fontSize: Theme.fontBody
                                     onClicked: view.shell.navigateByIndex(3)
                                 }
                             }

@@ -49,7 +49,7 @@ Rectangle {
                             Layout.fillWidth: true
                             Layout.maximumWidth: implicitWidth
                             text: "Settings & Integrations"
-                            font.pixelSize: 22
+                            font.pixelSize: Theme.fontDisplay
                             font.weight: Font.ExtraBold
                             elide: Text.ElideRight
                             Accessible.role: Accessible.Heading
@@ -57,8 +57,8 @@ Rectangle {
                         IntegrationBadge {
                             objectName: "tenantBadge"
                             text: vm.tenantBadge
-                            textColor: Theme.pick("#047857", Theme.green)
-                            fillColor: Theme.pick("#DEF7EC", Theme.alpha(Theme.green, 0.15))
+                            textColor: Theme.success.text
+                            fillColor: Theme.success.softFill
                             borderColor: Theme.alpha(Theme.green, 0.3)
                         }
                         Item { Layout.fillWidth: true }
@@ -66,7 +66,7 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         text: "Obtain your tenant public API key, download your standalone custom booking website, and configure property channels."
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         color: Theme.textSecondary
                         wrapMode: Text.Wrap
                     }
@@ -76,7 +76,7 @@ Rectangle {
                     text: "Download Booking Site (.ZIP)"
                     iconName: "download"
                     fillColor: Theme.green
-                    textColor: "white"
+                    textColor: Theme.white
                     font.weight: Font.Bold
                     onClicked: packageDialog.open()
                 }
@@ -99,7 +99,7 @@ Rectangle {
                         implicitHeight: 44
                         horizontalPadding: 16
                         radius: 10
-                        color: selected ? Theme.pick("#E8F0FE", Theme.alpha(Theme.blue, 0.2)) : Theme.surface
+                        color: selected ? Theme.info.fill : Theme.surface
                         border.color: selected ? Theme.blue : Theme.border
                         border.width: selected ? 1.5 : 1
                         iconColor: selected ? Theme.blue : Theme.textSecondary
@@ -136,7 +136,7 @@ Rectangle {
                                 Icon {
                                     anchors.centerIn: parent
                                     name: "vpn_key"
-                                    color: "white"
+                                    color: Theme.white
                                 }
                             }
                             ColumnLayout {
@@ -146,14 +146,14 @@ Rectangle {
                                     Layout.fillWidth: true
                                     text: "Tenant Public Booking API Key"
                                     Accessible.role: Accessible.Heading
-                                    font.pixelSize: 15
+                                    font.pixelSize: Theme.fontSubtitle
                                     font.weight: Font.ExtraBold
                                     wrapMode: Text.Wrap
                                 }
                                 AppText {
                                     Layout.fillWidth: true
                                     text: "Use to authenticate direct reservations from your standalone site or WordPress"
-                                    font.pixelSize: 11
+                                    font.pixelSize: Theme.fontCaption
                                     color: Theme.textSecondary
                                     wrapMode: Text.Wrap
                                 }
@@ -162,17 +162,17 @@ Rectangle {
                                 Layout.alignment: Qt.AlignTop
                                 text: "ACTIVE LIVE"
                                 iconName: "check_circle"
-                                fontSize: 10
+                                fontSize: Theme.fontMicro
                                 textColor: Theme.green
-                                fillColor: Theme.pick("#DEF7EC", Theme.alpha(Theme.green, 0.15))
+                                fillColor: Theme.success.softFill
                             }
                         }
                         Rectangle {
                             Layout.fillWidth: true
                             implicitHeight: Math.max(settingsKeyText.implicitHeight + 20, 52)
                             radius: 8
-                            color: Theme.pick("#F1F3F4", "#1E232A")
-                            border.color: Theme.pick("#DADCE0", "#333B44")
+                            color: Theme.codeSurface
+                            border.color: Theme.codeBorder
                             RowLayout {
                                 anchors.fill: parent
                                 anchors.leftMargin: 14
@@ -189,11 +189,11 @@ Rectangle {
                                     selectByMouse: true
                                     wrapMode: TextEdit.WrapAnywhere
                                     textFormat: TextEdit.PlainText
-                                    color: Theme.pick("#202124", "#FFFFFF")
+                                    color: Theme.codeText
                                     selectionColor: Theme.alpha(Theme.blue, 0.35)
                                     selectedTextColor: color
                                     font.family: vm.monoFamily
-                                    font.pixelSize: 13
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: Font.Bold
                                     Accessible.role: Accessible.StaticText
                                     Accessible.name: text
@@ -213,8 +213,8 @@ Rectangle {
                                     text: "Copy Key"
                                     iconName: "content_copy"
                                     fillColor: Theme.blue
-                                    textColor: "white"
-                                    font.pixelSize: 12
+                                    textColor: Theme.white
+                                    font.pixelSize: Theme.fontSmall
                                     leftPadding: 12
                                     rightPadding: 12
                                     topPadding: 8
@@ -231,17 +231,17 @@ Rectangle {
                                 Layout.fillWidth: true
                                 text: vm.endpointLine
                                 font.family: vm.monoFamily
-                                font.pixelSize: 11
-                                color: Theme.pick("#1557B0", Theme.blue)
+                                font.pixelSize: Theme.fontCaption
+                                color: Theme.link
                                 elide: Text.ElideRight
                             }
                             OutlinedButton {
                                 objectName: "settingsRegenerateButton"
                                 text: "Regenerate Key"
                                 iconName: "refresh"
-                                fontSize: 12
+                                fontSize: Theme.fontSmall
                                 font.weight: Font.Bold
-                                textColor: "#FF5252"
+                                textColor: Theme.redBright
                                 borderColor: "transparent"
                                 leftPadding: 10
                                 rightPadding: 10
@@ -257,8 +257,8 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 5
                         Layout.alignment: Qt.AlignTop
-                        startColor: Theme.pick("#E8F5E9", "#1B3B2B")
-                        endColor: Theme.pick("#C8E6C9", Theme.surface)
+                        startColor: Theme.packageStart
+                        endColor: Theme.packageEnd
                         borderColor: Theme.alpha(Theme.green, 0.4)
                         spacing: 12
                         RowLayout {
@@ -272,25 +272,25 @@ Rectangle {
                                 Icon {
                                     anchors.centerIn: parent
                                     name: "inventory_2"
-                                    color: "white"
+                                    color: Theme.white
                                 }
                             }
                             AppText {
                                 Layout.fillWidth: true
                                 text: "Custom Booking Website Package"
                                 Accessible.role: Accessible.Heading
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.fontSubtitle
                                 font.weight: Font.ExtraBold
-                                color: Theme.pick("#1B5E20", "#FFFFFF")
+                                color: Theme.packageTitle
                                 elide: Text.ElideRight
                             }
                         }
                         AppText {
                             Layout.fillWidth: true
                             text: "Download a complete, 100% white-label HTML/CSS/JS reservation portal pre-configured with your tenant API key and contact info."
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             lineHeight: 1.4
-                            color: Theme.pick("#2E7D32", Theme.alpha("#FFFFFF", 0.7))
+                            color: Theme.packageBody
                             wrapMode: Text.Wrap
                         }
                         RowLayout {
@@ -302,8 +302,8 @@ Rectangle {
                                 text: "Download Package (.ZIP)"
                                 iconName: "download"
                                 fillColor: Theme.green
-                                textColor: "white"
-                                font.pixelSize: 13
+                                textColor: Theme.white
+                                font.pixelSize: Theme.fontBody
                                 font.weight: Font.ExtraBold
                                 leftPadding: 12
                                 rightPadding: 12
@@ -312,10 +312,10 @@ Rectangle {
                             OutlinedButton {
                                 objectName: "deployGuideButton"
                                 text: "Deploy Guide"
-                                fontSize: 12
+                                fontSize: Theme.fontSmall
                                 font.weight: Font.Bold
-                                textColor: Theme.pick("#1B5E20", "#FFFFFF")
-                                borderColor: Theme.pick("#2E7D32", Theme.green)
+                                textColor: Theme.packageTitle
+                                borderColor: Theme.packageBorder
                                 leftPadding: 12
                                 rightPadding: 12
                                 onClicked: guideDialog.open()
@@ -337,7 +337,7 @@ Rectangle {
                         }
                         AppText {
                             text: "How to Deploy Your Booking Site in 3 Simple Steps"
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontSubtitle
                             font.weight: Font.ExtraBold
                             Accessible.role: Accessible.Heading
                         }
@@ -359,7 +359,7 @@ Rectangle {
                                 Layout.fillHeight: true
                                 implicitHeight: stepColumn.implicitHeight + 28
                                 radius: 8
-                                color: Theme.pick("#F8F9FA", "#1E232A")
+                                color: Theme.panelSubtle
                                 border.color: Theme.border
                                 ColumnLayout {
                                     id: stepColumn
@@ -379,9 +379,9 @@ Rectangle {
                                                 textFormat: Text.PlainText
                                                 anchors.centerIn: parent
                                                 text: stepBox.modelData.number
-                                                color: "white"
+                                                color: Theme.white
                                                 font.family: Theme.fontFamily
-                                                font.pixelSize: 11
+                                                font.pixelSize: Theme.fontCaption
                                                 font.weight: Font.Bold
                                                 Accessible.ignored: true
                                             }
@@ -389,7 +389,7 @@ Rectangle {
                                         AppText {
                                             Layout.fillWidth: true
                                             text: stepBox.modelData.title
-                                            font.pixelSize: 13
+                                            font.pixelSize: Theme.fontBody
                                             font.weight: Font.Bold
                                             elide: Text.ElideRight
                                         }
@@ -397,7 +397,7 @@ Rectangle {
                                     AppText {
                                         Layout.fillWidth: true
                                         text: stepBox.modelData.body
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontSmall
                                         lineHeight: 1.4
                                         color: Theme.textSecondary
                                         wrapMode: Text.Wrap
@@ -423,7 +423,7 @@ Rectangle {
                         AppText {
                             Layout.fillWidth: true
                             text: "Direct API Request Example (cURL & JavaScript)"
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBodyLarge
                             font.weight: Font.ExtraBold
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.Heading
@@ -440,7 +440,7 @@ Rectangle {
                         Layout.fillWidth: true
                         implicitHeight: exampleText.implicitHeight + 32
                         radius: 8
-                        color: Theme.pick("#1E232A", "#14171C")
+                        color: Theme.terminal
                         AppText {
                             id: exampleText
                             objectName: "requestExampleText"
@@ -450,9 +450,9 @@ Rectangle {
                             text: vm.requestExample
                             textFormat: Text.PlainText
                             font.family: vm.monoFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             lineHeight: 1.4
-                            color: "#81C784"
+                            color: Theme.consoleText
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         }
                     }
@@ -470,7 +470,7 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         text: "Property Profile & Guest Communication Channels"
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontTitle
                         font.weight: Font.ExtraBold
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.Heading
@@ -478,7 +478,7 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         text: "These phone numbers and email addresses will be displayed on your custom booking website and booking vouchers."
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         color: Theme.textSecondary
                         wrapMode: Text.Wrap
                     }
@@ -548,7 +548,7 @@ Rectangle {
                     text: "Save Profile Changes"
                     iconName: "save"
                     fillColor: Theme.blue
-                    textColor: "white"
+                    textColor: Theme.white
                     font.weight: Font.Bold
                     onClicked: vm.saveProfile()
                 }
@@ -568,7 +568,7 @@ Rectangle {
                         AppText {
                             Layout.fillWidth: true
                             text: "Multi-User Staff Credentials & Roles"
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontTitle
                             font.weight: Font.ExtraBold
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.Heading
@@ -576,7 +576,7 @@ Rectangle {
                         AppText {
                             Layout.fillWidth: true
                             text: "Each user has isolated role permissions. Manage front desk, accounting, and housekeeping logins."
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             color: Theme.textSecondary
                             wrapMode: Text.Wrap
                         }
@@ -587,7 +587,7 @@ Rectangle {
                         text: "Add Staff Login"
                         iconName: "person_add"
                         fillColor: Theme.blue
-                        textColor: "white"
+                        textColor: Theme.white
                         font.weight: Font.Bold
                     }
                 }
@@ -637,7 +637,7 @@ Rectangle {
                                     text: staffRow.circleLetter
                                     color: Theme.blue
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBodyLarge
                                     font.weight: Font.Bold
                                     Accessible.ignored: true
                                 }
@@ -655,7 +655,7 @@ Rectangle {
                                 AppText {
                                     Layout.fillWidth: true
                                     text: staffRow.roleLine
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     color: Theme.textSecondary
                                     elide: Text.ElideRight
                                     Accessible.ignored: true
@@ -666,8 +666,8 @@ Rectangle {
                                 Accessible.ignored: true
                                 fontWeight: Font.Bold
                                 textColor: Theme.blue
-                                fillColor: Theme.pick("#E8F0FE", "#182038")
-                                borderColor: "#D2E3FC"
+                                fillColor: Theme.tintFill
+                                borderColor: Theme.blueMist
                             }
                         }
                     }
@@ -690,7 +690,7 @@ Rectangle {
         objectName: "regenerateDialog"
         bodyText: "Are you sure you want to regenerate your tenant API key? Your existing website or WordPress connection will need to be updated with the newly generated key."
         confirmText: "Regenerate Key"
-        confirmColor: "#FF5252"
+        confirmColor: Theme.redBright
         onRegenerateConfirmed: vm.regenerateKey()
     }
 }

@@ -43,7 +43,7 @@ Rectangle {
                 AppText {
                     Layout.fillWidth: true
                     text: "Tenant Staff Credentials & Role Permissions"
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.fontDisplay
                     font.weight: Font.Black
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading
@@ -51,7 +51,7 @@ Rectangle {
                 AppText {
                     Layout.fillWidth: true
                     text: vm.subtitle
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
@@ -83,7 +83,7 @@ Rectangle {
                 }
                 AppText {
                     text: "Quick Role Switcher (Test Limited Access):"
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     font.weight: Font.ExtraBold
                     height: 32
                     verticalAlignment: Text.AlignVCenter
@@ -114,7 +114,7 @@ Rectangle {
                     width: tableCard.width + 2 * (index + 1)
                     height: tableCard.height + 2 * (index + 1)
                     radius: tableCard.radius + index + 1
-                    color: Theme.alpha("#000000", 0.014)
+                    color: Theme.alpha(Theme.black, 0.014)
                     antialiasing: true
                 }
             }
@@ -197,7 +197,7 @@ Rectangle {
                                 objectName: "staffRow" + userId
                                 width: staffRows.width
                                 height: 68
-                                color: isCurrent ? Theme.pick(Theme.alpha("#E8F0FE", 0.4), Theme.alpha("#FFFFFF", 0.03)) : "transparent"
+                                color: isCurrent ? Theme.selectedRow : "transparent"
                                 Accessible.role: Accessible.ListItem
                                 Accessible.name: fullName + ", " + roleName
                                 Accessible.description: email + ", " + phone + (isCurrent ? ", ACTIVE NOW" : "")
@@ -224,8 +224,8 @@ Rectangle {
                                                 width: 36
                                                 height: 36
                                                 letter: row.initial
-                                                color: row.isCurrent ? Theme.blue : Theme.pick("#E2E8F0", "#334155")
-                                                textColor: row.isCurrent ? "white" : Theme.textPrimary
+                                                color: row.isCurrent ? Theme.blue : Theme.avatarRing
+                                                textColor: row.isCurrent ? Theme.white : Theme.textPrimary
                                             }
                                             Column {
                                                 width: parent.width - 48
@@ -243,7 +243,7 @@ Rectangle {
                                                     Accessible.ignored: true
                                                     width: parent.width
                                                     text: row.email
-                                                    font.pixelSize: 12
+                                                    font.pixelSize: Theme.fontSmall
                                                     color: Theme.textSecondary
                                                     elide: Text.ElideRight
                                                 }
@@ -260,7 +260,7 @@ Rectangle {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: Math.min(implicitWidth, parent.width - 8)
                                             text: row.roleName
-                                            fontSize: 12
+                                            fontSize: Theme.fontSmall
                                             weight: Font.Bold
                                             textColor: Theme.blue
                                             fillColor: Theme.tintFill
@@ -273,7 +273,7 @@ Rectangle {
                                         height: parent.height
                                         verticalAlignment: Text.AlignVCenter
                                         text: row.phone
-                                        font.pixelSize: 13
+                                        font.pixelSize: Theme.fontBody
                                         color: Theme.textSecondary
                                         elide: Text.ElideRight
                                     }
@@ -286,15 +286,15 @@ Rectangle {
                                             width: 8
                                             height: 8
                                             radius: 4
-                                            color: "#10B981"
+                                            color: Theme.green
                                         }
                                         AppText {
                                             Accessible.ignored: true
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: "Active"
-                                            font.pixelSize: 12
+                                            font.pixelSize: Theme.fontSmall
                                             font.weight: Font.Bold
-                                            color: Theme.pick("#047857", "#10B981")
+                                            color: Theme.success.text
                                         }
                                     }
                                     Item {
@@ -306,9 +306,9 @@ Rectangle {
                                             anchors.right: parent.right
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: "ACTIVE NOW"
-                                            fontSize: 11
-                                            textColor: "#10B981"
-                                            fillColor: Theme.pick("#DEF7EC", Theme.alpha("#10B981", 0.15))
+                                            fontSize: Theme.fontCaption
+                                            textColor: Theme.green
+                                            fillColor: Theme.success.softFill
                                         }
                                         OutlinedButton {
                                             visible: !row.isCurrent
@@ -316,7 +316,7 @@ Rectangle {
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: "Log In As"
                                             Accessible.description: row.fullName
-                                            fontSize: 12
+                                            fontSize: Theme.fontSmall
                                             topPadding: 8
                                             bottomPadding: 8
                                             leftPadding: 12

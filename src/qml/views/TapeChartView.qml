@@ -34,7 +34,7 @@ Rectangle {
                 AppText {
                     Layout.fillWidth: true
                     text: "Visual Tape Chart & Room Matrix"
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.fontDisplay
                     font.weight: Font.Black
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
@@ -43,7 +43,7 @@ Rectangle {
                     objectName: "tapeChartHeader"
                     Layout.fillWidth: true
                     text: vm.headerLine
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textSecondary
                     elide: Text.ElideRight
                 }
@@ -61,8 +61,8 @@ Rectangle {
                         implicitWidth: chipLabel.implicitWidth + 32
                         implicitHeight: 36
                         radius: 18
-                        color: modelData.selected ? "#1A73E8" : Theme.card
-                        border.color: modelData.selected ? "#1A73E8" : (activeFocus ? Theme.primary : Theme.border)
+                        color: modelData.selected ? Theme.blue : Theme.card
+                        border.color: modelData.selected ? Theme.blue : (activeFocus ? Theme.primary : Theme.border)
                         border.width: activeFocus ? 2 : 1
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
@@ -82,7 +82,7 @@ Rectangle {
                             anchors.topMargin: 2
                             anchors.bottomMargin: -2
                             radius: parent.radius
-                            color: Theme.alpha("#1A73E8", 0.25 * (1 - Theme.t))
+                            color: Theme.alpha(Theme.blue, 0.25 * (1 - Theme.t))
                             visible: chip.modelData.selected
                         }
                         Text {
@@ -90,9 +90,9 @@ Rectangle {
                             textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: chip.modelData.text
-                            color: chip.modelData.selected ? "white" : Theme.textSecondary
+                            color: chip.modelData.selected ? Theme.white : Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             font.weight: chip.modelData.selected ? Font.Bold : Font.Medium
                             Accessible.ignored: true
                         }
@@ -156,7 +156,7 @@ Rectangle {
                         radius: 14
                         color: Theme.card
                         border.width: 1.5
-                        border.color: Theme.alpha(Theme.statusColor(cell.status), 0.35 + 0.15 * Theme.t)
+                        border.color: Theme.alpha(Theme.status(cell.status).color, 0.35 + 0.15 * Theme.t)
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: cell.title + ", " + cell.statusText + ", " + cell.statusLine
@@ -187,11 +187,11 @@ Rectangle {
                                     Accessible.ignored: true
                                     Layout.fillWidth: true
                                     text: cell.title
-                                    font.pixelSize: 20
+                                    font.pixelSize: Theme.fontHeadline
                                     font.weight: Font.ExtraBold
                                     // Long unit numbers shrink before they are cut.
                                     fontSizeMode: Text.HorizontalFit
-                                    minimumPixelSize: 14
+                                    minimumPixelSize: Theme.fontBodyLarge
                                     elide: Text.ElideRight
                                 }
                                 StatusBadge {
@@ -206,7 +206,7 @@ Rectangle {
                                 Layout.topMargin: 4
                                 text: cell.categoryName
                                 color: Theme.textSecondary
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.fontBody
                                 font.weight: Font.DemiBold
                                 elide: Text.ElideRight
                             }
@@ -215,7 +215,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 text: cell.locationLine
                                 color: Theme.textMuted
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.fontCaption
                                 elide: Text.ElideRight
                             }
                             Item { Layout.fillHeight: true }
@@ -226,11 +226,11 @@ Rectangle {
                                 text: cell.statusLine
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                font.pixelSize: cell.statusKind === "rate" ? 16 : 13
+                                font.pixelSize: cell.statusKind === "rate" ? Theme.fontTitle : Theme.fontBody
                                 font.weight: cell.statusKind === "rate" ? Font.ExtraBold : Font.Bold
-                                color: cell.statusKind === "occupied" ? Theme.pick("#1A73E8", "#4285F4")
-                                     : cell.statusKind === "dirty" ? Theme.pick("#B91C1C", "#EF4444")
-                                     : Theme.pick("#047857", "#10B981")
+                                color: cell.statusKind === "occupied" ? Theme.accentText
+                                     : cell.statusKind === "dirty" ? Theme.danger.text
+                                     : Theme.success.text
                             }
                             RowLayout {
                                 Layout.alignment: Qt.AlignRight
@@ -239,7 +239,7 @@ Rectangle {
                                     Accessible.ignored: true
                                     text: "Tap for actions"
                                     color: Theme.textMuted
-                                    font.pixelSize: 11
+                                    font.pixelSize: Theme.fontCaption
                                 }
                                 Icon {
                                     name: "touch_app"

@@ -12,7 +12,7 @@ Popup {
     objectName: "unitActionSheet"
     modal: true
     Overlay.modal: Rectangle {
-        color: Theme.alpha("#000000", Theme.dark ? 0.6 : 0.32)
+        color: Theme.scrim
     }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -106,7 +106,7 @@ Popup {
                 objectName: "sheetTitle"
                 Layout.fillWidth: true
                 text: sheet.viewModel.sheetTitle
-                font.pixelSize: 19
+                font.pixelSize: Theme.fontHeadingLarge
                 font.weight: Font.ExtraBold
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
@@ -125,7 +125,7 @@ Popup {
             Layout.rightMargin: 24
             text: sheet.viewModel.sheetStatusLine
             color: Theme.textSecondary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             elide: Text.ElideRight
         }
         Divider {
@@ -196,7 +196,7 @@ Popup {
                         AppText {
                             Layout.fillWidth: true
                             text: action.modelData.title
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontSubtitle
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
                             Accessible.ignored: true
@@ -205,7 +205,7 @@ Popup {
                             Layout.fillWidth: true
                             text: action.modelData.subtitle
                             color: Theme.textSecondary
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             elide: Text.ElideRight
                             Accessible.ignored: true
                         }

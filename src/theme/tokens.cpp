@@ -1,0 +1,147 @@
+#include "theme/tokens.h"
+
+#include <string>
+
+namespace corvel::theme {
+
+TokenPair tokenPair(Token token)
+{
+    const Theme light = googleLightTheme();
+    const Theme dark = darkTheme();
+    switch (token) {
+    case Token::Canvas: return {canvasColor(light), canvasColor(dark)};
+    case Token::Surface: return {surfaceColor(light), surfaceColor(dark)};
+    case Token::Card: return {cardColor(light), cardColor(dark)};
+    case Token::TableHeader: return {tableHeaderColor(light), tableHeaderColor(dark)};
+    case Token::WindowBackground: return {light.scheme.windowBackground, dark.scheme.windowBackground};
+    case Token::TextPrimary: return {textPrimaryColor(light), textPrimaryColor(dark)};
+    case Token::TextSecondary: return {textSecondaryColor(light), textSecondaryColor(dark)};
+    case Token::TextMuted: return {textMutedColor(light), textMutedColor(dark)};
+    case Token::Border: return {borderColor(light), borderColor(dark)};
+    case Token::Divider: return {light.components.divider, dark.components.divider};
+    case Token::AvatarRing: return {0xFFE2E8F0, 0xFF334155};
+    case Token::Track: return {0xFFE2E8F0, 0xFF121829};
+    case Token::SelectedRow: return {withOpacity(0xFFE8F0FE, 0.4), withOpacity(0xFFFFFFFF, 0.03)};
+    case Token::RaisedShadow: return {withOpacity(0xFF0F172A, 0.06), withOpacity(0xFF0F172A, 0)};
+    case Token::Scrim: return {withOpacity(0xFF000000, 0.32), withOpacity(0xFF000000, 0.6)};
+    case Token::Primary: return {light.scheme.primary, dark.scheme.primary};
+    case Token::Secondary: return {light.scheme.secondary, dark.scheme.secondary};
+    case Token::Error: return {light.scheme.error, dark.scheme.error};
+    case Token::CardFill: return {light.components.cardFill, dark.components.cardFill};
+    case Token::CardBorder: return {light.components.cardBorder, dark.components.cardBorder};
+    case Token::ButtonFill: return {light.components.filledButtonBackground, dark.components.filledButtonBackground};
+    case Token::ButtonText: return {light.components.filledButtonText, dark.components.filledButtonText};
+    case Token::OutlinedText: return {light.components.outlinedButtonText, dark.components.outlinedButtonText};
+    case Token::OutlinedBorder: return {light.components.outlinedButtonBorder, dark.components.outlinedButtonBorder};
+    case Token::FieldFill: return {light.components.fieldFill, dark.components.fieldFill};
+    case Token::FieldBorder: return {light.components.fieldBorder, dark.components.fieldBorder};
+    case Token::FieldFocusedBorder: return {light.components.fieldFocusedBorder, dark.components.fieldFocusedBorder};
+    case Token::FieldLabel: return {light.components.fieldLabel, dark.components.fieldLabel};
+    case Token::FieldHint: return {light.components.fieldHint, dark.components.fieldHint};
+    case Token::DialogBackground: return {light.components.dialogBackground, dark.components.dialogBackground};
+    case Token::DialogBorder: return {light.components.dialogBorder, dark.components.dialogBorder};
+    case Token::DialogTitle: return {light.components.dialogTitle, dark.components.dialogTitle};
+    case Token::DialogBody: return {light.components.dialogBody, dark.components.dialogBody};
+    case Token::AppBarBackground: return {light.components.appBarBackground, dark.components.appBarBackground};
+    case Token::Blue: return {0xFF1A73E8, 0xFF1A73E8};
+    case Token::BlueBright: return {0xFF4285F4, 0xFF4285F4};
+    case Token::BlueDeep: return {0xFF1557B0, 0xFF1557B0};
+    case Token::BlueMist: return {0xFFD2E3FC, 0xFFD2E3FC};
+    case Token::Green: return {0xFF10B981, 0xFF10B981};
+    case Token::GreenDeep: return {0xFF047857, 0xFF047857};
+    case Token::Amber: return {0xFFF59E0B, 0xFFF59E0B};
+    case Token::Red: return {0xFFEF4444, 0xFFEF4444};
+    case Token::RedBright: return {0xFFFF5252, 0xFFFF5252};
+    case Token::Teal: return {0xFF00897B, 0xFF00897B};
+    case Token::Sky: return {0xFF0284C7, 0xFF0284C7};
+    case Token::Indigo: return {0xFF4F46E5, 0xFF4F46E5};
+    case Token::IndigoPale: return {0xFFE0E7FF, 0xFFE0E7FF};
+    case Token::White: return {0xFFFFFFFF, 0xFFFFFFFF};
+    case Token::Black: return {0xFF000000, 0xFF000000};
+    case Token::Grey: return {0xFF808080, 0xFF808080};
+    case Token::GreyLight: return {0xFF9E9E9E, 0xFF9E9E9E};
+    case Token::AccentText: return {0xFF1A73E8, 0xFF4285F4};
+    case Token::AccentStrong: return {0xFF1A73E8, 0xFFFFFFFF};
+    case Token::AccentDeep: return {0xFF1557B0, 0xFFFFFFFF};
+    case Token::Link: return {0xFF1557B0, 0xFF1A73E8};
+    case Token::BrandMark: return {0xFF1A73E8, 0xFF00897B};
+    case Token::BrandMarkEnd: return {0xFF4285F4, 0xFF00897B};
+    case Token::FigureTeal: return {0xFF0284C7, 0xFF00897B};
+    case Token::TintFill: return {0xFFE8F0FE, 0xFF182038};
+    case Token::TintBorder: return {0xFFD2E3FC, 0xFF232D4B};
+    case Token::TintFillRaised: return {0xFFE8F0FE, 0xFF1E293B};
+    case Token::TintBorderSoft: return {0xFFD2E3FC, withOpacity(0xFF4285F4, 0.4)};
+    case Token::BannerStart: return {0xFF1A73E8, 0xFF1E1B4B};
+    case Token::BannerEnd: return {0xFF1557B0, 0xFF172554};
+    case Token::AuditStart: return {0xFF6366F1, 0xFF312E81};
+    case Token::AuditEnd: return {0xFF4F46E5, 0xFF1E1B4B};
+    case Token::PendingText: return {0xFFB06000, 0xFFF59E0B};
+    case Token::PendingFill: return {0xFFFEF3C7, withOpacity(0xFFF59E0B, 0.12)};
+    case Token::PendingBorder: return {withOpacity(0xFFF59E0B, 0.4), withOpacity(0xFFF59E0B, 0)};
+    case Token::CodeSurface: return {0xFFF1F3F4, 0xFF1E232A};
+    case Token::CodeSurfaceAlt: return {0xFFF1F3F4, 0xFF1E222B};
+    case Token::CodeBorder: return {0xFFDADCE0, 0xFF333B44};
+    case Token::CodeText: return {0xFF202124, 0xFFFFFFFF};
+    case Token::PanelSubtle: return {0xFFF8F9FA, 0xFF1E232A};
+    case Token::PanelSubtleAlt: return {0xFFF8F9FA, 0xFF1B2028};
+    case Token::PreviewSurface: return {0xFFFFFFFF, 0xFF1B2028};
+    case Token::Terminal: return {0xFF1E232A, 0xFF14171C};
+    case Token::Console: return {0xFF1E222B, 0xFF1E222B};
+    case Token::ConsoleText: return {0xFF81C784, 0xFF81C784};
+    case Token::CodeBlock: return {0xFF1E222B, 0xFF111419};
+    case Token::CodeBlockText: return {0xFFE2E8F0, 0xFFE2E8F0};
+    case Token::PackageStart: return {0xFFE8F5E9, 0xFF1B3B2B};
+    case Token::PackageEnd: return {0xFFC8E6C9, 0xFF121829};
+    case Token::PackageTitle: return {0xFF1B5E20, 0xFFFFFFFF};
+    case Token::PackageBody: return {0xFF2E7D32, withOpacity(0xFFFFFFFF, 0.7)};
+    case Token::PackageBorder: return {0xFF2E7D32, 0xFF10B981};
+    }
+    return {0, 0};
+}
+
+namespace {
+
+std::string_view statusWord(Tone tone)
+{
+    switch (tone) {
+    case Tone::Info: return "occupied";
+    case Tone::Success: return "available";
+    case Tone::Warning: return "reserved";
+    case Tone::Danger: return "dirty";
+    case Tone::Teal: return "inspected";
+    case Tone::Neutral: break;
+    }
+    return "";
+}
+
+}  // namespace
+
+ToneColours toneColours(Tone tone)
+{
+    const std::string_view word = statusWord(tone);
+    const Theme light = googleLightTheme();
+    const Theme dark = darkTheme();
+    const Argb accent = getStatusColor(word);
+    const Argb paleFill = getStatusBg(light, word);
+    return {
+        {accent, accent},
+        {getStatusTextColor(light, word), getStatusTextColor(dark, word)},
+        {paleFill, getStatusBg(dark, word)},
+        {paleFill, withOpacity(accent, 0.15)},
+        {getStatusTextColor(light, word), accent},
+    };
+}
+
+Tone statusTone(std::string_view status)
+{
+    std::string lower(status);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    for (Tone tone : {Tone::Info, Tone::Success, Tone::Warning, Tone::Danger, Tone::Teal})
+        if (statusWord(tone) == lower)
+            return tone;
+    return Tone::Neutral;
+}
+
+}  // namespace corvel::theme

@@ -1,0 +1,134 @@
+#pragma once
+
+// The semantic colours of the console: each token has a light and a dark value, and
+// screens ask for tokens, never for raw colours. Tones name the colour family of a
+// piece of data (a status, a priority, a balance) so the core and the view-models can
+// say what a thing means without knowing what it looks like.
+
+#include "theme/app_theme.h"
+
+#include <string_view>
+
+namespace corvel::theme {
+
+enum class Token {
+    // Surfaces and text
+    Canvas,
+    Surface,
+    Card,
+    TableHeader,
+    WindowBackground,
+    TextPrimary,
+    TextSecondary,
+    TextMuted,
+    Border,
+    Divider,
+    AvatarRing,
+    Track,
+    SelectedRow,
+    RaisedShadow,
+    Scrim,
+    // Theme roles
+    Primary,
+    Secondary,
+    Error,
+    // Controls
+    CardFill,
+    CardBorder,
+    ButtonFill,
+    ButtonText,
+    OutlinedText,
+    OutlinedBorder,
+    FieldFill,
+    FieldBorder,
+    FieldFocusedBorder,
+    FieldLabel,
+    FieldHint,
+    DialogBackground,
+    DialogBorder,
+    DialogTitle,
+    DialogBody,
+    AppBarBackground,
+    // Brand and accents, the same in both themes
+    Blue,
+    BlueBright,
+    BlueDeep,
+    BlueMist,
+    Green,
+    GreenDeep,
+    Amber,
+    Red,
+    RedBright,
+    Teal,
+    Sky,
+    Indigo,
+    IndigoPale,
+    White,
+    Black,
+    Grey,
+    GreyLight,
+    // Accent text and tints
+    AccentText,
+    AccentStrong,
+    AccentDeep,
+    Link,
+    BrandMark,
+    BrandMarkEnd,
+    FigureTeal,
+    TintFill,
+    TintBorder,
+    TintFillRaised,
+    TintBorderSoft,
+    BannerStart,
+    BannerEnd,
+    AuditStart,
+    AuditEnd,
+    PendingText,
+    PendingFill,
+    PendingBorder,
+    // Integration panels (booking website and settings)
+    CodeSurface,
+    CodeSurfaceAlt,
+    CodeBorder,
+    CodeText,
+    PanelSubtle,
+    PanelSubtleAlt,
+    PreviewSurface,
+    Terminal,
+    Console,
+    ConsoleText,
+    CodeBlock,
+    CodeBlockText,
+    PackageStart,
+    PackageEnd,
+    PackageTitle,
+    PackageBody,
+    PackageBorder,
+};
+
+struct TokenPair {
+    Argb light;
+    Argb dark;
+    bool operator==(const TokenPair&) const = default;
+};
+
+TokenPair tokenPair(Token token);
+
+// Colour families of data. Each matches a row of the status colours: Success is the
+// "available" row, Info "occupied", Warning "reserved", Danger "dirty", Teal "inspected".
+enum class Tone { Neutral, Info, Success, Warning, Danger, Teal };
+
+struct ToneColours {
+    TokenPair color;     // the family's accent: dots, borders, solid buttons
+    TokenPair text;      // text in the family's colour, readable on the page
+    TokenPair fill;      // badge fill: pale in light, the accent at 20 % in dark
+    TokenPair softFill;  // quieter badge fill: pale in light, the accent at 15 % in dark
+    TokenPair mark;      // initials and icons on softFill: the text colour in light, the accent in dark
+};
+
+ToneColours toneColours(Tone tone);
+
+// The tone of a status word ("available", "dirty", ...); unknown words are Neutral.
+Tone statusTone(std::string_view status);
+
+}  // namespace corvel::theme
