@@ -2,10 +2,10 @@
 
 #include "theme/tokens.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <array>
 
 class QVariantAnimation;

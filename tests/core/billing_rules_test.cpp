@@ -1,23 +1,38 @@
 #include "core/billing_rules.h"
 #include "core/seed_data.h"
 
+#include "case_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace corvel::billing {
 namespace {
 
+using corvel::testing::argbText;
+using corvel::testing::caseName;
+using corvel::testing::literal;
+using corvel::testing::numberOrNone;
+using corvel::testing::numberText;
+
 // --- typed amounts ---
 
 struct AmountCase {
+    const char* name;
     const char* text;
     std::optional<double> posted;  // nullopt: refused
 };
+
+void PrintTo(const AmountCase& c, std::ostream* os)
+{
+    *os << "text=" << literal(c.text) << ", posted=" << numberOrNone(c.posted);
+}
 
 class PostingAmountTest : public ::testing::TestWithParam<AmountCase> {};
 
@@ -31,23 +46,31 @@ TEST_P(PostingAmountTest, AcceptsOnlyFiniteNumbersAboveZero)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PostingAmountTest,
-                         ::testing::Values(AmountCase{"75.00", 75.0}, AmountCase{" 12.5 ", 12.5},
-                                           AmountCase{"\t120\n", 120.0}, AmountCase{"+8", 8.0},
-                                           AmountCase{"0.01", 0.01}, AmountCase{"abc", std::nullopt},
-                                           AmountCase{"", std::nullopt}, AmountCase{"   ", std::nullopt},
-                                           AmountCase{"0", std::nullopt}, AmountCase{"0.00", std::nullopt},
-                                           AmountCase{"-5", std::nullopt}, AmountCase{"inf", std::nullopt},
-                                           AmountCase{"-inf", std::nullopt}, AmountCase{"infinity", std::nullopt},
-                                           AmountCase{"nan", std::nullopt}, AmountCase{"1e400", std::nullopt},
-                                           AmountCase{"12abc", std::nullopt}, AmountCase{"12 5", std::nullopt},
-                                           AmountCase{"12,5", std::nullopt}, AmountCase{"+-5", std::nullopt},
-                                           AmountCase{"$75", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PostingAmountTest,
+    ::testing::Values(AmountCase{"Plain", "75.00", 75.0}, AmountCase{"PaddedWithSpaces", " 12.5 ", 12.5},
+                      AmountCase{"PaddedWithTabAndNewline", "\t120\n", 120.0}, AmountCase{"LeadingPlus", "+8", 8.0},
+                      AmountCase{"OneCent", "0.01", 0.01}, AmountCase{"Letters", "abc", std::nullopt},
+                      AmountCase{"Empty", "", std::nullopt}, AmountCase{"Blank", "   ", std::nullopt},
+                      AmountCase{"Zero", "0", std::nullopt}, AmountCase{"ZeroWithDecimals", "0.00", std::nullopt},
+                      AmountCase{"Negative", "-5", std::nullopt}, AmountCase{"Inf", "inf", std::nullopt},
+                      AmountCase{"MinusInf", "-inf", std::nullopt}, AmountCase{"Infinity", "infinity", std::nullopt},
+                      AmountCase{"NaN", "nan", std::nullopt}, AmountCase{"Overflow", "1e400", std::nullopt},
+                      AmountCase{"TrailingLetters", "12abc", std::nullopt},
+                      AmountCase{"InnerSpace", "12 5", std::nullopt}, AmountCase{"Comma", "12,5", std::nullopt},
+                      AmountCase{"PlusMinus", "+-5", std::nullopt}, AmountCase{"DollarSign", "$75", std::nullopt}),
+    [](const auto& info) { return caseName(info.param.name); });
 
 struct RentCase {
+    const char* name;
     const char* text;
     double rent;
 };
+
+void PrintTo(const RentCase& c, std::ostream* os)
+{
+    *os << "text=" << literal(c.text) << ", rent=" << numberText(c.rent);
+}
 
 class LeaseRentTest : public ::testing::TestWithParam<RentCase> {};
 
@@ -57,10 +80,13 @@ TEST_P(LeaseRentTest, FallsBackOnlyForTextThatIsNoFiniteNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LeaseRentTest,
-                         ::testing::Values(RentCase{"3500.00", 3500.0}, RentCase{" 4200.5 ", 4200.5},
-                                           RentCase{"letters", 3500.0}, RentCase{"", 3500.0}, RentCase{"0", 0.0},
-                                           RentCase{"-100", -100.0}, RentCase{"inf", 3500.0}, RentCase{"nan", 3500.0},
-                                           RentCase{"1e400", 3500.0}, RentCase{"1e-400", 0.0}));
+                         ::testing::Values(RentCase{"Plain", "3500.00", 3500.0},
+                                           RentCase{"PaddedWithSpaces", " 4200.5 ", 4200.5},
+                                           RentCase{"Letters", "letters", 3500.0}, RentCase{"Empty", "", 3500.0},
+                                           RentCase{"Zero", "0", 0.0}, RentCase{"Negative", "-100", -100.0},
+                                           RentCase{"Inf", "inf", 3500.0}, RentCase{"NaN", "nan", 3500.0},
+                                           RentCase{"Overflow", "1e400", 3500.0}, RentCase{"Underflow", "1e-400", 0.0}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 // --- folio ---
 
@@ -69,6 +95,22 @@ struct BadgeCase {
     CategoryTone tone;
     const char* label;
 };
+
+const char* toneName(CategoryTone tone)
+{
+    switch (tone) {
+    case CategoryTone::Amber: return "Amber";
+    case CategoryTone::Violet: return "Violet";
+    case CategoryTone::Green: return "Green";
+    case CategoryTone::Blue: return "Blue";
+    }
+    return "?";
+}
+
+void PrintTo(const BadgeCase& c, std::ostream* os)
+{
+    *os << "key=" << literal(c.key) << ", tone=" << toneName(c.tone) << ", label=" << literal(c.label);
+}
 
 class CategoryBadgeTest : public ::testing::TestWithParam<BadgeCase> {};
 
@@ -89,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, CategoryBadgeTest,
                                            BadgeCase{"room_rent", CategoryTone::Blue, "ROOM RENT"},
                                            BadgeCase{"laundry", CategoryTone::Blue, "LAUNDRY"},
                                            BadgeCase{"Food", CategoryTone::Blue, "FOOD"},
-                                           BadgeCase{"", CategoryTone::Blue, ""}));
+                                           BadgeCase{"", CategoryTone::Blue, ""}),
+                         [](const auto& info) { return caseName(info.param.key); });
 
 TEST(CategoryBadgeColours, MatchTheirTone)
 {
@@ -153,6 +196,15 @@ struct TypeCase {
     std::optional<ThemedArgb> colour;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os)
+{
+    *os << "type=" << literal(c.type) << ", colour=";
+    if (c.colour)
+        *os << "{light=" << argbText(c.colour->light) << ", dark=" << argbText(c.colour->dark) << "}";
+    else
+        *os << "none";
+}
+
 class AccountTypeColourTest : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(AccountTypeColourTest, LowerCasesFirst)
@@ -167,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Types, AccountTypeColourTest,
                                            TypeCase{"Revenue", ThemedArgb{0xFF047857, 0xFF10B981}},
                                            TypeCase{"expense", ThemedArgb{0xFFB91C1C, 0xFFEF4444}},
                                            TypeCase{"memo", std::nullopt}, TypeCase{"", std::nullopt},
-                                           TypeCase{" asset", std::nullopt}));
+                                           TypeCase{" asset", std::nullopt}),
+                         [](const auto& info) { return caseName(info.param.type); });
 
 TEST(IncomeStatement, SeedAccountsUseTheDefaultOnlyForTheMissingCode)
 {

@@ -1,10 +1,12 @@
 #include "store_fixture.h"
 
+#include "case_text.h"
 #include "core/api_key.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,10 +62,16 @@ TEST(StoreBilling, TimestampIsTheLocalTimeOfTheClock)
 }
 
 struct TaxCase {
+    const char* name;
     std::int64_t propertyId;
     double amount;
     double tax;
 };
+
+void PrintTo(const TaxCase& c, std::ostream* os)
+{
+    *os << "propertyId=" << c.propertyId << ", amount=" << numberText(c.amount) << ", tax=" << numberText(c.tax);
+}
 
 class ChargeTax : public StoreTest, public ::testing::WithParamInterface<TaxCase> {};
 
@@ -77,7 +85,9 @@ TEST_P(ChargeTax, UsesTheSelectedPropertysRate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChargeTax,
-                         ::testing::Values(TaxCase{1, 75.0, 9.0}, TaxCase{2, 200.0, 20.0}, TaxCase{3, 100.0, 7.0}));
+                         ::testing::Values(TaxCase{"Hotel", 1, 75.0, 9.0}, TaxCase{"Apartments", 2, 200.0, 20.0},
+                                           TaxCase{"Mall", 3, 100.0, 7.0}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(StoreTest, ChargeReopensASettledFolio)
 {
@@ -127,6 +137,12 @@ struct PaymentCase {
     const char* status;
 };
 
+void PrintTo(const PaymentCase& c, std::ostream* os)
+{
+    *os << "amount=" << numberText(c.amount) << ", balanceNear=" << numberText(c.balanceNear)
+        << ", status=" << literal(c.status);
+}
+
 class Payment : public StoreTest, public ::testing::WithParamInterface<PaymentCase> {};
 
 TEST_P(Payment, BalanceStopsAtZeroAndStatusFollowsIt)
@@ -149,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Payment,
                                            PaymentCase{"HalfACentOver", 120.005, 0.0, "settled"},
                                            PaymentCase{"HalfACentShort", 119.995, 0.005, "settled"},
                                            PaymentCase{"Overpayment", 500.0, 0.0, "settled"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(StoreTest, FolioOperationsAreRejectedByNothingAndKeepAppending)
 {

@@ -1,5 +1,6 @@
 #include "store_fixture.h"
 
+#include "case_text.h"
 #include "core/api_key.h"
 #include "core/deployment_settings.h"
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +111,11 @@ struct BadKeyCase {
     std::optional<std::string> envKey;
 };
 
+void PrintTo(const BadKeyCase& c, std::ostream* os)
+{
+    *os << "fileKey=" << literalOrNone(c.fileKey) << ", envKey=" << literalOrNone(c.envKey);
+}
+
 class BadKey : public DeploymentSettingsTest, public ::testing::WithParamInterface<BadKeyCase> {};
 
 TEST_P(BadKey, ReportsOneLineWithoutTheKeyAndUsesAFreshOne)
@@ -147,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadKeyCase{"ShortTail", std::string("crv_key_d101_18f2a3b4c5d"), std::nullopt},
                       BadKeyCase{"LongTail", std::string(kFileKey) + "0", std::nullopt},
                       BadKeyCase{"BadEnvOverGoodFile", std::string(kFileKey), std::string("sk_live_leakme123")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(DeploymentSettingsTest, NoFileAtAllGivesAFreshKeyAndTheDefaultOrigin)
 {
@@ -185,6 +192,11 @@ struct OriginCase {
     std::string origin;
     bool accepted;
 };
+
+void PrintTo(const OriginCase& c, std::ostream* os)
+{
+    *os << "origin=" << literal(c.origin) << ", accepted=" << (c.accepted ? "true" : "false");
+}
 
 class OriginAllowList : public DeploymentSettingsTest, public ::testing::WithParamInterface<OriginCase> {};
 
@@ -234,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"PortNotDigits", "https://a.test:80a", false}, OriginCase{"TwoPorts", "https://a.test:80:81", false},
         OriginCase{"NoHost", "https://:443", false}, OriginCase{"Unicode", "https://h\xC3\xB6tel.test", false},
         OriginCase{"Http", "http://a.test", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(DeploymentSettingsTest, HashAfterAValueStartsAComment)
 {
@@ -269,6 +281,23 @@ struct CandidateCase {
     bool xdg;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const CandidateCase& c, std::ostream* os)
+{
+    *os << "env={";
+    const char* separator = "";
+    for (const auto& [name, value] : c.env) {
+        *os << separator << name << "=" << literal(value);
+        separator = ", ";
+    }
+    *os << "}, xdg=" << (c.xdg ? "true" : "false") << ", expected={";
+    separator = "";
+    for (const auto& path : c.expected) {
+        *os << separator << literal(path);
+        separator = ", ";
+    }
+    *os << "}";
+}
 
 class SettingsCandidates : public ::testing::TestWithParam<CandidateCase> {};
 
@@ -307,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"HOME", "/home/ana"}, {"XDG_CONFIG_HOME", "/srv/cfg"}},
                       false,
                       {"/opt/corvel/bin/corvel_pms.conf"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 // A folder tree of its own under the temporary folder, so builds running side by
 // side do not share it: home/, system/ and program/.

@@ -3,25 +3,33 @@
 #include "core/clock.h"
 #include "core/dashboard_metrics.h"
 
+#include "case_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace corvel {
 namespace {
 
+using testing::caseName;
+using testing::literal;
+using testing::numberText;
+
 struct NumberCase {
+    const char* name;
     double value;
     std::string text;
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os)
 {
-    *os << c.text;
+    *os << "value=" << numberText(c.value) << ", text=" << literal(c.text);
 }
 
 // --- money ---
@@ -35,19 +43,24 @@ TEST_P(FormatMoney, DollarAndTwoDecimals)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatMoney,
-    ::testing::Values(NumberCase{0.0, "$0.00"}, NumberCase{1120.0, "$1120.00"}, NumberCase{-100.0, "$-100.00"},
-                      NumberCase{243.35, "$243.35"},
-                      // Halves of a cent go up as the amount reads, whichever side of
-                      // the half its binary value lies (1.005 and 0.125 lie below it).
-                      NumberCase{0.005, "$0.01"}, NumberCase{119.995, "$120.00"}, NumberCase{1.005, "$1.01"},
-                      NumberCase{0.125, "$0.13"}, NumberCase{2.675, "$2.68"}, NumberCase{-1.005, "$-1.01"},
-                      NumberCase{0.0049999, "$0.00"}, NumberCase{9.995, "$10.00"}, NumberCase{999.999, "$1000.00"},
-                      NumberCase{1e-300, "$0.00"}, NumberCase{5e-3, "$0.01"}, NumberCase{1e15, "$1000000000000000.00"},
-                      NumberCase{14880.0 + 2450.0, "$17330.00"}, NumberCase{1234567.891, "$1234567.89"},
-                      // Rounded to zero, a tiny negative amount carries no sign.
-                      NumberCase{-0.001, "$0.00"}, NumberCase{-0.0, "$0.00"}, NumberCase{-0.006, "$-0.01"},
-                      // The largest real in full, not in exponent form.
-                      NumberCase{1e308, "$1" + std::string(308, '0') + ".00"}));
+    ::testing::Values(
+        NumberCase{"Zero", 0.0, "$0.00"}, NumberCase{"WholeDollars", 1120.0, "$1120.00"},
+        NumberCase{"Negative", -100.0, "$-100.00"}, NumberCase{"DollarsAndCents", 243.35, "$243.35"},
+        // Halves of a cent go up as the amount reads, whichever side of
+        // the half its binary value lies (1.005 and 0.125 lie below it).
+        NumberCase{"HalfCent", 0.005, "$0.01"}, NumberCase{"HalfCentCarriesIntoTheDollars", 119.995, "$120.00"},
+        NumberCase{"HalfCentAfterADollar", 1.005, "$1.01"}, NumberCase{"Eighth", 0.125, "$0.13"},
+        NumberCase{"HalfCentAfterTwoDollars", 2.675, "$2.68"}, NumberCase{"NegativeHalfCent", -1.005, "$-1.01"},
+        NumberCase{"JustUnderHalfACent", 0.0049999, "$0.00"}, NumberCase{"HalfCentCarriesIntoTen", 9.995, "$10.00"},
+        NumberCase{"CarriesIntoAThousand", 999.999, "$1000.00"}, NumberCase{"Tiny", 1e-300, "$0.00"},
+        NumberCase{"HalfCentInExponentForm", 5e-3, "$0.01"}, NumberCase{"Quadrillion", 1e15, "$1000000000000000.00"},
+        NumberCase{"Sum", 14880.0 + 2450.0, "$17330.00"}, NumberCase{"ThreeDecimals", 1234567.891, "$1234567.89"},
+        // Rounded to zero, a tiny negative amount carries no sign.
+        NumberCase{"TinyNegative", -0.001, "$0.00"}, NumberCase{"NegativeZero", -0.0, "$0.00"},
+        NumberCase{"NegativeRoundedToACent", -0.006, "$-0.01"},
+        // The largest real in full, not in exponent form.
+        NumberCase{"HugeInFull", 1e308, "$1" + std::string(308, '0') + ".00"}),
+    [](const auto& info) { return caseName(info.param.name); });
 
 // --- whole units ---
 
@@ -59,9 +72,14 @@ TEST_P(FormatWholeUnits, HalvesAwayFromZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatWholeUnits,
-                         ::testing::Values(NumberCase{449.5, "450"}, NumberCase{450.0, "450"}, NumberCase{0.5, "1"},
-                                           NumberCase{2.5, "3"}, NumberCase{-2.5, "-3"}, NumberCase{4800.0, "4800"},
-                                           NumberCase{-0.4, "0"}, NumberCase{1250.49, "1250"}, NumberCase{0.0, "0"}));
+                         ::testing::Values(NumberCase{"HalfGoesUp", 449.5, "450"}, NumberCase{"Whole", 450.0, "450"},
+                                           NumberCase{"HalfBecomesOne", 0.5, "1"},
+                                           NumberCase{"HalfAfterAnEvenNumber", 2.5, "3"},
+                                           NumberCase{"NegativeHalfGoesDown", -2.5, "-3"},
+                                           NumberCase{"Thousands", 4800.0, "4800"},
+                                           NumberCase{"SmallNegativeBecomesZero", -0.4, "0"},
+                                           NumberCase{"UnderHalf", 1250.49, "1250"}, NumberCase{"Zero", 0.0, "0"}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(FormatMoneyWhole, PrefixesTheWholeUnits)
 {
@@ -81,13 +99,19 @@ TEST_P(FormatReal, ShortestTextWithADecimalThatReadsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatReal,
-                         ::testing::Values(NumberCase{310.0, "310.0"}, NumberCase{243.35, "243.35"},
-                                           NumberCase{14880.0, "14880.0"}, NumberCase{14880.0 + 2450.0, "17330.0"},
-                                           NumberCase{78.5, "78.5"}, NumberCase{0.0, "0.0"}, NumberCase{-12.0, "-12.0"},
-                                           NumberCase{0.1 + 0.2, "0.30000000000000004"},
+                         ::testing::Values(NumberCase{"Whole", 310.0, "310.0"},
+                                           NumberCase{"TwoDecimals", 243.35, "243.35"},
+                                           NumberCase{"Thousands", 14880.0, "14880.0"},
+                                           NumberCase{"Sum", 14880.0 + 2450.0, "17330.0"},
+                                           NumberCase{"OneDecimal", 78.5, "78.5"}, NumberCase{"Zero", 0.0, "0.0"},
+                                           NumberCase{"Negative", -12.0, "-12.0"},
+                                           NumberCase{"InexactSum", 0.1 + 0.2, "0.30000000000000004"},
                                            // Round figures must not turn into exponent notation.
-                                           NumberCase{100000.0, "100000.0"}, NumberCase{200000.0, "200000.0"},
-                                           NumberCase{1e15, "1000000000000000.0"}, NumberCase{0.0001, "0.0001"}));
+                                           NumberCase{"HundredThousand", 100000.0, "100000.0"},
+                                           NumberCase{"TwoHundredThousand", 200000.0, "200000.0"},
+                                           NumberCase{"Quadrillion", 1e15, "1000000000000000.0"},
+                                           NumberCase{"TenThousandth", 0.0001, "0.0001"}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(FormatMetric, WholeNumbersHaveNoPointAndRealsKeepOne)
 {
@@ -144,6 +168,11 @@ struct KeyCase {
     bool wellFormed;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << "key=" << literal(c.key) << ", wellFormed=" << (c.wellFormed ? "true" : "false");
+}
+
 class WellFormedApiKey : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(WellFormedApiKey, PrefixDataIdUnderscoreAndHex)
@@ -165,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"MissingUnderscore", "crv_key_d1017f3a", false},
                       KeyCase{"OtherPrefix", "crv_tst_d101_7f3a", false},
                       KeyCase{"TrailingSpace", "crv_key_d101_7f3a ", false}, KeyCase{"Empty", "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 // --- dates and times ---
 
@@ -175,6 +204,11 @@ struct InstantCase {
     int offsetMinutes;
     const char* timestamp;
 };
+
+void PrintTo(const InstantCase& c, std::ostream* os)
+{
+    *os << "epochMs=" << c.epochMs << ", offsetMinutes=" << c.offsetMinutes << ", timestamp=" << literal(c.timestamp);
+}
 
 class FixedClockLocal : public ::testing::TestWithParam<InstantCase> {};
 
@@ -192,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedClockLocal,
                                            InstantCase{"LastMillisecondBeforeEpoch", -1, 0, "1969-12-31 23:59"},
                                            InstantCase{"LeapDay", 951782400000, 0, "2000-02-29 00:00"},
                                            InstantCase{"NewYearsEve", 1798761599999, 0, "2026-12-31 23:59"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(ClockText, DateAndTimestampArePadded)
 {
@@ -216,11 +250,22 @@ TEST(ClockText, FixedClockMovesByHand)
 
 namespace {
 
+using corvel::testing::caseName;
+using corvel::testing::literal;
+using corvel::testing::numberOrNone;
+
 struct NumberCase {
+    const char* name;
     const char* text;
     std::optional<double> expected;
     bool negative = false;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << "text=" << literal(c.text) << ", expected=" << numberOrNone(c.expected)
+        << ", negative=" << (c.negative ? "true" : "false");
+}
 
 class ParseNumber : public testing::TestWithParam<NumberCase> {};
 
@@ -240,17 +285,21 @@ TEST_P(ParseNumber, ReadsOneDecimalNumberLikeAPlainDoubleReader)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseNumber,
-    testing::Values(NumberCase{" 12.5 ", 12.5}, NumberCase{"+7", 7.0}, NumberCase{"-5", -5.0, true},
-                    NumberCase{"2e3", 2000.0}, NumberCase{"1e400", HUGE_VAL}, NumberCase{"-1e400", -HUGE_VAL, true},
-                    NumberCase{"1e-400", 0.0}, NumberCase{"-1e-400", -0.0, true}, NumberCase{"inf", HUGE_VAL},
-                    NumberCase{"nan", std::nan("")}, NumberCase{"", std::nullopt}, NumberCase{"  ", std::nullopt},
-                    NumberCase{"12a", std::nullopt}, NumberCase{"1,5", std::nullopt}, NumberCase{"0x10", std::nullopt},
-                    NumberCase{"+-3", std::nullopt}, NumberCase{"+", std::nullopt},
+    testing::Values(NumberCase{"PaddedWithSpaces", " 12.5 ", 12.5}, NumberCase{"LeadingPlus", "+7", 7.0},
+                    NumberCase{"Negative", "-5", -5.0, true}, NumberCase{"Exponent", "2e3", 2000.0},
+                    NumberCase{"Overflow", "1e400", HUGE_VAL},
+                    NumberCase{"NegativeOverflow", "-1e400", -HUGE_VAL, true}, NumberCase{"Underflow", "1e-400", 0.0},
+                    NumberCase{"NegativeUnderflow", "-1e-400", -0.0, true}, NumberCase{"Inf", "inf", HUGE_VAL},
+                    NumberCase{"NaN", "nan", std::nan("")}, NumberCase{"Empty", "", std::nullopt},
+                    NumberCase{"Blank", "  ", std::nullopt}, NumberCase{"TrailingLetter", "12a", std::nullopt},
+                    NumberCase{"Comma", "1,5", std::nullopt}, NumberCase{"Hex", "0x10", std::nullopt},
+                    NumberCase{"PlusMinus", "+-3", std::nullopt}, NumberCase{"SignAlone", "+", std::nullopt},
                     // Exponents at and past the largest whole number still tell too big
                     // from too small.
-                    NumberCase{"8e09223372036854775807", HUGE_VAL}, NumberCase{"8e-9223372036854775808", 0.0},
-                    NumberCase{"-8e99999999999999999999", -HUGE_VAL, true},
-                    NumberCase{"0.001e-99999999999999999999", 0.0}),
-    [](const testing::TestParamInfo<NumberCase>& info) { return "Case" + std::to_string(info.index); });
+                    NumberCase{"ExponentAtTheLargest", "8e09223372036854775807", HUGE_VAL},
+                    NumberCase{"ExponentAtTheSmallest", "8e-9223372036854775808", 0.0},
+                    NumberCase{"NegativeWithExponentPastTheLargest", "-8e99999999999999999999", -HUGE_VAL, true},
+                    NumberCase{"ExponentPastTheSmallest", "0.001e-99999999999999999999", 0.0}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return caseName(info.param.name); });
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "core/front_office_rules.h"
 
+#include "case_text.h"
 #include "store_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,15 @@ namespace {
 // --- rate field ---
 
 struct RateCase {
+    const char* name;
     const char* text;
     double expected;
 };
+
+void PrintTo(const RateCase& c, std::ostream* os)
+{
+    *os << "text=" << literal(c.text) << ", expected=" << numberText(c.expected);
+}
 
 class NightlyRateTest : public ::testing::TestWithParam<RateCase> {};
 
@@ -27,19 +35,22 @@ TEST_P(NightlyRateTest, ReadsFiniteNumbersAndFallsBackTo280)
     EXPECT_DOUBLE_EQ(value, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NightlyRateTest,
-                         ::testing::Values(RateCase{"280.0", 280.0}, RateCase{"", 280.0}, RateCase{"   ", 280.0},
-                                           RateCase{"abc", 280.0}, RateCase{"12abc", 280.0}, RateCase{"inf", 280.0},
-                                           RateCase{"-inf", 280.0}, RateCase{"Infinity", 280.0}, RateCase{"nan", 280.0},
-                                           RateCase{"NaN", 280.0}, RateCase{"1e400", 280.0}, RateCase{"-1e400", 280.0},
-                                           RateCase{" 12.5 ", 12.5}, RateCase{"\t99\n", 99.0}, RateCase{"-5", -5.0},
-                                           RateCase{"+7", 7.0}, RateCase{"1.5e2", 150.0}, RateCase{"2E-1", 0.2},
-                                           RateCase{".5", 0.5}, RateCase{"5.", 5.0}, RateCase{"1e-400", 0.0},
-                                           RateCase{"0x10", 280.0}, RateCase{"1 000", 280.0}, RateCase{"1,5", 280.0},
-                                           RateCase{"+-5", 280.0}, RateCase{"--5", 280.0}, RateCase{"$280", 280.0}),
-                         [](const ::testing::TestParamInfo<RateCase>& info) {
-                             return "case" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NightlyRateTest,
+    ::testing::Values(RateCase{"Plain", "280.0", 280.0}, RateCase{"Empty", "", 280.0}, RateCase{"Blank", "   ", 280.0},
+                      RateCase{"Letters", "abc", 280.0}, RateCase{"TrailingLetters", "12abc", 280.0},
+                      RateCase{"Inf", "inf", 280.0}, RateCase{"MinusInf", "-inf", 280.0},
+                      RateCase{"Infinity", "Infinity", 280.0}, RateCase{"LowerCaseNan", "nan", 280.0},
+                      RateCase{"NaN", "NaN", 280.0}, RateCase{"Overflow", "1e400", 280.0},
+                      RateCase{"NegativeOverflow", "-1e400", 280.0}, RateCase{"PaddedWithSpaces", " 12.5 ", 12.5},
+                      RateCase{"PaddedWithTabAndNewline", "\t99\n", 99.0}, RateCase{"Negative", "-5", -5.0},
+                      RateCase{"LeadingPlus", "+7", 7.0}, RateCase{"Exponent", "1.5e2", 150.0},
+                      RateCase{"UpperCaseNegativeExponent", "2E-1", 0.2}, RateCase{"NoDigitBeforePoint", ".5", 0.5},
+                      RateCase{"NoDigitAfterPoint", "5.", 5.0}, RateCase{"Underflow", "1e-400", 0.0},
+                      RateCase{"Hex", "0x10", 280.0}, RateCase{"InnerSpace", "1 000", 280.0},
+                      RateCase{"Comma", "1,5", 280.0}, RateCase{"PlusMinus", "+-5", 280.0},
+                      RateCase{"DoubleMinus", "--5", 280.0}, RateCase{"DollarSign", "$280", 280.0}),
+    [](const ::testing::TestParamInfo<RateCase>& info) { return caseName(info.param.name); });
 
 // --- booking reference ---
 
@@ -48,6 +59,11 @@ struct RefCase {
     std::int64_t id;
     const char* expected;
 };
+
+void PrintTo(const RefCase& c, std::ostream* os)
+{
+    *os << "year=" << c.year << ", id=" << c.id << ", expected=" << literal(c.expected);
+}
 
 class BookingReferenceTest : public ::testing::TestWithParam<RefCase> {};
 
@@ -60,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BookingReferenceTest,
                          ::testing::Values(RefCase{2026, 4, "BK-2026-004"}, RefCase{2026, 1, "BK-2026-001"},
                                            RefCase{2026, 99, "BK-2026-099"}, RefCase{2026, 999, "BK-2026-999"},
                                            RefCase{2026, 1000, "BK-2026-1000"},
-                                           RefCase{2027, 123456, "BK-2027-123456"}));
+                                           RefCase{2027, 123456, "BK-2027-123456"}),
+                         [](const auto& info) { return caseName(info.param.expected); });
 
 // --- new reservation ---
 
@@ -160,6 +177,12 @@ struct StepCase {
     const char* next;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << "status=" << literal(c.status) << ", hasNext=" << (c.hasNext ? "true" : "false")
+        << ", label=" << literal(c.label) << ", color=" << argbText(c.color) << ", next=" << literal(c.next);
+}
+
 class HousekeepingStepTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(HousekeepingStepTest, WalksTheFixedSequence)
@@ -181,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HousekeepingStepTest,
                                            StepCase{"inspected", false, "", 0, ""},
                                            StepCase{"INSPECTED", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
                                            StepCase{"In_Progress", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
-                                           StepCase{"", true, "Start Cleaning", 0xFF1A73E8, "in_progress"}));
+                                           StepCase{"", true, "Start Cleaning", 0xFF1A73E8, "in_progress"}),
+                         [](const auto& info) { return caseName(info.param.status); });
 
 TEST_F(StoreTest, ThreeStepsTakeTheDirtyRoomToAvailable)
 {
@@ -249,6 +273,12 @@ struct WidthCase {
     bool beside;
 };
 
+void PrintTo(const WidthCase& c, std::ostream* os)
+{
+    *os << "width=" << numberText(c.width) << ", kpiColumns=" << c.kpiColumns
+        << ", beside=" << (c.beside ? "true" : "false");
+}
+
 class BreakpointTest : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(BreakpointTest, StrictlyGreaterThanTheThreshold)
@@ -261,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreakpointTest,
                          ::testing::Values(WidthCase{1100.5, 4, true}, WidthCase{1100, 2, true},
                                            WidthCase{900.5, 2, true}, WidthCase{900, 2, false},
                                            WidthCase{650.5, 2, false}, WidthCase{650, 1, false},
-                                           WidthCase{0, 1, false}));
+                                           WidthCase{0, 1, false}),
+                         [](const auto& info) { return "Width" + caseName(numberText(info.param.width)); });
 
 TEST(TileColumns, TilesNeverExceedTheMaximumWidth)
 {

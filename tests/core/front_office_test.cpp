@@ -1,7 +1,10 @@
 #include "store_fixture.h"
 
+#include "case_text.h"
+
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace corvel::testing {
@@ -268,6 +271,12 @@ struct HousekeepingCase {
     std::string unitStatusAfter;
 };
 
+void PrintTo(const HousekeepingCase& c, std::ostream* os)
+{
+    *os << "taskId=" << c.taskId << ", newStatus=" << literal(c.newStatus) << ", unitId=" << c.unitId
+        << ", unitStatusAfter=" << literal(c.unitStatusAfter);
+}
+
 class HousekeepingStep : public StoreTest, public ::testing::WithParamInterface<HousekeepingCase> {};
 
 TEST_P(HousekeepingStep, SetsTheTaskAndMovesAFreeUnit)
@@ -293,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HousekeepingStep,
                              HousekeepingCase{"AnyOtherText", 1, "Inspected", 3, "inspected"},
                              HousekeepingCase{"AvailableUnitInspectedAgain", 3, "inspected", 6, "available"},
                              HousekeepingCase{"AvailableUnitReopened", 3, "in_progress", 6, "inspected"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(StoreTest, HousekeepingStepsWalkAUnitThroughToAvailable)
 {

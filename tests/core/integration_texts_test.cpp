@@ -2,10 +2,12 @@
 
 #include "store_fixture.h"
 
+#include "case_text.h"
 #include "core/integration_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,9 +44,15 @@ TEST_F(StoreTest, MaskShowsPrefixDataIdTwentyBulletsAndLastFourOfSeedAndNewKey)
 }
 
 struct HostCase {
+    const char* name;
     const char* origin;
     const char* host;
 };
+
+void PrintTo(const HostCase& c, std::ostream* os)
+{
+    *os << "origin=" << literal(c.origin) << ", host=" << literal(c.host);
+}
 
 class BackendHostTest : public ::testing::TestWithParam<HostCase> {};
 
@@ -54,11 +62,12 @@ TEST_P(BackendHostTest, TakesTheHostNameAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Origins, BackendHostTest,
-                         ::testing::Values(HostCase{"https://cloud.corvelpms.com", "cloud.corvelpms.com"},
-                                           HostCase{"https://pms.example.test:8443", "pms.example.test"},
-                                           HostCase{"https://pms.example.test/", "pms.example.test"},
-                                           HostCase{"https://user@pms.example.test", "pms.example.test"},
-                                           HostCase{"https://[::1]:8443", "[::1]"}));
+                         ::testing::Values(HostCase{"PlainHost", "https://cloud.corvelpms.com", "cloud.corvelpms.com"},
+                                           HostCase{"Port", "https://pms.example.test:8443", "pms.example.test"},
+                                           HostCase{"TrailingSlash", "https://pms.example.test/", "pms.example.test"},
+                                           HostCase{"UserInfo", "https://user@pms.example.test", "pms.example.test"},
+                                           HostCase{"BracketedIpv6", "https://[::1]:8443", "[::1]"}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(TenantLabelTest, CapitalisesTheDataIdAndFallsBackToD101)
 {
@@ -210,9 +219,15 @@ TEST(TestResponseTest, AvailableUnitsFollowsTheMetricAndFallsBackToFour)
 }
 
 struct EscapeCase {
+    const char* name;
     const char* raw;
     const char* escaped;
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* os)
+{
+    *os << "raw=" << literal(c.raw) << ", escaped=" << literal(c.escaped);
+}
 
 class JsonEscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -226,12 +241,14 @@ TEST_P(JsonEscapeTest, InsertedValuesStayInsideTheirString)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, JsonEscapeTest,
-                         ::testing::Values(EscapeCase{"The Grand Azure Luxury Hotel", "The Grand Azure Luxury Hotel"},
-                                           EscapeCase{"The \"Azure\" Inn", "The \\\"Azure\\\" Inn"},
-                                           EscapeCase{"C:\\Suites\\", "C:\\\\Suites\\\\"},
-                                           EscapeCase{"Two\nLines\tTab", "Two\\nLines\\tTab"},
-                                           EscapeCase{"Bell\x07", "Bell\\u0007"},
-                                           EscapeCase{"Caf\u00e9 \u2022", "Caf\u00e9 \u2022"}));
+                         ::testing::Values(EscapeCase{"Plain", "The Grand Azure Luxury Hotel",
+                                                      "The Grand Azure Luxury Hotel"},
+                                           EscapeCase{"Quotes", "The \"Azure\" Inn", "The \\\"Azure\\\" Inn"},
+                                           EscapeCase{"Backslashes", "C:\\Suites\\", "C:\\\\Suites\\\\"},
+                                           EscapeCase{"NewlineAndTab", "Two\nLines\tTab", "Two\\nLines\\tTab"},
+                                           EscapeCase{"ControlCharacter", "Bell\x07", "Bell\\u0007"},
+                                           EscapeCase{"NonAscii", "Caf\u00e9 \u2022", "Caf\u00e9 \u2022"}),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(PackageTextsTest, FiveFilesInOrderWithThePropertyName)
 {

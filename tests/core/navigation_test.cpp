@@ -1,14 +1,20 @@
 #include "core/navigation.h"
 #include "core/seed_data.h"
 
+#include "case_text.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
 namespace corvel {
 namespace {
+
+using testing::caseName;
+using testing::literal;
 
 const UserModel& seedLogin(const std::string& role)
 {
@@ -34,6 +40,15 @@ struct ShortcutCase {
     std::optional<std::size_t> module;
 };
 
+void PrintTo(const ShortcutCase& c, std::ostream* os)
+{
+    *os << "role=" << literal(c.role) << ", digit=" << c.digit << ", module=";
+    if (c.module)
+        *os << *c.module;
+    else
+        *os << "none";
+}
+
 class ShortcutTarget : public ::testing::TestWithParam<ShortcutCase> {};
 
 TEST_P(ShortcutTarget, OpensOnlyModulesTheLoginMaySee)
@@ -53,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortcutTarget,
                          [](const auto& info) {
                              const std::string role = *info.param.role ? info.param.role : "nobody";
                              const int digit = info.param.digit;
-                             return role + "_" + (digit < 0 ? "minus" + std::to_string(-digit) : std::to_string(digit));
+                             return caseName(role + "_" +
+                                             (digit < 0 ? "minus" + std::to_string(-digit) : std::to_string(digit)));
                          });
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "store_fixture.h"
 
+#include "case_text.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace corvel::testing {
@@ -13,6 +16,12 @@ struct OperationCase {
     std::function<void(PmsState&)> run;
     int expectedNotifications;
 };
+
+// The operation itself is code: its name is the test's name.
+void PrintTo(const OperationCase& c, std::ostream* os)
+{
+    *os << "expectedNotifications=" << c.expectedNotifications;
+}
 
 class EveryOperation : public StoreTest, public ::testing::WithParamInterface<OperationCase> {};
 
@@ -67,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"ExecuteNightAudit", [](PmsState& s) { s.executeNightAudit(); }, 1},
         OperationCase{"AddMallLease", [](PmsState& s) { s.addMallLease({}); }, 1},
         OperationCase{"RegenerateTenantApiKey", [](PmsState& s) { s.regenerateTenantApiKey(); }, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace
 }  // namespace corvel::testing

@@ -1,11 +1,13 @@
 #include "store_fixture.h"
 
+#include "case_text.h"
 #include "core/models.h"
 #include "core/role_catalog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,17 @@ struct PermissionCase {
     std::string key;
     bool expected;
 };
+
+void PrintTo(const PermissionCase& c, std::ostream* os)
+{
+    *os << "role=" << literal(c.role) << ", permissions={";
+    const char* separator = "";
+    for (const auto& permission : c.permissions) {
+        *os << separator << literal(permission);
+        separator = ", ";
+    }
+    *os << "}, key=" << literal(c.key) << ", expected=" << (c.expected ? "true" : "false");
+}
 
 class HasPermission : public ::testing::TestWithParam<PermissionCase> {};
 
@@ -47,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         PermissionCase{"NoPrefixMatch", "front_desk", {"folio.view"}, "folio", false},
         PermissionCase{"EmptyKeyFailsForOtherRoles", "general_manager", {"users.manage"}, "", false},
         PermissionCase{"EmptyRoleUsesItsList", "", {"units.view"}, "units.view", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 // --- the catalogue ---
 
@@ -177,6 +190,11 @@ struct DemoRoleCase {
     std::int64_t expectedId;
 };
 
+void PrintTo(const DemoRoleCase& c, std::ostream* os)
+{
+    *os << "roleKey=" << literal(c.roleKey) << ", expectedId=" << c.expectedId;
+}
+
 class SetDemoRole : public StoreTest, public ::testing::WithParamInterface<DemoRoleCase> {};
 
 TEST_P(SetDemoRole, PicksTheFirstLoginWithTheRoleOrTheFirstLogin)
@@ -192,7 +210,8 @@ TEST_P(SetDemoRole, PicksTheFirstLoginWithTheRoleOrTheFirstLogin)
 INSTANTIATE_TEST_SUITE_P(Cases, SetDemoRole,
                          ::testing::Values(DemoRoleCase{"night_auditor", 5}, DemoRoleCase{"mall_manager", 7},
                                            DemoRoleCase{"super_admin", 1}, DemoRoleCase{"concierge", 1},
-                                           DemoRoleCase{"Front_Desk", 1}, DemoRoleCase{"", 1}));
+                                           DemoRoleCase{"Front_Desk", 1}, DemoRoleCase{"", 1}),
+                         [](const auto& info) { return caseName(info.param.roleKey); });
 
 TEST_F(StoreTest, SetDemoRoleKeepsTheSeedLoginWhenASecondOneHasTheRole)
 {

@@ -1,9 +1,10 @@
 #include "theme/app_theme.h"
 #include "theme/tokens.h"
 
+#include "case_text.h"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <ostream>
 #include <set>
@@ -13,10 +14,21 @@ using namespace corvel::theme;
 
 namespace {
 
+using corvel::testing::argbText;
+using corvel::testing::caseName;
+using corvel::testing::literal;
+
 struct StatusCase {
     std::string word;
     Argb accent, lightBg, darkBg, lightText, darkText;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os)
+{
+    *os << "word=" << literal(c.word) << ", accent=" << argbText(c.accent) << ", lightBg=" << argbText(c.lightBg)
+        << ", darkBg=" << argbText(c.darkBg) << ", lightText=" << argbText(c.lightText)
+        << ", darkText=" << argbText(c.darkText);
+}
 
 class StatusColors : public testing::TestWithParam<StatusCase> {};
 
@@ -47,12 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Only whole words match: a prefix or a padded word is neutral.
                     StatusCase{"available ", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF},
                     StatusCase{"dirt", 0xFF64748B, 0xFFF1F5F9, 0x3364748B, 0xFF475569, 0xFF9CA3AF}),
-    [](const testing::TestParamInfo<StatusCase>& info) {
-        std::string name = std::to_string(info.index) + "_";
-        for (char c : info.param.word)
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<StatusCase>& info) { return caseName(info.param.word); });
 
 // Every colour of the two palettes, by name: the colour scheme, the component
 // styles and the named colours screens read. Each row gives how to read the value
@@ -145,12 +152,7 @@ TEST_P(Palette, GivesTheLightAndTheDarkValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, Palette, testing::ValuesIn(kPalette),
-                         [](const testing::TestParamInfo<PaletteRow>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<PaletteRow>& info) { return caseName(info.param.name); });
 
 TEST(Themes, CarryTheirBrightnessAndFont)
 {
