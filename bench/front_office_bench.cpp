@@ -106,7 +106,7 @@ std::unique_ptr<ui::Store> filledStore(int count)
                                                       "https://cloud.example.test"},
                                    std::make_shared<FixedClock>(1'792'056'600'000));
     auto store = std::make_unique<ui::Store>(std::move(state));
-    addReservations(store->state(), count);
+    addReservations(store->mutableState(), count);
     return store;
 }
 
@@ -228,7 +228,7 @@ int main(int argc, char** argv)
     // Check-in of a confirmed booking into room 101, put back between runs.
     {
         std::vector<Sample> samples;
-        PmsState& state = store->state();
+        PmsState& state = store->mutableState();
         for (int i = 0; i < repeats; ++i) {
             freeFirstRoom(state);
             const int id = int(state.reservations()[std::size_t(i) * 37].id);
@@ -250,7 +250,7 @@ int main(int argc, char** argv)
     // Check-out of a booking checked in just before (not timed).
     {
         std::vector<Sample> samples;
-        PmsState& state = store->state();
+        PmsState& state = store->mutableState();
         for (int i = 0; i < repeats; ++i) {
             freeFirstRoom(state);
             const int id = int(state.reservations()[std::size_t(i) * 41 + 5].id);
@@ -277,8 +277,8 @@ int main(int argc, char** argv)
         screen = open(engine, QStringLiteral("DashboardView.qml"), store.get(), ignored);
         std::vector<Sample> samples;
         for (int i = 0; i < std::min(repeats, 5); ++i) {
-            store->state().switchProperty(store->state().properties()[0]);
-            addReservations(store->state(), count);
+            store->switchPropertyAt(0);
+            addReservations(store->mutableState(), count);
             samples.push_back(timed(screen.window.get(), [&] { store->switchPropertyAt(1); }));
         }
         report("property switch", samples);

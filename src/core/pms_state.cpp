@@ -266,6 +266,18 @@ void PmsState::updateUnit(const UnitModel& unit)
     notify({StoreChange::Units, {{StoreChange::Units, StoreChange::RowKind::Replaced, *u}}});
 }
 
+void PmsState::markUnitClean(std::int64_t unitId)
+{
+    const auto u = indexOf(m_units, byId(unitId));
+    if (!u)
+        return;
+    UnitModel& unit = m_units[*u];
+    unit.status = "available";
+    unit.occupantName.reset();
+    unit.reservationId.reset();
+    notify({StoreChange::Units, {{StoreChange::Units, StoreChange::RowKind::Replaced, *u}}});
+}
+
 void PmsState::updateHousekeepingStatus(std::int64_t taskId, const std::string& status)
 {
     StoreChange change;

@@ -108,6 +108,9 @@ public:
     void checkOut(std::int64_t reservationId);
     void addReservation(const ReservationModel& reservation);
     void updateUnit(const UnitModel& unit);
+    // The unit as it is now, made available: its occupant and booking link are cleared.
+    // Nothing happens for an unknown id.
+    void markUnitClean(std::int64_t unitId);
     void updateHousekeepingStatus(std::int64_t taskId, const std::string& status);
 
     // --- billing, audit, leasing, keys ---

@@ -164,7 +164,7 @@ void AccountingViewModel::runNightAudit()
 {
     if (!m_store)
         return;
-    m_store->state().executeNightAudit();
+    m_store->executeNightAudit();
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 Night Audit Complete! Room rates posted to guest folios, General "
                        "Ledger balanced, and Day Closed."));

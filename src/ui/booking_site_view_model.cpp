@@ -230,7 +230,7 @@ void BookingSiteViewModel::regenerateKey()
     if (!m_store)
         return;
     QPointer<BookingSiteViewModel> self(this);
-    const bool issued = m_store->state().regenerateTenantApiKey([self] {
+    const bool issued = m_store->regenerateTenantApiKey([self] {
         // The screen may have gone by the time the key is in; then no message.
         if (self)
             MessageService::instance()->showSuccess(

@@ -203,7 +203,7 @@ void DashboardViewModel::runNightAudit()
 {
     if (!m_store)
         return;
-    m_store->state().executeNightAudit();
+    m_store->executeNightAudit();
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 Night Audit simulated: Room rates rolled, tax posted, General Ledger updated!"));
 }

@@ -237,10 +237,10 @@ bool FolioViewModel::postCharge(const QString& categoryKey, const QString& descr
     const auto amount = billing::parsePostingAmount(s(amountText));
     if (!amount)
         return false;
-    PmsState& state = m_store->state();
+    const PmsState& state = m_store->state();
     if (!billing::chargeKeepsTotalsFinite(*f, state.currentProperty().taxRate, *amount))
         return false;
-    state.addFolioCharge(s(categoryKey), s(description), *amount);
+    m_store->addFolioCharge(s(categoryKey), s(description), *amount);
     MessageService::instance()->showSuccess(QStringLiteral("\u2713 Charge posted to guest folio!"));
     return true;
 }
@@ -254,7 +254,7 @@ bool FolioViewModel::collectPayment(const QString& method, const QString& amount
     if (!amount || !billing::paymentKeepsTotalsFinite(*f, *amount))
         return false;
     const std::string methodValue = s(method);
-    m_store->state().addFolioPayment(methodValue, *amount);
+    m_store->addFolioPayment(methodValue, *amount);
     MessageService::instance()->showSuccess(q(billing::paymentMessage(*amount, methodValue)));
     return true;
 }

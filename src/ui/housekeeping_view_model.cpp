@@ -44,7 +44,7 @@ void HousekeepingViewModel::advance(int taskId)
             return;
         const QString unitNumber = q(t.unitNumber);
         const std::string next = step->nextStatus;
-        m_store->state().updateHousekeepingStatus(taskId, next);
+        m_store->updateHousekeepingStatus(taskId, next);
         MessageService::instance()->showSuccess(
             QStringLiteral("\u2713 Unit %1 marked %2. Tape Chart room status updated.").arg(unitNumber, q(next)));
         return;

@@ -119,7 +119,7 @@ bool MallViewModel::addLease(const QString& tradeName, const QString& contactPer
                                                    m_store->state().mallLeases());
     if (!lease)
         return false;
-    m_store->state().addMallLease(*lease);
+    m_store->addMallLease(*lease);
     MessageService::instance()->showSuccess(QStringLiteral("\u2713 Store lease for %1 created!").arg(tradeName));
     return true;
 }

@@ -138,7 +138,7 @@ bool ReservationsViewModel::confirmCheckIn(int index)
     if (!m_store || index < 0 || index >= m_checkInOptions.size())
         return false;
     const QVariantMap chosen = m_checkInOptions.at(index).toMap();
-    m_store->state().checkIn(m_checkInReservation, chosen.value("unitId").toLongLong());
+    m_store->checkIn(m_checkInReservation, chosen.value("unitId").toLongLong());
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 Checked in %1 to Room %2!").arg(m_checkInGuest, chosen.value("unitNumber").toString()));
     return true;
@@ -159,7 +159,7 @@ void ReservationsViewModel::checkOut(int reservationId)
     }
     if (!found)
         return;
-    m_store->state().checkOut(reservationId);
+    m_store->checkOut(reservationId);
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 %1 checked out successfully. Room marked Dirty for Housekeeping.").arg(guest));
 }
@@ -197,7 +197,7 @@ bool ReservationsViewModel::createReservation(const QString& guestName, const QS
                        : kDefaultStayNights;
     input.nightlyRate = parseNightlyRate(s(rateText));
     const ReservationModel reservation = buildNewReservation(m_store->state(), input);
-    m_store->state().addReservation(reservation);
+    m_store->addReservation(reservation);
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 Reservation %1 created! Open folio generated.").arg(q(reservation.bookingRef)));
     return true;

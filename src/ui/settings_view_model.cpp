@@ -186,7 +186,7 @@ void SettingsViewModel::regenerateKey()
     if (!m_store)
         return;
     // The message follows the new key whether or not the screen is still shown.
-    const bool issued = m_store->state().regenerateTenantApiKey([] {
+    const bool issued = m_store->regenerateTenantApiKey([] {
         MessageService::instance()->showSuccess(QStringLiteral("\u2713 New tenant API key generated successfully!"));
     });
     if (!issued)

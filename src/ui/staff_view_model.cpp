@@ -88,7 +88,7 @@ void StaffViewModel::logInAs(int userId)
         if (user.id != userId)
             continue;
         const UserModel chosen = user;
-        m_store->state().switchStaffUser(chosen);
+        m_store->switchStaffUserById(int(chosen.id));
         MessageService::instance()->showInfo(
             QStringLiteral("\u2713 Switched login session to: %1 (%2)").arg(q(chosen.fullName), q(chosen.roleName)));
         return;
@@ -98,7 +98,7 @@ void StaffViewModel::logInAs(int userId)
 void StaffViewModel::chooseQuickRole(const QString& roleKey)
 {
     if (m_store)
-        m_store->state().setDemoRole(s(roleKey));
+        m_store->setDemoRole(roleKey);
 }
 
 bool StaffViewModel::createCredential(const QString& fullName, const QString& email, const QString& phone,
@@ -106,7 +106,7 @@ bool StaffViewModel::createCredential(const QString& fullName, const QString& em
 {
     if (!m_store || fullName.isEmpty() || email.isEmpty())
         return false;
-    m_store->state().createStaffCredential(trimmed(s(email)), trimmed(s(fullName)), trimmed(s(phone)), s(roleKey));
+    m_store->createStaffCredential(trimmed(s(email)), trimmed(s(fullName)), trimmed(s(phone)), s(roleKey));
     MessageService::instance()->showInfo(
         QStringLiteral("\u2713 Staff user \"%1\" created with role \"%2\"!").arg(fullName, roleKey));
     return true;
@@ -132,7 +132,7 @@ void ProvisioningViewModel::provision(const QString& name, const QString& dataId
 {
     if (!m_store)
         return;
-    PmsState& state = m_store->state();
+    const PmsState& state = m_store->state();
     PropertyModel property;
     property.id = static_cast<std::int64_t>(state.properties().size()) + 1;
     property.name = trimmed(s(name));
@@ -140,7 +140,7 @@ void ProvisioningViewModel::provision(const QString& name, const QString& dataId
     property.type = s(classification);
     property.currency = "USD";
     property.taxRate = 10.0;
-    state.provisionProperty(property);
+    m_store->provisionProperty(property);
     m_statusLine = QStringLiteral(
                        "\u2713 Success! Tenant \"%1\" created with DataID \"%2\". Tables "
                        "provisioned & admin credentials issued.")

@@ -330,4 +330,60 @@ void Store::executeNightAudit()
     m_state->executeNightAudit();
 }
 
+void Store::checkIn(std::int64_t reservationId, std::int64_t unitId)
+{
+    m_state->checkIn(reservationId, unitId);
+}
+
+void Store::checkOut(std::int64_t reservationId)
+{
+    m_state->checkOut(reservationId);
+}
+
+void Store::addReservation(const ReservationModel& reservation)
+{
+    m_state->addReservation(reservation);
+}
+
+void Store::markUnitClean(std::int64_t unitId)
+{
+    m_state->markUnitClean(unitId);
+}
+
+void Store::updateHousekeepingStatus(std::int64_t taskId, const std::string& status)
+{
+    m_state->updateHousekeepingStatus(taskId, status);
+}
+
+void Store::addFolioCharge(const std::string& category, const std::string& description, double amount)
+{
+    m_state->addFolioCharge(category, description, amount);
+}
+
+void Store::addFolioPayment(const std::string& method, double amount)
+{
+    m_state->addFolioPayment(method, amount);
+}
+
+void Store::addMallLease(const MallLeaseModel& lease)
+{
+    m_state->addMallLease(lease);
+}
+
+void Store::createStaffCredential(const std::string& email, const std::string& fullName, const std::string& phone,
+                                  const std::string& roleKey)
+{
+    m_state->createStaffCredential(email, fullName, phone, roleKey);
+}
+
+void Store::provisionProperty(const PropertyModel& property)
+{
+    m_state->provisionProperty(property);
+}
+
+bool Store::regenerateTenantApiKey(const std::function<void()>& done)
+{
+    return m_state->regenerateTenantApiKey(done);
+}
+
 }  // namespace corvel::ui

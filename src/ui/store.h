@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace corvel::ui {
@@ -46,8 +47,10 @@ public:
     explicit Store(std::unique_ptr<PmsState> state, QObject* parent = nullptr);
     ~Store() override;
 
-    PmsState& state() { return *m_state; }
+    // Read access for the screens; every change goes through an operation below.
     const PmsState& state() const { return *m_state; }
+    // Write access to the core, for tests and tools that arrange a state.
+    PmsState& mutableState() { return *m_state; }
 
     bool isDarkMode() const { return m_state->isDarkMode(); }
     int currentUserId() const { return static_cast<int>(m_state->currentUser().id); }
@@ -78,6 +81,21 @@ public:
     Q_INVOKABLE void setDemoRole(const QString& roleKey);
     Q_INVOKABLE void switchStaffUserById(int userId);
     Q_INVOKABLE void executeNightAudit();
+
+    // Operations of the screens.
+    void checkIn(std::int64_t reservationId, std::int64_t unitId);
+    void checkOut(std::int64_t reservationId);
+    void addReservation(const ReservationModel& reservation);
+    void markUnitClean(std::int64_t unitId);
+    void updateHousekeepingStatus(std::int64_t taskId, const std::string& status);
+    void addFolioCharge(const std::string& category, const std::string& description, double amount);
+    void addFolioPayment(const std::string& method, double amount);
+    void addMallLease(const MallLeaseModel& lease);
+    void createStaffCredential(const std::string& email, const std::string& fullName, const std::string& phone,
+                               const std::string& roleKey);
+    void provisionProperty(const PropertyModel& property);
+    // False when no key could be made; `done` runs once the new key is in.
+    bool regenerateTenantApiKey(const std::function<void()>& done);
 
 signals:
     // After every store notification, once.

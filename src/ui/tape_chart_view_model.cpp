@@ -155,21 +155,11 @@ void TapeChartViewModel::runAction(const QString& key)
         // An occupied unit without a booking link has nothing to check out.
         if (!unit.reservationId)
             return;
-        m_store->state().checkOut(*unit.reservationId);
+        m_store->checkOut(*unit.reservationId);
         MessageService::instance()->showSuccess(
             QStringLiteral("\u2713 Checked out Unit %1. Room marked Dirty.").arg(q(unit.unitNumber)));
     } else if (key == QLatin1String("clean")) {
-        UnitModel clean;
-        clean.id = unit.id;
-        clean.propertyId = unit.propertyId;
-        clean.unitNumber = unit.unitNumber;
-        clean.floor = unit.floor;
-        clean.zone = unit.zone;
-        clean.categoryName = unit.categoryName;
-        clean.unitType = unit.unitType;
-        clean.baseRate = unit.baseRate;
-        clean.status = "available";
-        m_store->state().updateUnit(clean);
+        m_store->markUnitClean(unit.id);
     } else if (key == QLatin1String("walkin")) {
         emit navigateRequested(kReservationsModule);
     }

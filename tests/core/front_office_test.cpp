@@ -261,6 +261,40 @@ TEST_F(StoreTest, UpdateUnitWithAnUnknownIdIsSilent)
     EXPECT_TRUE(store.lastChange().touches(StoreChange::Theme));  // still the previous change
 }
 
+// --- markUnitClean ---
+
+TEST_F(StoreTest, MarkUnitCleanMakesTheLiveUnitAvailableAndDropsItsGuest)
+{
+    // The rate changed after the unit's sheet was opened: the clean unit keeps the new one.
+    UnitModel repriced = unit(2);
+    repriced.baseRate = 315.0;
+    store.updateUnit(repriced);
+    ASSERT_TRUE(unit(2).occupantName.has_value());
+    ASSERT_TRUE(unit(2).reservationId.has_value());
+    notifications = 0;
+
+    store.markUnitClean(2);
+
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(unit(2).status, "available");
+    EXPECT_EQ(unit(2).baseRate, 315.0);
+    EXPECT_EQ(unit(2).unitNumber, repriced.unitNumber);
+    EXPECT_FALSE(unit(2).occupantName.has_value());
+    EXPECT_FALSE(unit(2).reservationId.has_value());
+    const StoreChange& change = store.lastChange();
+    ASSERT_EQ(change.rows.size(), 1u);
+    EXPECT_EQ(change.rows[0].kind, StoreChange::RowKind::Replaced);
+    EXPECT_EQ(change.rows[0].index, 1u);
+}
+
+TEST_F(StoreTest, MarkUnitCleanWithAnUnknownIdIsSilent)
+{
+    notifications = 0;
+    store.markUnitClean(500);
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(store.units().size(), 6u);
+}
+
 // --- updateHousekeepingStatus ---
 
 struct HousekeepingCase {

@@ -273,7 +273,7 @@ int main(int argc, char** argv)
 
     // Which parts of the store the actions changed, for the summary.
     std::array<long, 13> changes{};
-    store->state().addListener([&changes, st = &store->state()] {
+    store->mutableState().addListener([&changes, st = &store->state()] {
         for (std::size_t bit = 0; bit < changes.size(); ++bit)
             if (st->lastChange().areas & (1u << bit))
                 ++changes[bit];
