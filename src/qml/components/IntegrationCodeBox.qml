@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import CorvelPms
 
 // A titled snippet in a dark box, selectable, with a copy button.
-IntegrationPanel {
+Card {
     id: box
+    variant: Card.Panel
     property string title
     property string description
     property string code

@@ -86,9 +86,15 @@ Rectangle {
             Accessible.name: bar.shellModel.loginChipText
             Accessible.focusable: true
             Accessible.onPressAction: bar.openSwitcher()
-            Keys.onReturnPressed: bar.openSwitcher()
-            Keys.onEnterPressed: bar.openSwitcher()
-            Keys.onSpacePressed: bar.openSwitcher()
+            // Once per key press: a held key does not reopen the list.
+            Keys.onReturnPressed: (event) => openByKey(event)
+            Keys.onEnterPressed: (event) => openByKey(event)
+            Keys.onSpacePressed: (event) => openByKey(event)
+            function openByKey(event) {
+                event.accepted = true
+                if (!event.isAutoRepeat)
+                    bar.openSwitcher()
+            }
             RowLayout {
                 id: chipRow
                 anchors.fill: parent

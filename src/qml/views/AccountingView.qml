@@ -153,9 +153,14 @@ Rectangle {
                         Accessible.selectable: true
                         Accessible.selected: selected
                         Accessible.onPressAction: clicked()
-                        // Enter acts like Space, as on every other button.
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
+                        // Enter acts like Space, once per key press, as on every other button.
+                        Keys.onReturnPressed: (event) => activateByKey(event)
+                        Keys.onEnterPressed: (event) => activateByKey(event)
+                        function activateByKey(event) {
+                            event.accepted = true
+                            if (!event.isAutoRepeat)
+                                clicked()
+                        }
                         onClicked: vm.currentTab = index
                         contentItem: Text {
                             textFormat: Text.PlainText
@@ -307,7 +312,7 @@ Rectangle {
                                         elide: Text.ElideRight
                                     }
                                 }
-                                StatusBadge {
+                                Badge {
                                     objectName: "accountTypeBadge"
                                     announced: false
                                     Layout.maximumWidth: 140

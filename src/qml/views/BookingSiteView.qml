@@ -60,7 +60,7 @@ Rectangle {
                             font.weight: Font.ExtraBold
                             Accessible.role: Accessible.Heading
                         }
-                        IntegrationBadge {
+                        Badge {
                             id: liveBadge
                             objectName: "liveBadge"
                             y: 4
@@ -69,6 +69,7 @@ Rectangle {
                             fontSize: Theme.fontMicro
                             textColor: Theme.green
                             fillColor: Theme.alpha(Theme.green, 0.15)
+                            verticalPadding: 4
                         }
                     }
                     AppText {
@@ -113,7 +114,8 @@ Rectangle {
             }
 
             // API key card
-            IntegrationPanel {
+            Card {
+                variant: Card.Panel
                 objectName: "apiKeyCard"
                 Layout.fillWidth: true
                 shadow: true
@@ -254,16 +256,17 @@ Rectangle {
                             }
                         }
                     }
-                    IntegrationBadge {
+                    Badge {
                         implicitHeight: 38
                         text: "Scoped Public Sandbox \u2022 No GL Access"
                         iconName: "shield"
                         fontSize: Theme.fontCaption
-                        fontWeight: Font.Bold
+                        weight: Font.Bold
                         radius: 8
                         textColor: Theme.pendingText
                         fillColor: Theme.pendingFill
                         borderColor: Theme.pendingBorder
+                        verticalPadding: 4
                     }
                 }
             }
@@ -282,14 +285,14 @@ Rectangle {
                     spacing: 10
                     Repeater {
                         model: vm.sections
-                        delegate: IntegrationChoiceChip {
+                        delegate: ChoiceChip {
                             required property var modelData
                             objectName: "pill_" + modelData.id
                             text: modelData.label
                             iconName: modelData.icon
                             selected: modelData.selected
-                            color: selected ? Theme.blue : Theme.surface
-                            border.color: selected ? Theme.blue : Theme.border
+                            fillColor: selected ? Theme.blue : Theme.surface
+                            borderColor: selected ? Theme.blue : Theme.border
                             iconColor: selected ? Theme.white : Theme.textSecondary
                             textColor: selected ? Theme.white : Theme.textPrimary
                             fontWeight: selected ? Font.ExtraBold : Font.DemiBold
@@ -300,7 +303,8 @@ Rectangle {
             }
 
             // Section: overview
-            IntegrationPanel {
+            Card {
+                variant: Card.Panel
                 objectName: "architectureCard"
                 visible: vm.activeSection === "overview"
                 Layout.fillWidth: true
@@ -390,7 +394,8 @@ Rectangle {
                 }
             }
 
-            IntegrationPanel {
+            Card {
+                variant: Card.Panel
                 objectName: "quickSetupCard"
                 visible: vm.activeSection === "overview"
                 Layout.fillWidth: true
@@ -434,7 +439,8 @@ Rectangle {
             }
 
             // Section: endpoints
-            IntegrationPanel {
+            Card {
+                variant: Card.Panel
                 objectName: "endpointsCard"
                 visible: vm.activeSection === "endpoints"
                 Layout.fillWidth: true
@@ -451,12 +457,14 @@ Rectangle {
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.Heading
                     }
-                    IntegrationBadge {
+                    Badge {
                         text: "Header required: X-API-Key: {your_key}"
                         fontFamily: vm.monoFamily
-                        fontWeight: Font.Bold
+                        weight: Font.Bold
                         textColor: Theme.blue
                         fillColor: Theme.alpha(Theme.blue, 0.1)
+                        verticalPadding: 4
+                        fontSize: Theme.fontCaption
                     }
                 }
                 Repeater {
@@ -480,14 +488,16 @@ Rectangle {
                             Layout.fillWidth: true
                             Layout.topMargin: endpoint.index === 0 ? 8 : 0
                             spacing: 14
-                            IntegrationBadge {
+                            Badge {
                                 objectName: "method_" + endpoint.index
                                 Layout.alignment: Qt.AlignTop
                                 Layout.preferredWidth: 58
                                 text: endpoint.modelData.method
-                                fontWeight: Font.Black
+                                weight: Font.Black
                                 textColor: endpoint.modelData.accent
                                 fillColor: Theme.alpha(endpoint.modelData.accent, 0.15)
+                                verticalPadding: 4
+                                fontSize: Theme.fontCaption
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
@@ -539,7 +549,8 @@ Rectangle {
             }
 
             // Section: branding
-            IntegrationPanel {
+            Card {
+                variant: Card.Panel
                 objectName: "brandingCard"
                 visible: vm.activeSection === "branding"
                 Layout.fillWidth: true
@@ -562,16 +573,16 @@ Rectangle {
                     spacing: 10
                     Repeater {
                         model: vm.brandPresets
-                        delegate: IntegrationChoiceChip {
+                        delegate: ChoiceChip {
                             required property var modelData
                             objectName: "preset_" + modelData.name
                             text: modelData.name
                             dotColor: modelData.color
                             selected: modelData.selected
                             fontSize: Theme.fontSmall
-                            color: selected ? Theme.alpha(modelData.color, 0.12) : "transparent"
-                            border.color: selected ? modelData.color : Theme.border
-                            border.width: selected ? 2 : 1
+                            fillColor: selected ? Theme.alpha(modelData.color, 0.12) : "transparent"
+                            borderColor: selected ? modelData.color : Theme.border
+                            borderWidth: selected ? 2 : 1
                             textColor: selected ? modelData.color : Theme.textPrimary
                             fontWeight: selected ? Font.ExtraBold : Font.DemiBold
                             onClicked: vm.selectBrandColor(modelData.color)

@@ -167,7 +167,10 @@ Rectangle {
                         Accessible.name: modelData.title + ": " + modelData.value
 
                         RowLayout {
-                            anchors.fill: parent
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            // Its children do not grow, which would cap the row at their height.
+                            Layout.maximumHeight: Infinity
                             spacing: 14
                             Rectangle {
                                 Layout.alignment: Qt.AlignTop
@@ -302,12 +305,11 @@ Rectangle {
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: view.sideBySide ? (view.contentWidth - 20) * 3 / 5 : view.contentWidth
                     padding: 20
-                    implicitHeight: bookingsHeader.height + 12 + bookingList.height + 2 * padding
 
                     RowLayout {
                         id: bookingsHeader
-                        width: parent.width
-                        height: 40
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 40
                         AppText {
                             Layout.fillWidth: true
                             text: "Recent Front Office Bookings"
@@ -326,10 +328,9 @@ Rectangle {
                     ListView {
                         id: bookingList
                         objectName: "bookingsList"
-                        y: bookingsHeader.height + 12
-                        width: parent.width
+                        Layout.fillWidth: true
                         readonly property int rowHeight: 68
-                        height: Math.min(count * rowHeight, 6 * rowHeight)
+                        Layout.preferredHeight: Math.min(count * rowHeight, 6 * rowHeight)
                         clip: true
                         reuseItems: true
                         boundsBehavior: Flickable.StopAtBounds
@@ -400,7 +401,7 @@ Rectangle {
                                         text: bookingRow.totalShort
                                         font.weight: Font.ExtraBold
                                     }
-                                    StatusBadge {
+                                    Badge {
                                         announced: false
                                         Layout.alignment: Qt.AlignRight
                                         text: bookingRow.statusText
@@ -420,7 +421,7 @@ Rectangle {
                     padding: 20
 
                     ColumnLayout {
-                        width: parent.width
+                        Layout.fillWidth: true
                         spacing: 16
                         AppText {
                             Layout.fillWidth: true

@@ -111,7 +111,7 @@ Rectangle {
                                     font.weight: Font.ExtraBold
                                     Accessible.role: Accessible.Heading
                                 }
-                                StatusBadge {
+                                Badge {
                                     objectName: "folioStatus"
                                     y: 4
                                     text: vm.statusText
@@ -286,7 +286,7 @@ Rectangle {
                             Item {
                                 width: linesTable.columnWidths[1]
                                 height: parent.height
-                                StatusBadge {
+                                Badge {
                                     objectName: "categoryBadge"
                                     announced: false
                                     anchors.verticalCenter: parent.verticalCenter

@@ -139,7 +139,7 @@ Rectangle {
                                 font.weight: Font.Bold
                                 elide: Text.ElideRight
                             }
-                            StatusBadge {
+                            Badge {
                                 id: priorityBadge
                                 objectName: "priorityBadge"
                                 announced: false
@@ -173,7 +173,7 @@ Rectangle {
                     ColumnLayout {
                         Layout.alignment: Qt.AlignVCenter
                         spacing: 8
-                        StatusBadge {
+                        Badge {
                             objectName: "statusPill"
                             announced: false
                             Layout.alignment: Qt.AlignRight

@@ -319,7 +319,7 @@ Rectangle {
                             Item {
                                 width: leaseTable.columnWidths[6]
                                 height: parent.height
-                                StatusBadge {
+                                Badge {
                                     announced: false
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth, parent.width - 12)

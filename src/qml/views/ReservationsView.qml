@@ -210,7 +210,7 @@ Rectangle {
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
                                 }
-                                StatusBadge {
+                                Badge {
                                     objectName: "tierBadge"
                                     id: tierBadge
                                     announced: false

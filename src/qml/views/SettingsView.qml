@@ -54,12 +54,14 @@ Rectangle {
                             elide: Text.ElideRight
                             Accessible.role: Accessible.Heading
                         }
-                        IntegrationBadge {
+                        Badge {
                             objectName: "tenantBadge"
                             text: vm.tenantBadge
                             textColor: Theme.success.text
                             fillColor: Theme.success.softFill
                             borderColor: Theme.alpha(Theme.green, 0.3)
+                            verticalPadding: 4
+                            fontSize: Theme.fontCaption
                         }
                         Item { Layout.fillWidth: true }
                     }
@@ -89,7 +91,7 @@ Rectangle {
                 spacing: 10
                 Repeater {
                     model: vm.categories
-                    delegate: IntegrationChoiceChip {
+                    delegate: ChoiceChip {
                         required property var modelData
                         objectName: "category_" + modelData.id
                         text: modelData.label
@@ -99,9 +101,9 @@ Rectangle {
                         implicitHeight: 44
                         horizontalPadding: 16
                         radius: 10
-                        color: selected ? Theme.info.fill : Theme.surface
-                        border.color: selected ? Theme.blue : Theme.border
-                        border.width: selected ? 1.5 : 1
+                        fillColor: selected ? Theme.info.fill : Theme.surface
+                        borderColor: selected ? Theme.blue : Theme.border
+                        borderWidth: selected ? 1.5 : 1
                         iconColor: selected ? Theme.blue : Theme.textSecondary
                         textColor: selected ? Theme.blue : Theme.textPrimary
                         fontWeight: selected ? Font.ExtraBold : Font.DemiBold
@@ -118,7 +120,8 @@ Rectangle {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 20
-                    IntegrationPanel {
+                    Card {
+                        variant: Card.Panel
                         objectName: "settingsKeyCard"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 6
@@ -158,13 +161,14 @@ Rectangle {
                                     wrapMode: Text.Wrap
                                 }
                             }
-                            IntegrationBadge {
+                            Badge {
                                 Layout.alignment: Qt.AlignTop
                                 text: "ACTIVE LIVE"
                                 iconName: "check_circle"
                                 fontSize: Theme.fontMicro
                                 textColor: Theme.green
                                 fillColor: Theme.success.softFill
+                                verticalPadding: 4
                             }
                         }
                         Rectangle {
@@ -252,7 +256,8 @@ Rectangle {
                         }
                     }
 
-                    IntegrationGradientPanel {
+                    Card {
+                        variant: Card.Gradient
                         objectName: "packageCard"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 5
@@ -324,7 +329,8 @@ Rectangle {
                     }
                 }
 
-                IntegrationPanel {
+                Card {
+                    variant: Card.Panel
                     objectName: "deployStepsCard"
                     Layout.fillWidth: true
                     Layout.topMargin: 24
@@ -408,7 +414,8 @@ Rectangle {
                     }
                 }
 
-                IntegrationPanel {
+                Card {
+                    variant: Card.Panel
                     objectName: "requestExampleCard"
                     Layout.fillWidth: true
                     Layout.topMargin: 20
@@ -458,7 +465,8 @@ Rectangle {
                     }
                 }
             }
-            IntegrationPanel {
+            Card {
+                variant: Card.Panel
                 visible: vm.activeCategory === "property_profile"
                 Layout.fillWidth: true
                 Layout.topMargin: 24
@@ -553,7 +561,8 @@ Rectangle {
                     onClicked: vm.saveProfile()
                 }
             }
-            IntegrationPanel {
+            Card {
+                variant: Card.Panel
                 visible: vm.activeCategory === "roles"
                 Layout.fillWidth: true
                 Layout.topMargin: 24
@@ -661,13 +670,15 @@ Rectangle {
                                     Accessible.ignored: true
                                 }
                             }
-                            IntegrationBadge {
+                            Badge {
                                 text: staffRow.roleBadge
-                                Accessible.ignored: true
-                                fontWeight: Font.Bold
+                                announced: false
+                                weight: Font.Bold
                                 textColor: Theme.blue
                                 fillColor: Theme.tintFill
                                 borderColor: Theme.blueMist
+                                verticalPadding: 4
+                                fontSize: Theme.fontCaption
                             }
                         }
                     }

@@ -90,10 +90,17 @@ Rectangle {
                 }
                 Repeater {
                     model: vm.quickRoles
-                    delegate: Chip {
+                    delegate: ChoiceChip {
                         required property var modelData
                         text: modelData.text
-                        highlighted: modelData.highlighted
+                        selected: modelData.highlighted
+                        implicitHeight: 32
+                        fillColor: selected ? Theme.blue : Theme.card
+                        borderColor: selected ? Theme.blue : Theme.border
+                        focusRing: false
+                        textColor: selected ? Theme.white : Theme.textPrimary
+                        fontSize: Theme.fontCaption
+                        fontWeight: Font.Bold
                         onClicked: vm.chooseQuickRole(modelData.roleKey)
                     }
                 }
@@ -253,7 +260,7 @@ Rectangle {
                                     Item {
                                         width: sideways.flexWidth * 2 / 9
                                         height: parent.height
-                                        StatusBadge {
+                                        Badge {
                                             objectName: "rolePill"
                                             announced: false
                                             wrap: true
@@ -264,7 +271,7 @@ Rectangle {
                                             weight: Font.Bold
                                             textColor: Theme.blue
                                             fillColor: Theme.tintFill
-                                            border.color: Theme.tintBorder
+                                            borderColor: Theme.tintBorder
                                         }
                                     }
                                     AppText {
@@ -300,7 +307,7 @@ Rectangle {
                                     Item {
                                         width: 140
                                         height: parent.height
-                                        StatusBadge {
+                                        Badge {
                                             announced: false
                                             visible: row.isCurrent
                                             anchors.right: parent.right

@@ -54,52 +54,30 @@ Rectangle {
                 spacing: 8
                 Repeater {
                     model: vm.chips
-                    delegate: Rectangle {
+                    delegate: ChoiceChip {
                         id: chip
                         required property var modelData
                         objectName: "chip_" + modelData.key
-                        implicitWidth: chipLabel.implicitWidth + 32
+                        text: modelData.text
+                        selected: modelData.selected
                         implicitHeight: 36
-                        radius: 18
-                        color: modelData.selected ? Theme.blue : Theme.card
-                        border.color: modelData.selected ? Theme.blue : (activeFocus ? Theme.primary : Theme.border)
-                        border.width: activeFocus ? 2 : 1
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData.text
-                        Accessible.checkable: true
-                        Accessible.checked: modelData.selected
-                        Accessible.focusable: true
-                        Accessible.onPressAction: vm.unitFilter = modelData.key
-                        Keys.onSpacePressed: vm.unitFilter = modelData.key
-                        Keys.onReturnPressed: vm.unitFilter = modelData.key
-                        Keys.onEnterPressed: vm.unitFilter = modelData.key
+                        horizontalPadding: 16
+                        fillColor: selected ? Theme.blue : Theme.card
+                        borderColor: selected ? Theme.blue : (activeFocus ? Theme.primary : Theme.border)
+                        focusRing: false
+                        textColor: selected ? Theme.white : Theme.textSecondary
+                        fontWeight: selected ? Font.Bold : Font.Medium
+                        onClicked: vm.unitFilter = modelData.key
 
-                        // Slight lift of the selected chip in the light theme.
+                        // Slight lift of the selected chip in the light theme, below its fill.
                         Rectangle {
-                            z: -1
+                            z: -2
                             anchors.fill: parent
                             anchors.topMargin: 2
                             anchors.bottomMargin: -2
-                            radius: parent.radius
+                            radius: chip.radius
                             color: Theme.alpha(Theme.blue, 0.25 * (1 - Theme.t))
-                            visible: chip.modelData.selected
-                        }
-                        Text {
-                            id: chipLabel
-                            textFormat: Text.PlainText
-                            anchors.centerIn: parent
-                            text: chip.modelData.text
-                            color: chip.modelData.selected ? Theme.white : Theme.textSecondary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.weight: chip.modelData.selected ? Font.Bold : Font.Medium
-                            Accessible.ignored: true
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: vm.unitFilter = chip.modelData.key
+                            visible: chip.selected
                         }
                     }
                 }
@@ -194,7 +172,7 @@ Rectangle {
                                     minimumPixelSize: Theme.fontBodyLarge
                                     elide: Text.ElideRight
                                 }
-                                StatusBadge {
+                                Badge {
                                     announced: false
                                     Layout.maximumWidth: tile.width * 0.5
                                     text: cell.statusText

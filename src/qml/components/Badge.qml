@@ -1,0 +1,63 @@
+import QtQuick
+import CorvelPms
+
+// Small rounded label: a status word (already in capitals) on its status colours, or any
+// text on given colours, with an optional leading icon and border.
+Rectangle {
+    id: badge
+    property string text
+    property string iconName
+    property color textColor: Theme.status(text).text
+    property color fillColor: Theme.status(text).fill
+    property color borderColor: "transparent"
+    property int fontSize: Theme.fontMicro
+    property int weight: Font.ExtraBold
+    property string fontFamily: Theme.fontFamily
+    property int horizontalPadding: 8
+    property int verticalPadding: 3
+    // Off inside a row or card whose name already says the text.
+    property bool announced: true
+    // When the badge is given less width than its text needs, the text breaks onto a
+    // second line inside it instead of running past its edge.
+    property bool wrap: false
+    // From the text's own width, not the row's: a wrapping text takes the width it is given.
+    implicitWidth: (icon.visible ? icon.width + row.spacing : 0) + label.implicitWidth + 2 * horizontalPadding
+    implicitHeight: (wrap ? label.contentHeight : row.implicitHeight) + 2 * verticalPadding
+    radius: 6
+    color: fillColor
+    border.color: borderColor
+    border.width: borderColor.a > 0 ? 1 : 0
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.ignored: !announced
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 4
+        Icon {
+            id: icon
+            visible: badge.iconName.length > 0
+            name: badge.iconName
+            size: badge.fontSize + 3
+            color: badge.textColor
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            id: label
+            objectName: "badgeLabel"
+            textFormat: Text.PlainText
+            width: badge.wrap ? Math.min(implicitWidth, badge.width - 2 * badge.horizontalPadding) : implicitWidth
+            wrapMode: badge.wrap ? Text.Wrap : Text.NoWrap
+            maximumLineCount: badge.wrap ? 2 : 1
+            elide: badge.wrap ? Text.ElideRight : Text.ElideNone
+            horizontalAlignment: Text.AlignHCenter
+            text: badge.text
+            color: badge.textColor
+            font.family: badge.fontFamily
+            font.pixelSize: badge.fontSize
+            font.weight: badge.weight
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
+        }
+    }
+}
