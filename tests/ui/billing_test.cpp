@@ -58,7 +58,6 @@ private:
         QVERIFY2(box, boxName);
         box->setProperty("currentIndex", index);
         QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
-        settle(10);
     }
 
 private slots:
@@ -349,7 +348,7 @@ private slots:
 
         // Charge: spa, 75.00 at the hotel's 12 %.
         click(findItem(view.item, "postChargeButton"));
-        settle(250);
+        QTRY_VERIFY(popupAtRest(view.item, "chargeDialog"));
         QVERIFY(popupVisible(view.item, "chargeDialog"));
         QCOMPARE(fieldText(view.item, "chargeDescriptionField"), QString("Restaurant Room Service"));
         QCOMPARE(fieldText(view.item, "chargeAmountField"), QString("75.00"));
@@ -357,7 +356,7 @@ private slots:
         typeInto(view.item, "chargeDescriptionField", "Hot Stone Therapy");
         const MessageProbe chargeProbe;
         click(findItem(view.item, "confirmChargeButton"));
-        settle(250);
+        QTRY_VERIFY(popupAtRest(view.item, "chargeDialog"));
         QVERIFY(!popupVisible(view.item, "chargeDialog"));
         QCOMPARE(chargeProbe.text(), QString("\u2713 Charge posted to guest folio!"));
         texts = visibleTexts(view.item);
@@ -369,13 +368,13 @@ private slots:
 
         // Payment: a refused amount keeps the dialog and the text.
         click(findItem(view.item, "collectPaymentButton"));
-        settle(250);
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
         QVERIFY(popupVisible(view.item, "paymentDialog"));
         QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("204.00"));
         typeInto(view.item, "paymentAmountField", "-5");
         const MessageProbe refused;
         click(findItem(view.item, "applyPaymentButton"));
-        settle(100);
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
         QVERIFY(popupVisible(view.item, "paymentDialog"));
         QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("-5"));
         QVERIFY(!refused.raised());
@@ -384,7 +383,7 @@ private slots:
         typeInto(view.item, "paymentAmountField", "204");
         const MessageProbe paid;
         click(findItem(view.item, "applyPaymentButton"));
-        settle(250);
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
         QVERIFY(!popupVisible(view.item, "paymentDialog"));
         QCOMPARE(paid.text(), QString("\u2713 Collected $204.00 via Cash!"));
         texts = visibleTexts(view.item);
@@ -395,7 +394,7 @@ private slots:
 
         // Reopening starts from the defaults again and reads the new balance.
         click(findItem(view.item, "collectPaymentButton"));
-        settle(250);
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
         QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("0.00"));
         QCOMPARE(findItem(view.item, "paymentMethodBox")->property("currentIndex").toInt(), 0);
     }
@@ -410,12 +409,14 @@ private slots:
         ui::FolioViewModel* vm = view.item->findChild<ui::FolioViewModel*>();
         QVERIFY(vm);
         QVERIFY(vm->postCharge("spa", longText, "1"));
-        settle(50);
+        // The table lays out the new row before it is scrolled to.
+        QVERIFY(waitForFrame(view.window.get()));
         auto* table = findItem(view.item, "folioTable");
         auto* list = table->property("listView").value<QQuickItem*>();
         QCOMPARE(list->property("count").toInt(), 5);
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
-        settle(50);
+        QTRY_VERIFY(findByAccessibleName(list, longText + ", $1.00"));
+        QVERIFY(waitForFrame(view.window.get()));
         QQuickItem* row = findByAccessibleName(list, longText + ", $1.00");
         QVERIFY(row);
         QCOMPARE(row->height(), 56.0);
@@ -476,12 +477,12 @@ private slots:
         QVERIFY(view.item);
         const int revision = m_store->revision();
         click(findItem(view.item, "journalButton"));
-        settle(250);
+        QTRY_VERIFY(popupAtRest(view.item, "journalDialog"));
         QVERIFY(popupVisible(view.item, "journalDialog"));
         QCOMPARE(fieldText(view.item, "narrationField"), QString());
         const MessageProbe probe;
         click(findItem(view.item, "postEntryButton"));
-        settle(250);
+        QTRY_VERIFY(popupAtRest(view.item, "journalDialog"));
         QVERIFY(!popupVisible(view.item, "journalDialog"));
         QCOMPARE(probe.text(), QString("\u2713 Journal entry balanced and posted to General Ledger!"));
         QCOMPARE(m_store->revision(), revision);
@@ -534,7 +535,7 @@ private slots:
         QVERIFY(view.item);
         QVERIFY(findItem(view.item, "accountList")->isVisible());
         click(findItem(view.item, "accountingTab1"));
-        settle();
+        QTRY_VERIFY(findItem(view.item, "runAuditButton")->isVisible());
         auto* tabs = findItem(view.item, "accountingTabs");
         QCOMPARE(tabs->property("currentIndex").toInt(), 1);
         QVERIFY(!findItem(view.item, "accountList")->isVisible());
@@ -543,7 +544,7 @@ private slots:
 
         const MessageProbe probe;
         click(findItem(view.item, "runAuditButton"));
-        settle();
+        QTRY_VERIFY(probe.raised());
         QVERIFY(probe.text().startsWith("\u2713 Night Audit Complete!"));
         QCOMPARE(tabs->property("currentIndex").toInt(), 1);
         QVERIFY(findItem(view.item, "accountingTab1")->property("selected").toBool());
@@ -553,7 +554,7 @@ private slots:
         QVERIFY(texts.contains("BALANCED (0.00)"));
 
         click(findItem(view.item, "accountingTab2"));
-        settle();
+        QTRY_COMPARE(tabs->property("currentIndex").toInt(), 2);
         QVERIFY(visibleTexts(view.item).contains("$387300.00"));
         QVERIFY(visibleTexts(view.item).contains("$6700.00"));
     }
@@ -564,18 +565,19 @@ private slots:
         QVERIFY(view.item);
         auto* shell = view.item->property("model").value<ui::ShellModel*>();
         shell->navigateToModule("accounting");
-        settle();
+        QTRY_COMPARE(shell->shownModule(), QString("accounting"));
+        QVERIFY(waitForFrame(view.window.get()));
         auto screen = [&] { return view.item->property("screen").value<QQuickItem*>(); };
         click(findItem(screen(), "accountingTab2"));
         m_store->toggleTheme();
         m_store->executeNightAudit();
-        settle(250);
+        QVERIFY(waitForFrame(view.window.get()));
         QCOMPARE(findItem(screen(), "accountingTabs")->property("currentIndex").toInt(), 2);
         shell->navigateToModule("folio");
-        settle();
+        QTRY_COMPARE(shell->shownModule(), QString("folio"));
         QVERIFY(findItem(screen(), "folioHeader"));
         shell->navigateToModule("accounting");
-        settle();
+        QTRY_COMPARE(shell->shownModule(), QString("accounting"));
         QCOMPARE(findItem(screen(), "accountingTabs")->property("currentIndex").toInt(), 0);
     }
 
@@ -682,18 +684,18 @@ private slots:
              {"3 Stores", "$18700 / mo", "$1800 / mo", "G-12", "120.0 m\u00B2", "Contact: Oskar Penhale", "ACTIVE"})
             QVERIFY2(texts.contains(t), t);
         click(findItem(view.item, "addStoreLeaseButton"));
-        settle(250);
+        QTRY_VERIFY(popupAtRest(view.item, "newLeaseDialog"));
         QVERIFY(popupVisible(view.item, "newLeaseDialog"));
         QCOMPARE(fieldText(view.item, "leaseUnitField"), QString("G-15"));
         QCOMPARE(fieldText(view.item, "leaseRentField"), QString("3500.00"));
         click(findItem(view.item, "addLeaseButton"));
-        settle(100);
+        QTRY_VERIFY(popupAtRest(view.item, "newLeaseDialog"));
         QVERIFY(popupVisible(view.item, "newLeaseDialog"));
         QCOMPARE(m_store->state().mallLeases().size(), std::size_t{3});
 
         typeInto(view.item, "leaseNameField", "Nova Optics");
         click(findItem(view.item, "addLeaseButton"));
-        settle(250);
+        QTRY_VERIFY(popupAtRest(view.item, "newLeaseDialog"));
         QVERIFY(!popupVisible(view.item, "newLeaseDialog"));
         texts = visibleTexts(view.item);
         for (const char* t :

@@ -63,10 +63,11 @@ private:
     {
         return findItem(dialog(dialogName), name);
     }
-    void openAndSettle(const QString& buttonName)
+    // Clicks the button and waits until the dialog it opens has finished opening.
+    void openFrom(const QString& buttonName)
     {
         click(item(buttonName));
-        settle(300);
+        QTRY_VERIFY(popupsAtRest(m_view.item));
     }
 
 private slots:
@@ -248,11 +249,11 @@ private slots:
         load(view.toUtf8().constData());
         const QString before = key();
         const int serial = messages()->serial();
-        openAndSettle(button);
+        openFrom(button);
         QVERIFY(isOpen("regenerateDialog"));
         QCOMPARE(dialog("regenerateDialog")->property("title").toString(), QString("Regenerate Public API Key?"));
         click(inDialog("regenerateDialog", "regenerateCancelButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("regenerateDialog")));
         QVERIFY(!isOpen("regenerateDialog"));
         QVERIFY(key() == before);
         QCOMPARE(messages()->serial(), serial);
@@ -263,9 +264,9 @@ private slots:
         load(kBookingView);
         const QString before = key();
         click(item("revealButton"));
-        openAndSettle("regenerateButton");
+        openFrom("regenerateButton");
         click(inDialog("regenerateDialog", "regenerateConfirmButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("regenerateDialog")));
         QVERIFY(!isOpen("regenerateDialog"));
         const QString now = key();
         QVERIFY(now != before);
@@ -280,7 +281,6 @@ private slots:
         QVERIFY(!textOf(item("setupStep2")).contains(before));
 
         click(item("pill_embed"));
-        settle();
         QVERIFY(item("iframeBox")->property("code").toString().contains(now));
         QVERIFY(item("fetchBox")->property("code").toString().contains(now));
         QVERIFY(textOf(item("iframeBoxCode")).contains(now));
@@ -290,11 +290,11 @@ private slots:
         QVERIFY(textOf(item("keyText")) == masked());
 
         // The dialogs read the new key when they open.
-        openAndSettle("downloadWebsiteButton");
+        openFrom("downloadWebsiteButton");
         QVERIFY(textOf(inDialog("packageDialog", "packageKeyLine")).endsWith(now));
         click(inDialog("packageDialog", "packageCancelButton"));
-        settle(300);
-        openAndSettle("testApiButton");
+        QTRY_VERIFY(popupAtRest(dialog("packageDialog")));
+        openFrom("testApiButton");
         QVERIFY(textOf(inDialog("testApiDialog", "testRequestText")).endsWith(now));
     }
 
@@ -302,10 +302,10 @@ private slots:
     {
         load(kSettingsView);
         const QString before = key();
-        openAndSettle("settingsRegenerateButton");
+        openFrom("settingsRegenerateButton");
         QCOMPARE(textOf(inDialog("regenerateDialog", "regenerateConfirmButton")), QString("Regenerate Key"));
         click(inDialog("regenerateDialog", "regenerateConfirmButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("regenerateDialog")));
         const QString now = key();
         QVERIFY(now != before);
         QCOMPARE(messages()->text(), QString("\u2713 New tenant API key generated successfully!"));
@@ -365,7 +365,6 @@ private slots:
         QFETCH(QString, box);
         load(kBookingView);
         click(item("pill_embed"));
-        settle();
         const QString code = item(box)->property("code").toString();
         QVERIFY(code.contains(key()));
         click(item(box + "Copy"));
@@ -380,7 +379,6 @@ private slots:
         load(kBookingView);
         auto* vm = m_view.item->property("viewModel").value<QObject*>();
         click(item("pill_branding"));
-        settle();
         QCOMPARE(vm->property("selectedBrandColor").value<QColor>(), QColor(0xFF1A73E8));
         QVERIFY(item("preset_Google Blue")->property("selected").toBool());
         const QString keyBefore = key();
@@ -429,10 +427,10 @@ private slots:
             m_store->switchPropertyAt(propertyIndex);
         } else {
             PropertyModel property{77, ui::s(provisionedName), "BLUE", "hotel", "EUR", 7.0};
-            m_store->state().provisionProperty(property);
+            m_store->mutableState().provisionProperty(property);
         }
         load(kBookingView);
-        openAndSettle("testApiButton");
+        openFrom("testApiButton");
         QVERIFY(isOpen("testApiDialog"));
         QVERIFY(textOf(inDialog("testApiDialog", "testRequestText")) ==
                 "Request: GET /api/v1/public/property\nX-API-Key: " + key());
@@ -451,7 +449,7 @@ private slots:
         QCOMPARE(data.value("available_units").toInt(), 4);
 
         click(inDialog("testApiDialog", "testCloseButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("testApiDialog")));
         QVERIFY(!isOpen("testApiDialog"));
     }
 
@@ -469,7 +467,7 @@ private slots:
         QFETCH(QString, opener);
         load(view.toUtf8().constData());
         const int serial = messages()->serial();
-        openAndSettle(opener);
+        openFrom(opener);
         QVERIFY(isOpen("packageDialog"));
         QVERIFY(textOf(inDialog("packageDialog", "packageKeyLine")) == "Pre-configured with your API Key: " + key());
         QCOMPARE(textOf(inDialog("packageDialog", "packageEndpointLine")),
@@ -480,14 +478,14 @@ private slots:
         QVERIFY(texts.contains("README.md"));
 
         click(inDialog("packageDialog", "packageCancelButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("packageDialog")));
         QVERIFY(!isOpen("packageDialog"));
         QCOMPARE(clipboard()->text(), QString("before"));
         QCOMPARE(messages()->serial(), serial);
 
-        openAndSettle(opener);
+        openFrom(opener);
         click(inDialog("packageDialog", "packageDownloadButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("packageDialog")));
         QVERIFY(!isOpen("packageDialog"));
         QVERIFY(clipboard()->text() == key());
         QVERIFY(messages()->text() ==
@@ -509,14 +507,14 @@ private slots:
         QFETCH(QString, opener);
         load(view.toUtf8().constData());
         const QString clip = clipboard()->text();
-        openAndSettle(opener);
+        openFrom(opener);
         QVERIFY(isOpen("publishGuideDialog"));
         const QStringList texts =
             visibleTexts(dialog("publishGuideDialog")->property("contentItem").value<QQuickItem*>());
         QVERIFY(texts.contains("1. Standalone Domain (e.g. " + ui::q(std::string(kExampleBookingHost)) + "):"));
         QVERIFY(texts.contains("3. Styling & Personalization:"));
         click(inDialog("publishGuideDialog", "guideUnderstoodButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("publishGuideDialog")));
         QVERIFY(!isOpen("publishGuideDialog"));
         QCOMPARE(clipboard()->text(), clip);
     }
@@ -573,7 +571,7 @@ private slots:
         QTest::keySequence(m_view.window.get(), QKeySequence::SelectAll);
         for (const char c : QByteArray("Azure Typed Name"))
             QTest::keyClick(m_view.window.get(), c);
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         QCOMPARE(name->property("text").toString(), QString("Azure Typed Name"));
 
         click(item("saveProfileButton"));
@@ -585,7 +583,7 @@ private slots:
 
         // A property switch rebuilds nothing of the form.
         m_store->switchPropertyAt(1);
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         QCOMPARE(item("profileNameField")->property("text").toString(), QString("Azure Typed Name"));
         // Nor does visiting another tab.
         click(item("category_roles"));
@@ -602,7 +600,7 @@ private slots:
 
     void staffListShowsEveryLoginWithItsRole()
     {
-        m_store->state().createStaffCredential("nameless@example.test", "", "", "front_desk");
+        m_store->mutableState().createStaffCredential("nameless@example.test", "", "", "front_desk");
         load(kSettingsView);
         click(item("category_roles"));
         auto* list = item("settingsStaffList");
@@ -617,7 +615,7 @@ private slots:
 
         const int revision = m_store->revision();
         click(item("addStaffLoginButton"));
-        settle(200);
+        QTRY_VERIFY(popupsAtRest(m_view.item));
         QCOMPARE(m_store->revision(), revision);
         QCOMPARE(m_store->staffUsers()->count(), 8);
     }
@@ -639,7 +637,7 @@ private:
     void show(const char* module)
     {
         shell()->navigateToModule(QString::fromUtf8(module));
-        settle(100);
+        QVERIFY(waitForFrame(m_view.window.get()));
     }
 
 private slots:
@@ -668,7 +666,7 @@ private slots:
 
         m_store->switchPropertyAt(1);
         m_store->toggleTheme();
-        settle(300);
+        QVERIFY(waitForFrame(m_view.window.get()));
         QVERIFY(vm()->property("keyRevealed").toBool());
         QCOMPARE(vm()->property("activeSection").toString(), QString("branding"));
         QCOMPARE(vm()->property("selectedBrandColor").value<QColor>(), QColor(0xFF00897B));
@@ -698,10 +696,10 @@ private slots:
         show("settings");
         const QString before = ui::q(m_store->state().tenantApiKey());
         click(item("settingsRegenerateButton"));
-        settle(300);
         QObject* dialog = findByName(screen(), "regenerateDialog");
+        QTRY_VERIFY(popupAtRest(dialog));
         click(findItem(dialog, "regenerateConfirmButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog));
         const QString now = ui::q(m_store->state().tenantApiKey());
         QVERIFY(now != before);
 
@@ -716,7 +714,7 @@ private slots:
     void hiddenForLoginsWithoutPropertiesManage()
     {
         m_store->setDemoRole("front_desk");
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         show("booking_site");
         QCOMPARE(shell()->shownModule(), QString("dashboard"));
         show("settings");

@@ -64,14 +64,13 @@ private:
                      {{"store", QVariant::fromValue(m_store.get())}, {"shell", QVariant::fromValue(m_shell.get())}},
                      width, height);
         QVERIFY(m_view.item);
-        settle(50);
     }
     template <typename T>
     T* vm() const
     {
         return m_view.item ? m_view.item->findChild<T*>() : nullptr;
     }
-    PmsState& state() { return m_store->state(); }
+    PmsState& state() { return m_store->mutableState(); }
 
 private slots:
     void init()
@@ -86,7 +85,10 @@ private slots:
         m_view = {};
         m_shell.reset();
         m_store.reset();
-        settle(10);
+        // What the view left behind (posted events, objects to delete) is handled now, so
+        // anything it says on the way is heard.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         expectNoWarnings(m_guard);
     }
 
@@ -165,7 +167,7 @@ private slots:
         QFETCH(int, total);
         load("DashboardView.qml");
         m_store->switchPropertyAt(property);
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(textOf(m_view.item, QString("breakdownCount%1").arg(i)), counts[i]);
             auto* bar = findItem(m_view.item, QString("breakdownBar%1").arg(i));
@@ -232,7 +234,7 @@ private slots:
         QFETCH(bool, nightAudit);
         load("DashboardView.qml");
         m_store->setDemoRole(role);
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         auto* selector = findItem(m_view.item, "roleSelector");
         QVERIFY(selector);
         QCOMPARE(selector->property("currentIndex").toInt(), index);
@@ -252,7 +254,7 @@ private slots:
         auto* model = vm<ui::DashboardViewModel>();
         QVERIFY(model);
         model->chooseRole(3);
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         QCOMPARE(m_store->currentUserRole(), QString("mall_manager"));
         QCOMPARE(findItem(m_view.item, "roleSelector")->property("currentIndex").toInt(), 3);
         // Out of range (an empty choice) changes nothing.
@@ -269,7 +271,6 @@ private slots:
         auto* button = findItem(m_view.item, "nightAuditButton");
         click(button);
         click(button);
-        settle();
         QCOMPARE(messages->serial(), before + 2);
         QCOMPARE(messages->text(), QString("\u2713 Night Audit simulated: Room rates rolled, tax "
                                            "posted, General Ledger updated!"));
@@ -312,7 +313,7 @@ private slots:
         r.status = "confirmed";
         r.totalAmount = 1120;
         state().addReservation(r);
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         auto* list = findItem(m_view.item, "bookingsList");
         QCOMPARE(list->property("count").toInt(), 4);
         const QStringList texts = visibleTexts(list);
@@ -380,7 +381,7 @@ private slots:
         field->forceActiveFocus();
         for (QChar c : search)
             QTest::keyClick(m_view.window.get(), c.toLatin1());
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         QCOMPARE(model->searchText(), search);
         QStringList shown;
         for (int i = 0; i < model->reservations()->count(); ++i)
@@ -425,7 +426,7 @@ private slots:
         QFETCH(bool, add);
         load("ReservationsView.qml");
         m_store->setDemoRole(role);
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         const auto visible = [this](const char* card, const char* button) {
             auto* c = findItem(m_view.item, card);
             auto* b = c ? findItem(c, button) : nullptr;
@@ -440,7 +441,7 @@ private slots:
         // A checked-out reservation keeps only "Folio".
         state().checkOut(1);
         m_store->setDemoRole("super_admin");
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         QVERIFY(!visible("reservationCard1", "checkInButton"));
         QVERIFY(!visible("reservationCard1", "checkOutButton"));
         QVERIFY(visible("reservationCard1", "folioButton"));
@@ -450,7 +451,7 @@ private slots:
     {
         load("ReservationsView.qml");
         click(findItem(findItem(m_view.item, "reservationCard3"), "checkInButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
         QVERIFY(isOpen(m_view.item, "checkInDialog"));
         QObject* dialog = findByName(m_view.item, "checkInDialog");
         QCOMPARE(dialog->property("title").toString(), QString("Check-in: Ines Calloway"));
@@ -468,7 +469,7 @@ private slots:
         QVERIFY(!findItem(m_view.item, "noRoomText")->isVisible());
         // Cancel changes nothing.
         click(findItem(m_view.item, "checkInCancelButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
         QCOMPARE(state().reservations()[2].status, std::string("confirmed"));
     }
 
@@ -481,7 +482,7 @@ private slots:
             state().updateUnit(u);
         }
         click(findItem(findItem(m_view.item, "reservationCard3"), "checkInButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
         QVERIFY(isOpen(m_view.item, "checkInDialog"));
         QVERIFY(findItem(m_view.item, "noRoomText")->isVisible());
         QVERIFY(!findItem(m_view.item, "checkInRoomBox")->isVisible());
@@ -490,7 +491,8 @@ private slots:
         QCOMPARE(findItem(m_view.item, "noRoomText")->property("color").value<QColor>(), QColor(0xFFB91C1C));
         // Enter cannot check in either.
         QTest::keyClick(m_view.window.get(), Qt::Key_Return);
-        settle(100);
+        QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
+        QVERIFY(waitForFrame(m_view.window.get()));
         QCOMPARE(state().reservations()[2].status, std::string("confirmed"));
     }
 
@@ -499,13 +501,13 @@ private slots:
         load("ReservationsView.qml");
         auto* messages = ui::MessageService::instance();
         click(findItem(m_view.item, "addReservationButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "newReservationDialog"));
         QVERIFY(isOpen(m_view.item, "newReservationDialog"));
         QCOMPARE(findItem(m_view.item, "nightsBox")->property("currentIndex").toInt(), 2);
         QCOMPARE(findItem(m_view.item, "rateField")->property("text").toString(), QString("280.0"));
         // An empty name keeps the dialog open and creates nothing.
         click(findItem(m_view.item, "createBookingButton"));
-        settle(100);
+        QTRY_VERIFY(popupAtRest(m_view.item, "newReservationDialog"));
         QVERIFY(isOpen(m_view.item, "newReservationDialog"));
         QCOMPARE(state().reservations().size(), 3u);
 
@@ -513,7 +515,7 @@ private slots:
         findItem(m_view.item, "rateField")->setProperty("text", "");
         findItem(m_view.item, "nightsBox")->setProperty("currentIndex", 4);  // 7 nights
         click(findItem(m_view.item, "createBookingButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "newReservationDialog"));
         QVERIFY(!isOpen(m_view.item, "newReservationDialog"));
         QCOMPARE(state().reservations().size(), 4u);
         const ReservationModel& r = state().reservations()[0];
@@ -633,7 +635,7 @@ private slots:
         QFETCH(QString, statusLine);
         load("TapeChartView.qml", 1400, 900);
         click(findItem(m_view.item, "unitCard_Unit " + unit));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         QVERIFY(isOpen(m_view.item, "unitActionSheet"));
         auto* model = vm<ui::TapeChartViewModel>();
         QStringList keys;
@@ -643,7 +645,7 @@ private slots:
         QCOMPARE(model->sheetStatusLine(), statusLine);
         QVERIFY(findItem(m_view.item, "sheetAction_" + actions.first()));
         click(findItem(m_view.item, "sheetCloseButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         QVERIFY(!isOpen(m_view.item, "unitActionSheet"));
     }
 
@@ -653,12 +655,12 @@ private slots:
         auto* model = vm<ui::TapeChartViewModel>();
         auto* messages = ui::MessageService::instance();
         model->setUnitFilter("dirty");
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         click(findItem(m_view.item, "unitCard_Unit 103"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         const int serial = messages->serial();
         click(findItem(m_view.item, "sheetAction_clean"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         QVERIFY(!isOpen(m_view.item, "unitActionSheet"));
         QCOMPARE(unitNumbered(state(), "103")->status, std::string("available"));
         QCOMPARE(messages->serial(), serial);  // no message for a release
@@ -666,11 +668,11 @@ private slots:
         QCOMPARE(state().housekeepingTasks()[0].status, std::string("pending"));
 
         model->setUnitFilter("all");
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         click(findItem(m_view.item, "unitCard_Unit 201"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         click(findItem(m_view.item, "sheetAction_checkout"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         QCOMPARE(unitNumbered(state(), "201")->status, std::string("dirty"));
         QCOMPARE(state().reservations()[1].status, std::string("checked_out"));
         QCOMPARE(messages->text(), QString("\u2713 Checked out Unit 201. Room marked Dirty."));
@@ -684,16 +686,16 @@ private slots:
         u.reservationId.reset();
         u.occupantName.reset();
         state().updateUnit(u);
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         QVERIFY(visibleTexts(findItem(m_view.item, "unitCard_Unit 102")).contains("Guest: In-House"));
         auto* model = vm<ui::TapeChartViewModel>();
         click(findItem(m_view.item, "unitCard_Unit 102"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         QCOMPARE(model->sheetActions().first().toMap().value("subtitle").toString(), QString("Guest: Active Guest"));
         const int serial = ui::MessageService::instance()->serial();
         QSignalSpy changes(m_store.get(), &ui::Store::changed);
         click(findItem(m_view.item, "sheetAction_checkout"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         QVERIFY(!isOpen(m_view.item, "unitActionSheet"));
         QCOMPARE(changes.count(), 0);
         QCOMPARE(ui::MessageService::instance()->serial(), serial);
@@ -719,9 +721,9 @@ private slots:
         load("TapeChartView.qml", 1400, 900);
         QSignalSpy changes(m_store.get(), &ui::Store::changed);
         click(findItem(m_view.item, "unitCard_Unit " + unit));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         click(findItem(m_view.item, "sheetAction_" + action));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
         QCOMPARE(m_shell->activeModule(), module);
         QCOMPARE(changes.count(), 0);
     }
@@ -745,7 +747,6 @@ private slots:
         const QStringList statuses{"in_progress", "completed", "inspected"};
         for (int step = 0; step < 3; ++step) {
             click(findItem(findItem(m_view.item, "taskCard0"), "nextStatusButton"));
-            settle();
             QCOMPARE(state().housekeepingTasks()[0].status, statuses[step].toStdString());
             QCOMPARE(messages->text(),
                      QString("\u2713 Unit 103 marked %1. Tape Chart room status updated.").arg(statuses[step]));
@@ -764,7 +765,7 @@ private slots:
     {
         load("HousekeepingView.qml");
         m_store->setDemoRole("front_desk");
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         for (int i = 0; i < 3; ++i)
             QVERIFY(!findItem(findItem(m_view.item, QString("taskCard%1").arg(i)), "nextStatusButton")->isVisible());
         QSignalSpy changes(m_store.get(), &ui::Store::changed);
@@ -778,7 +779,7 @@ private slots:
     {
         load("HousekeepingView.qml");
         state().updateHousekeepingStatus(3, "IN_PROGRESS");
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         auto* card = findItem(m_view.item, "taskCard2");
         auto* button = findItem(card, "nextStatusButton");
         QVERIFY(button->isVisible());
@@ -799,17 +800,18 @@ private slots:
         const auto screen = [this] { return m_view.item->property("screen").value<QQuickItem*>(); };
         const auto show = [&](const char* module) {
             shell->navigateToModule(module);
-            settle(100);
+            QTRY_COMPARE(shell->shownModule(), QString::fromLatin1(module));
+            QVERIFY(waitForFrame(m_view.window.get()));
         };
         auto* messages = ui::MessageService::instance();
 
         // Check in reservation 3 from its card; 101 is preselected.
         show("reservations");
         click(findItem(findItem(screen(), "reservationCard3"), "checkInButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(screen(), "checkInDialog"));
         QVERIFY(isOpen(screen(), "checkInDialog"));
         click(findItem(screen(), "confirmCheckInButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(screen(), "checkInDialog"));
         QVERIFY(!isOpen(screen(), "checkInDialog"));
         QCOMPARE(messages->text(), QString("\u2713 Checked in Ines Calloway to Room 101!"));
         const QStringList card3 = visibleTexts(findItem(screen(), "reservationCard3"));
@@ -835,7 +837,6 @@ private slots:
         // Check out reservation 1 at once.
         show("reservations");
         click(findItem(findItem(screen(), "reservationCard1"), "checkOutButton"));
-        settle(100);
         QCOMPARE(messages->text(),
                  QString("\u2713 Lena Farrow checked out successfully. Room marked Dirty for Housekeeping."));
         QVERIFY(

@@ -216,7 +216,7 @@ private slots:
     {
         // Markup everywhere a user can type a name or a description.
         const std::string markup = "<i>x</i><img src=\"http://127.0.0.1:9/a.png\">";
-        PmsState& state = m_store->state();
+        PmsState& state = m_store->mutableState();
         state.createStaffCredential("m@example.test", "<b>Staff</b>" + markup, "<u>1</u>", "front_desk");
         state.addReservation(buildNewReservation(state, {"<h1>Guest</h1>" + markup, "<a>", "", 3, 1.0}));
         state.addFolioCharge("spa", "<s>Charge</s>" + markup, 10.0);
@@ -232,7 +232,7 @@ private slots:
             for (const auto& module : moduleTable()) {
                 shell->navigateToModule(ui::q(module.key));
                 QTRY_COMPARE(shell->shownModule(), ui::q(module.key));
-                settle(20);
+                QVERIFY(waitForFrame(view.window.get()));
                 const QStringList bad = nonPlainTexts(view.window->contentItem());
                 QVERIFY2(bad.isEmpty(), qPrintable(ui::q(module.key) + ": " + bad.join(", ")));
             }
@@ -244,7 +244,7 @@ private slots:
         PropertyModel tower = m_store->state().properties().at(1);
         tower.id = 77;
         tower.name = "Tower %1 %2 %L1";
-        m_store->state().provisionProperty(tower);
+        m_store->mutableState().provisionProperty(tower);
 
         ui::TapeChartViewModel tape;
         tape.setStore(m_store.get());
@@ -281,7 +281,7 @@ private slots:
         QFETCH(QString, initial);
         QCOMPARE(ui::initialOf(name), initial);
         // The same through the staff list a new login lands in.
-        m_store->state().createStaffCredential("x@example.test", ui::s(name), "", "front_desk");
+        m_store->mutableState().createStaffCredential("x@example.test", ui::s(name), "", "front_desk");
         const int row = static_cast<int>(m_store->state().staffUsers().size()) - 1;
         if (!name.isEmpty())
             QCOMPARE(m_store->staffUsers()->get(row, "initial").toString(), initial);

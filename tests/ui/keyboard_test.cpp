@@ -68,10 +68,8 @@ private:
     QQuickItem* waitForItem(const char* name) const
     {
         QQuickItem* found = nullptr;
-        QElapsedTimer t;
-        t.start();
-        while (!(found = item(name)) && t.elapsed() < 5000)
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([&] { return (found = item(name)) != nullptr; }, 5000))
+            return nullptr;
         return found;
     }
     QQuickItem* inPopup(const char* popupName, const char* name) const

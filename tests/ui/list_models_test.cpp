@@ -63,7 +63,7 @@ class ListModelsTest : public QObject {
         input.guestName = guest;
         input.nights = 2;
         input.nightlyRate = 200;
-        m_store->state().addReservation(buildNewReservation(m_store->state(), input));
+        m_store->addReservation(buildNewReservation(m_store->state(), input));
     }
 
 private slots:
@@ -99,7 +99,7 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setStatusFilter(status);
         model.setSearchText(search);
-        PmsState& state = m_store->state();
+        PmsState& state = m_store->mutableState();
         const auto same = [&] { return shownRefs(model) == expectedRefs(state, status, search); };
         QVERIFY(same());
 
@@ -173,7 +173,7 @@ private slots:
     // What a view is told: the smallest change for each store step.
     void eachStoreStepIsOneRowLevelChange()
     {
-        PmsState& state = m_store->state();
+        PmsState& state = m_store->mutableState();
         ui::ReservationRowsModel all(m_store.get());
         ui::ReservationRowsModel confirmed(m_store.get());
         confirmed.setStatusFilter(QStringLiteral("confirmed"));

@@ -64,13 +64,13 @@ private slots:
         shellModel()->navigateToModule("staff_rbac");
         QCOMPARE(shellModel()->shownModule(), QString("staff_rbac"));
         m_store->setDemoRole("housekeeper");
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         QCOMPARE(railLabels(), (QStringList{"Dashboard", "Housekeeping"}));
         QCOMPARE(shellModel()->shownModule(), QString("dashboard"));
         QCOMPARE(shellModel()->activeModule(), QString("staff_rbac"));
         QCOMPARE(shellModel()->railIndex(), 0);
         m_store->setDemoRole("super_admin");
-        settle();
+        QVERIFY(waitForFrame(m_view.window.get()));
         QCOMPARE(shellModel()->shownModule(), QString("staff_rbac"));
         QCOMPARE(shellModel()->railIndex(), 7);
     }
@@ -120,7 +120,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, extended);
         m_view.window->resize(width, 720);
-        settle();
+        QTRY_COMPARE(m_view.item->width(), qreal(width));
+        QVERIFY(waitForFrame(m_view.window.get()));
         auto* rail = findItem(m_view.item, "navigationRail");
         QVERIFY(rail);
         QCOMPARE(rail->property("extended").toBool(), extended);
@@ -170,7 +171,8 @@ private slots:
     void themeToggleKeepsTheScreenAndItsState()
     {
         shellModel()->navigateToModule("staff_rbac");
-        settle();
+        QTRY_COMPARE(shellModel()->shownModule(), QString("staff_rbac"));
+        QVERIFY(waitForFrame(m_view.window.get()));
         QQuickItem* before = screen();
         QVERIFY(before);
         before->setProperty("objectName", "kept");
@@ -178,14 +180,13 @@ private slots:
         QVERIFY(themeButton);
         QCOMPARE(themeButton->property("tooltip").toString(), QString("Switch to Dark Theme"));
         click(themeButton);
-        settle(260);
         QVERIFY(m_store->isDarkMode());
         QCOMPARE(screen(), before);
         QCOMPARE(screen()->objectName(), QString("kept"));
         QCOMPARE(themeButton->property("tooltip").toString(), QString("Switch to Google Blue & White Theme"));
         // Another module discards the screen.
         shellModel()->navigateToModule("dashboard");
-        settle();
+        QTRY_COMPARE(shellModel()->shownModule(), QString("dashboard"));
         QVERIFY(screen() != nullptr);
         QVERIFY(screen()->objectName() != QString("kept"));
     }
@@ -202,18 +203,19 @@ private slots:
     {
         QFETCH(QString, name);
         m_view.window->resize(1400, 800);
-        settle();
+        QTRY_COMPARE(m_view.item->size(), QSizeF(1400, 800));
+        QVERIFY(waitForFrame(m_view.window.get()));
         QVERIFY2(findByAccessibleName(m_view.item, name), qPrintable(name));
     }
 
     void escapeClosesTheSwitcherWithoutAChange()
     {
         click(findItem(m_view.item, "loginChip"));
-        settle(300);
         QObject* dialog = findByName(m_view.item, "staffSwitcher");
+        QTRY_VERIFY(popupAtRest(dialog));
         QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 5000);
         QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
         QCOMPARE(m_store->currentUserName(), QString("Gregor Ashdown"));
     }
@@ -235,7 +237,7 @@ private slots:
         QFETCH(int, extraLogins);
         QFETCH(bool, scrolls);
         for (int i = 0; i < extraLogins; ++i)
-            m_store->state().createStaffCredential(
+            m_store->mutableState().createStaffCredential(
                 "reservations.night.desk." + std::to_string(i) + "@azure-d101.corvelpms.com",
                 "Maximiliana Theodora Auerbach-Wittgenstein " + std::to_string(i), "+1 305 555 0200", "mall_manager");
         m_view.window->resize(size);
@@ -305,8 +307,8 @@ private slots:
         auto* chip = findItem(m_view.item, "loginChip");
         QVERIFY(chip);
         click(chip);
-        settle(300);
         QObject* dialog = findByName(m_view.item, "staffSwitcher");
+        QTRY_VERIFY(popupAtRest(dialog));
         QVERIFY(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 5000);
         auto* content = dialog->property("contentItem").value<QQuickItem*>();
@@ -316,7 +318,7 @@ private slots:
         QVERIFY(rosa);
         scrollIntoView(rosa);
         click(rosa);
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
         QCOMPARE(m_store->currentUserName(), QString("Rosa Delmar"));
         QVERIFY(visibleTexts(m_view.item).contains("Rosa Delmar (Housekeeping Supervisor)"));

@@ -40,13 +40,14 @@ private:
     void openStaffScreen()
     {
         shellModel()->navigateToModule("staff_rbac");
-        settle();
+        QTRY_COMPARE(shellModel()->shownModule(), QString("staff_rbac"));
+        QVERIFY(waitForFrame(m_view.window.get()));
         QVERIFY(screen());
     }
     void openCredentialDialog()
     {
         click(findItem(screen(), "addStaffButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("credentialDialog")));
         QTRY_VERIFY_WITH_TIMEOUT(dialog("credentialDialog")->property("visible").toBool(), 5000);
     }
 
@@ -80,7 +81,7 @@ private slots:
                            "access gated by role."));
         QQuickItem* superChip = findByAccessibleName(screen(), "Super Admin");
         QVERIFY(superChip);
-        QVERIFY(superChip->property("highlighted").toBool());
+        QVERIFY(superChip->property("selected").toBool());
     }
 
     void everyRowIsDrawnAndReachableAt1280x720()
@@ -113,7 +114,7 @@ private slots:
             // The role pill keeps its text inside itself and inside its column.
             QQuickItem* pill = findItem(row, "rolePill");
             QVERIFY(pill);
-            QQuickItem* label = pill->childItems().value(0);
+            QQuickItem* label = findItem(pill, "badgeLabel");
             QVERIFY(label && label->inherits("QQuickText"));
             QCOMPARE(notDrawnReason(label), QString());
             const qreal painted = label->property("contentWidth").toReal();
@@ -135,7 +136,6 @@ private slots:
         QQuickItem* button = findByAccessibleName(paulaRow, "Log In As");
         QVERIFY(button);
         click(button);
-        settle();
         QCOMPARE(m_store->currentUserName(), QString("Paula Renwick"));
         QCOMPARE(ui::MessageService::instance()->text(),
                  QString("\u2713 Switched login session to: Paula Renwick (Front Desk Agent)"));
@@ -167,7 +167,6 @@ private slots:
         QQuickItem* c = findByAccessibleName(screen(), chip);
         QVERIFY(c);
         click(c);
-        settle();
         QCOMPARE(m_store->currentUserName(), user);
         QCOMPARE(shellModel()->shownModule(), shown);
     }
@@ -192,7 +191,7 @@ private slots:
         typeInto("credentialDialog", "staffNameField", name);
         typeInto("credentialDialog", "staffEmailField", email);
         click(footerItem("credentialDialog", "createUserButton"));
-        settle(100);
+        QTRY_VERIFY(popupAtRest(dialog("credentialDialog")));
         QTRY_VERIFY_WITH_TIMEOUT(dialog("credentialDialog")->property("visible").toBool(), 5000);
         QCOMPARE(m_store->state().staffUsers().size(), std::size_t{7});
         QVERIFY(ui::MessageService::instance()->text().isEmpty());
@@ -207,7 +206,7 @@ private slots:
         typeInto("credentialDialog", "staffPhoneField", " +1 305 555 0199 ");
         typeInto("credentialDialog", "staffPasswordField", "s3cret");
         click(footerItem("credentialDialog", "createUserButton"));
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("credentialDialog")));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog("credentialDialog")->property("visible").toBool(), 5000);
         const auto& users = m_store->state().staffUsers();
         QCOMPARE(users.size(), std::size_t{8});
@@ -234,7 +233,7 @@ private slots:
         typeInto("credentialDialog", "staffNameField", "Ada Quill");
         typeInto("credentialDialog", "staffEmailField", "ada@azure-d101.corvelpms.com");
         QTest::keyClick(m_view.window.get(), Qt::Key_Return);
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("credentialDialog")));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog("credentialDialog")->property("visible").toBool(), 5000);
         QCOMPARE(m_store->state().staffUsers().back().fullName, std::string("Ada Quill"));
 
@@ -242,7 +241,7 @@ private slots:
         typeInto("credentialDialog", "staffNameField", "Bo Reyes");
         typeInto("credentialDialog", "staffEmailField", "bo@azure-d101.corvelpms.com");
         QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
-        settle(300);
+        QTRY_VERIFY(popupAtRest(dialog("credentialDialog")));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog("credentialDialog")->property("visible").toBool(), 5000);
         QCOMPARE(m_store->state().staffUsers().size(), std::size_t{8});
     }
@@ -250,15 +249,14 @@ private slots:
     void provisioningAddsAndSelectsThenClosesAfterTwoSeconds()
     {
         click(findItem(m_view.item, "provisioningButton"));
-        settle(300);
         QObject* d = dialog("provisioningDialog");
+        QTRY_VERIFY(popupAtRest(d));
         QVERIFY(d->property("visible").toBool());
         typeInto("provisioningDialog", "provisionDataId", "  d_mirage ");
         // Started before the press, so the delay measured is never longer than the real one.
         QElapsedTimer sinceProvisioned;
         sinceProvisioned.start();
         click(footerItem("provisioningDialog", "provisionButton"));
-        settle(50);
         const auto& props = m_store->state().properties();
         QCOMPARE(props.size(), std::size_t{4});
         QCOMPARE(props.back().id, 4);
@@ -277,7 +275,7 @@ private slots:
         // close provisions nothing more.
         click(footerItem("provisioningDialog", "provisionButton"));
         QTest::keyClick(m_view.window.get(), Qt::Key_Return);
-        settle(50);
+        QVERIFY(waitForFrame(m_view.window.get()));
         QCOMPARE(m_store->state().properties().size(), std::size_t{4});
         QCOMPARE(m_store->state().currentProperty().id, 4);
         // It closes by itself, and not before its two seconds are up.
@@ -294,16 +292,19 @@ private slots:
     void closingByHandStopsTheDelayedClose()
     {
         click(findItem(m_view.item, "provisioningButton"));
-        settle(300);
         QObject* d = dialog("provisioningDialog");
+        QTRY_VERIFY(popupAtRest(d));
         click(footerItem("provisioningDialog", "provisionButton"));
-        settle(50);
         QMetaObject::invokeMethod(d, "close");
-        settle(300);
+        QTRY_VERIFY(popupAtRest(d));
         QVERIFY(!d->property("visible").toBool());
         // Reopened within the two seconds: the earlier provisioning must not close it.
         click(findItem(m_view.item, "provisioningButton"));
-        settle(2300);
+        // Until no delayed close is pending (the earlier one, had it been left running,
+        // fires and closes the dialog first) and no transition runs.
+        QObject* closeTimer = findByName(d, "provisioningCloseTimer");
+        QVERIFY(closeTimer);
+        QTRY_VERIFY(!closeTimer->property("running").toBool() && popupAtRest(d));
         QVERIFY(d->property("visible").toBool());
         QVERIFY(dialogItem("provisioningDialog", "provisionStatus")->property("text").toString().isEmpty() ||
                 !dialogItem("provisioningDialog", "provisionStatus")->isVisible());
@@ -312,15 +313,14 @@ private slots:
     void provisioningAMallKeepsTheReservations()
     {
         click(findItem(m_view.item, "provisioningButton"));
-        settle(300);
         QObject* d = dialog("provisioningDialog");
+        QTRY_VERIFY(popupAtRest(d));
         QVERIFY(d);
         auto* box = dialogItem("provisioningDialog", "provisionClassification");
         QVERIFY(box);
         QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 2));
         box->setProperty("currentIndex", 2);
         click(footerItem("provisioningDialog", "provisionButton"));
-        settle(50);
         QCOMPARE(m_store->state().currentProperty().type, std::string("mall_commercial"));
         QCOMPARE(m_store->state().units().size(), std::size_t{5});
         QCOMPARE(m_store->state().mallLeases().size(), std::size_t{3});

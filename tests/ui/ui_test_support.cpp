@@ -4,7 +4,6 @@
 #include "offline_network.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -131,7 +130,8 @@ LoadedView loadView(const QString& relativePath, const QVariantMap& properties, 
     QObject::connect(view.window.get(), &QQuickWindow::heightChanged, view.item,
                      [item = view.item, w = view.window.get()] { item->setHeight(w->height()); });
     view.window->show();
-    settle(30);
+    if (!QTest::qWaitForWindowExposed(view.window.get()) || !waitForFrame(view.window.get()))
+        qWarning().noquote() << "the window of" << relativePath << "never drew a frame";
     return view;
 }
 
@@ -214,6 +214,33 @@ bool popupVisible(QObject* root, const char* name)
     return popup && popup->property("visible").toBool();
 }
 
+bool popupAtRest(QObject* popup)
+{
+    return !popup || popup->property("opened").toBool() || !popup->property("visible").toBool();
+}
+
+bool popupAtRest(QObject* root, const char* name)
+{
+    return popupAtRest(findByName(root, QString::fromLatin1(name)));
+}
+
+bool popupsAtRest(QObject* root)
+{
+    if (!root)
+        return true;
+    if (root->inherits("QQuickPopup") && !popupAtRest(root))
+        return false;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems())
+            if (!popupsAtRest(child))
+                return false;
+    }
+    for (QObject* child : root->children())
+        if (!popupsAtRest(child))
+            return false;
+    return true;
+}
+
 void typeInto(QQuickItem* root, const char* fieldName, const QString& text)
 {
     QQuickItem* field = findItem(root, QString::fromLatin1(fieldName));
@@ -224,7 +251,6 @@ void typeInto(QQuickItem* root, const char* fieldName, const QString& text)
     input->setProperty("text", QString());
     for (const QChar c : text)
         QTest::keyClick(field->window(), c.toLatin1());
-    settle(10);
     QCOMPARE(input->property("text").toString(), text);
 }
 
@@ -236,7 +262,11 @@ void scrollIntoView(QQuickItem* delegate)
             const int index = delegate->property("index").toInt();
             // ListView.Contain
             QMetaObject::invokeMethod(p, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4));
-            settle(20);
+            const auto shown = [&] {
+                const QRectF r = delegate->mapRectToItem(p, QRectF(0, 0, delegate->width(), delegate->height()));
+                return r.top() >= -0.5 && r.bottom() <= p->height() + 0.5;
+            };
+            QTRY_VERIFY(shown());
             return;
         }
     }
@@ -249,16 +279,20 @@ void click(QQuickItem* item)
     QVERIFY(window);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    settle(10);
+    QVERIFY2(waitForFrame(window), "no frame was drawn after the click");
 }
 
-void settle(int ms)
+bool waitForFrame(QQuickWindow* window, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    } while (timer.elapsed() < ms);
+    if (!window || !window->isExposed())
+        return false;
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    window->update();
+    const bool drawn = QTest::qWaitFor([&frames] { return frames > 0; }, timeoutMs);
+    QObject::disconnect(counting);
+    return drawn;
 }
 
 }  // namespace corvel::test

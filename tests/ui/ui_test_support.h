@@ -61,7 +61,8 @@ QObject* themeSingleton();
 void setDarkTheme(bool dark);
 
 // Loads qrc:/CorvelPms/<relativePath> with the given initial properties into a
-// new window. Fails the current test (and returns an empty view) on errors.
+// new window and returns once the window has drawn its first frame. Fails the
+// current test (and returns an empty view) on errors.
 LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width = 1280, int height = 720);
 
 // First object below `root` (items, popups and their content) with that objectName.
@@ -79,15 +80,24 @@ QString notDrawnReason(QQuickItem* text);
 
 // Whether the popup (a dialog or sheet) named `name` below `root` is on screen.
 bool popupVisible(QObject* root, const char* name);
+// Whether the popup is neither opening nor closing: open with its enter transition
+// over, or hidden with its exit transition over. True for no popup, so the assertion
+// that follows the wait reports it.
+bool popupAtRest(QObject* popup);
+bool popupAtRest(QObject* root, const char* name);
+// Whether every popup below `root` is at rest.
+bool popupsAtRest(QObject* root);
 // Empties the text field of the TextInputField named `fieldName` and types `text`
 // into it key by key.
 void typeInto(QQuickItem* root, const char* fieldName, const QString& text);
 
 // Scrolls the ListView that holds `delegate` so that the delegate is fully shown.
 void scrollIntoView(QQuickItem* delegate);
-// Clicks the centre of an item with the mouse.
+// Clicks the centre of an item with the mouse, then waits for the frame after it.
 void click(QQuickItem* item);
-// Lets bindings, timers and rendering settle.
-void settle(int ms = 50);
+// Waits until the window has drawn a frame asked for now: every binding, list
+// delegate, layout and polish that was pending is applied and drawn. False when no
+// frame came within the time.
+bool waitForFrame(QQuickWindow* window, int timeoutMs = 5000);
 
 }  // namespace corvel::test
