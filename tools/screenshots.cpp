@@ -11,6 +11,7 @@
 #include "shell_model.h"
 #include "store.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -29,6 +31,16 @@ void settle(int ms)
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Runs events until `done` holds (or five seconds have passed).
+template <typename Done>
+void settleUntil(Done done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
@@ -66,6 +78,8 @@ int main(int argc, char** argv)
         return 1;
     }
     window->show();
+    // The pointer rests outside the window, so no row or button shows its hover look.
+    QCursor::setPos(window->screen()->geometry().bottomRight());
 
     const QList<QSize> sizes = {{1200, 720}, {1280, 720}, {1600, 900}};
     int written = 0;
@@ -107,12 +121,15 @@ int main(int argc, char** argv)
                         std::fprintf(stderr, "no dialog %s on %s\n", qPrintable(dialogName), qPrintable(module));
                         return 1;
                     }
-                    settle(450);
+                    // Its opening transition over, then a few more frames.
+                    settleUntil([dialog] { return dialog->property("opened").toBool(); });
+                    settle(150);
                 }
                 const QImage image = window->grabWindow();
                 if (dialog) {
                     QMetaObject::invokeMethod(dialog, "close");
-                    settle(300);
+                    settleUntil([dialog] { return !dialog->property("visible").toBool(); });
+                    settle(100);
                 }
                 const QString path = QStringLiteral("%1/%2x%3-%4-%5.png")
                                          .arg(folder)
