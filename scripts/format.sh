@@ -4,7 +4,15 @@
 #   scripts/format.sh --check  lists the files that differ and fails if there is one
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+# Through a file, so a failing git stops the script instead of leaving an empty list.
+list=$(mktemp)
+trap 'rm -f "$list"' EXIT
+git ls-files -z '*.cpp' '*.h' > "$list"
+mapfile -d '' -t files < "$list"
+if ((${#files[@]} == 0)); then
+  echo "format: no C++ sources found" >&2
+  exit 1
+fi
 if [ "${1:-}" = "--check" ]; then
   if ! clang-format --dry-run --Werror "${files[@]}"; then
     echo "These files differ from .clang-format; run scripts/format.sh" >&2

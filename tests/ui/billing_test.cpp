@@ -395,6 +395,7 @@ private slots:
         // Reopening starts from the defaults again and reads the new balance.
         click(findItem(view.item, "collectPaymentButton"));
         QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        QVERIFY(popupVisible(view.item, "paymentDialog"));
         QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("0.00"));
         QCOMPARE(findItem(view.item, "paymentMethodBox")->property("currentIndex").toInt(), 0);
     }

@@ -470,6 +470,7 @@ private slots:
         // Cancel changes nothing.
         click(findItem(m_view.item, "checkInCancelButton"));
         QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
+        QVERIFY(!isOpen(m_view.item, "checkInDialog"));
         QCOMPARE(state().reservations()[2].status, std::string("confirmed"));
     }
 

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QSignalSpy>
 #include <QStyleHints>
 
 using namespace corvel;
@@ -457,6 +458,55 @@ private slots:
         QTRY_VERIFY(isVisiblePopup(popup("staffSwitcher")));
         key(Qt::Key_Escape);
         QTRY_VERIFY(!isVisiblePopup(popup("staffSwitcher")));
+    }
+
+    // A held key repeats: on X11 as release/press pairs marked auto-repeat. A choice chip
+    // acts once per press of Space or Enter, whatever the repeats.
+    void aHeldKeyChoosesOnce_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void aHeldKeyChoosesOnce()
+    {
+        QFETCH(int, held);
+        open("tape_chart");
+        // The chosen chip: choosing it again changes nothing, so the chips are not rebuilt
+        // and every repeat reaches the same chip.
+        QQuickItem* chip = waitForItem("chip_all");
+        QVERIFY(chip);
+        QVERIFY(chip->property("selected").toBool());
+        chip->forceActiveFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(chip, SIGNAL(clicked()));
+        const QString text = held == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, held, Qt::NoModifier, text, repeat);
+            QCoreApplication::sendEvent(window(), &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < 3; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(chip->hasActiveFocus());
+    }
+
+    // The focus ring marks keyboard focus only: focus given by the mouse shows none.
+    void onlyKeyboardFocusShowsTheChipRing()
+    {
+        open("tape_chart");
+        QQuickItem* chip = waitForItem("chip_available");
+        QVERIFY(chip);
+        chip->forceActiveFocus(Qt::MouseFocusReason);
+        QVERIFY(chip->hasActiveFocus());
+        QVERIFY(!chip->property("visualFocus").toBool());
+        screen()->forceActiveFocus(Qt::OtherFocusReason);
+        QVERIFY(!chip->hasActiveFocus());
+        chip->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(chip->property("visualFocus").toBool());
     }
 
     void focusFollowsTheScreenAButtonOpens()

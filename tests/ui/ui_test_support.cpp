@@ -99,6 +99,8 @@ void setDarkTheme(bool dark)
     QObject* theme = themeSingleton();
     QVERIFY2(theme, "the Theme singleton was not found");
     QVERIFY(theme->setProperty("dark", dark));
+    // Colours are read right after: let the 200 ms fade finish first.
+    QTRY_COMPARE(theme->property("t").toReal(), dark ? 1.0 : 0.0);
 }
 
 LoadedView loadView(const QString& relativePath, const QVariantMap& properties, int width, int height)

@@ -38,6 +38,10 @@ T.AbstractButton {
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: clicked()
+    Accessible.onToggleAction: clicked()
+    // A held Space key chooses once, as a held Enter does.
+    Keys.onPressed: (event) => { if (event.key === Qt.Key_Space && event.isAutoRepeat) event.accepted = true }
+    Keys.onReleased: (event) => { if (event.key === Qt.Key_Space && event.isAutoRepeat) event.accepted = true }
     // Enter acts like Space, once per key press.
     Keys.onReturnPressed: (event) => activateByKey(event)
     Keys.onEnterPressed: (event) => activateByKey(event)
@@ -83,7 +87,7 @@ T.AbstractButton {
         radius: chip.radius
         color: chip.fillColor
         border.color: chip.borderColor
-        border.width: !chip.focusRing && chip.activeFocus ? 2 : chip.borderWidth
+        border.width: !chip.focusRing && chip.visualFocus ? 2 : chip.borderWidth
         Rectangle {
             anchors.fill: parent
             anchors.margins: -3
@@ -91,7 +95,7 @@ T.AbstractButton {
             color: "transparent"
             border.color: Theme.primary
             border.width: 2
-            visible: chip.focusRing && chip.activeFocus
+            visible: chip.focusRing && chip.visualFocus
         }
     }
     HoverHandler {

@@ -63,7 +63,7 @@ Rectangle {
                         implicitHeight: 36
                         horizontalPadding: 16
                         fillColor: selected ? Theme.blue : Theme.card
-                        borderColor: selected ? Theme.blue : (activeFocus ? Theme.primary : Theme.border)
+                        borderColor: selected ? Theme.blue : (visualFocus ? Theme.primary : Theme.border)
                         focusRing: false
                         textColor: selected ? Theme.white : Theme.textSecondary
                         fontWeight: selected ? Font.Bold : Font.Medium
