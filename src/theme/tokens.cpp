@@ -95,6 +95,7 @@ TokenPair tokenPair(Token token)
     case Token::PackageTitle: return {0xFF1B5E20, 0xFFFFFFFF};
     case Token::PackageBody: return {0xFF2E7D32, withOpacity(0xFFFFFFFF, 0.7)};
     case Token::PackageBorder: return {0xFF2E7D32, 0xFF10B981};
+    case Token::Count: break;
     }
     return {0, 0};
 }

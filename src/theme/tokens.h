@@ -104,6 +104,8 @@ enum class Token {
     PackageTitle,
     PackageBody,
     PackageBorder,
+    // Not a token: the number of tokens. New tokens go above it.
+    Count,
 };
 
 struct TokenPair {

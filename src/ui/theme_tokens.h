@@ -314,7 +314,7 @@ signals:
     void changed();
 
 private:
-    static constexpr std::size_t kTokenCount = std::size_t(theme::Token::PackageBorder) + 1;
+    static constexpr std::size_t kTokenCount = std::size_t(theme::Token::Count);
 
     QColor colour(theme::Token token) const { return m_colours[std::size_t(token)]; }
     void setT(qreal t);

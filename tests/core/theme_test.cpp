@@ -211,7 +211,7 @@ TEST(Tokens, EveryTokenHasAValueAndThePaletteOnesFollowThePalettes)
 {
     // Only these two are meant to vanish in the dark theme.
     const std::set<Token> fadeOutInDark = {Token::RaisedShadow, Token::PendingBorder};
-    for (int i = 0; i <= int(Token::PackageBorder); ++i) {
+    for (int i = 0; i < int(Token::Count); ++i) {
         SCOPED_TRACE(i);
         const TokenPair pair = tokenPair(Token(i));
         EXPECT_NE(pair.light >> 24, 0u);
