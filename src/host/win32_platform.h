@@ -7,8 +7,10 @@
 #error "win32_platform.h is only for Windows builds"
 #endif
 
-#include <shellapi.h>
+// windows.h first: the other Windows headers need its definitions.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <optional>
 #include <string>
