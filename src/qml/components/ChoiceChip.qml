@@ -5,7 +5,7 @@ import CorvelPms
 // A choice among several (a filter, a section, a preset, a quick role): a checkable
 // button showing an optional colour dot or icon, then its label. `selected` comes from
 // the view-model; a click asks for the choice and the view-model decides what is
-// selected, so the chip never changes its own state.
+// selected, so the chip's state always ends up as `selected` says.
 T.AbstractButton {
     id: chip
     property bool selected: false
