@@ -44,6 +44,23 @@ void settleUntil(Done done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// A grab of the window once two grabs 120 ms apart agree, so the last steps of an
+// opening transition are not caught (or after three seconds, whatever is shown).
+QImage stableGrab(QQuickWindow* window)
+{
+    QImage image = window->grabWindow();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 3000) {
+        settle(120);
+        QImage next = window->grabWindow();
+        if (next == image)
+            break;
+        image = std::move(next);
+    }
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -125,7 +142,7 @@ int main(int argc, char** argv)
                     settleUntil([dialog] { return dialog->property("opened").toBool(); });
                     settle(150);
                 }
-                const QImage image = window->grabWindow();
+                const QImage image = stableGrab(window);
                 if (dialog) {
                     QMetaObject::invokeMethod(dialog, "close");
                     settleUntil([dialog] { return !dialog->property("visible").toBool(); });

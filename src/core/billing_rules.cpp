@@ -7,21 +7,6 @@
 namespace corvel::billing {
 namespace {
 
-constexpr std::uint32_t kGreenLight = 0xFF047857;
-constexpr std::uint32_t kGreenDark = 0xFF10B981;
-constexpr std::uint32_t kAmberLight = 0xFFB45309;
-constexpr std::uint32_t kAmberDark = 0xFFF59E0B;
-constexpr std::uint32_t kRedLight = 0xFFB91C1C;
-constexpr std::uint32_t kRedDark = 0xFFEF4444;
-
-// Dark-theme fills are the accent with its alpha replaced.
-constexpr std::uint32_t alpha(std::uint32_t argb, std::uint32_t a)
-{
-    return (a << 24) | (argb & 0x00FFFFFFu);
-}
-constexpr std::uint32_t kAlpha15 = 0x26;  // round(0.15 * 255)
-constexpr std::uint32_t kAlpha20 = 0x33;  // round(0.2 * 255)
-
 struct IncomeRow {
     const char* text;
     const char* code;
@@ -64,38 +49,16 @@ double parseLeaseRent(std::string_view text)
     return *value;
 }
 
-CategoryTone categoryTone(std::string_view key)
+Tone categoryTone(std::string_view key)
 {
     const auto has = [key](std::string_view part) { return key.find(part) != std::string_view::npos; };
     if (has("food") || has("bistro"))
-        return CategoryTone::Amber;
+        return Tone::Warning;
     if (has("spa"))
-        return CategoryTone::Violet;
+        return Tone::Violet;
     if (has("payment"))
-        return CategoryTone::Green;
-    return CategoryTone::Blue;
-}
-
-ThemedArgb categoryToneText(CategoryTone tone)
-{
-    switch (tone) {
-    case CategoryTone::Amber: return {kAmberLight, kAmberDark};
-    case CategoryTone::Violet: return {0xFF6D28D9, 0xFF8B5CF6};
-    case CategoryTone::Green: return {kGreenLight, kGreenDark};
-    case CategoryTone::Blue: break;
-    }
-    return {0xFF1A73E8, 0xFF1A73E8};
-}
-
-ThemedArgb categoryToneFill(CategoryTone tone)
-{
-    switch (tone) {
-    case CategoryTone::Amber: return {0xFFFEF3C7, alpha(0xFFF59E0B, kAlpha15)};
-    case CategoryTone::Violet: return {0xFFEDE9FE, alpha(0xFF8B5CF6, kAlpha15)};
-    case CategoryTone::Green: return {0xFFDEF7EC, alpha(0xFF10B981, kAlpha15)};
-    case CategoryTone::Blue: break;
-    }
-    return {0xFFE8F0FE, alpha(0xFF1A73E8, kAlpha15)};
+        return Tone::Success;
+    return Tone::Accent;
 }
 
 std::string categoryLabel(std::string_view key)
@@ -107,20 +70,14 @@ std::string categoryLabel(std::string_view key)
     return toUpperAscii(label);
 }
 
-ThemedArgb folioStatusText(std::string_view status)
+Tone folioStatusTone(std::string_view status)
 {
-    return status == "settled" ? ThemedArgb{kGreenLight, kGreenDark} : ThemedArgb{kAmberLight, kAmberDark};
+    return status == "settled" ? Tone::Success : Tone::Warning;
 }
 
-ThemedArgb folioStatusFill(std::string_view status)
+Tone folioBalanceTone(double balance)
 {
-    return status == "settled" ? ThemedArgb{0xFFDEF7EC, alpha(kGreenDark, kAlpha20)}
-                               : ThemedArgb{0xFFFEF3C7, alpha(kAmberDark, kAlpha20)};
-}
-
-ThemedArgb folioBalanceColor(double balance)
-{
-    return balance > 0.0 ? ThemedArgb{kRedLight, kRedDark} : ThemedArgb{kGreenLight, kGreenDark};
+    return balance > 0.0 ? Tone::Danger : Tone::Success;
 }
 
 std::string taxRateText(double percent)
@@ -164,20 +121,20 @@ bool paymentKeepsTotalsFinite(const FolioModel& folio, double amount)
     return std::isfinite(folio.totalPayments + amount);
 }
 
-std::optional<ThemedArgb> accountTypeColor(std::string_view type)
+Tone accountTypeTone(std::string_view type)
 {
     const std::string t = toLowerAscii(type);
     if (t == "asset")
-        return ThemedArgb{0xFF1A73E8, 0xFF4285F4};
+        return Tone::Accent;
     if (t == "liability")
-        return ThemedArgb{kAmberLight, kAmberDark};
+        return Tone::Warning;
     if (t == "equity")
-        return ThemedArgb{0xFF6D28D9, 0xFF8B5CF6};
+        return Tone::Violet;
     if (t == "revenue")
-        return ThemedArgb{kGreenLight, kGreenDark};
+        return Tone::Success;
     if (t == "expense")
-        return ThemedArgb{kRedLight, kRedDark};
-    return std::nullopt;
+        return Tone::Danger;
+    return Tone::Neutral;
 }
 
 IncomeStatement incomeStatement(const std::vector<AccountModel>& accounts)

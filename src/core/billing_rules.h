@@ -5,9 +5,9 @@
 // and the lease figures.
 
 #include "core/models.h"
+#include "core/tone.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,27 +28,17 @@ double parseLeaseRent(std::string_view text);
 
 // --- folio ---
 
-// A pair of colours, one per theme, 0xAARRGGBB.
-struct ThemedArgb {
-    std::uint32_t light = 0;
-    std::uint32_t dark = 0;
-    bool operator==(const ThemedArgb&) const = default;
-};
-
-enum class CategoryTone { Amber, Violet, Green, Blue };
-
-// Case-sensitive substring tests in a fixed order; the first match wins.
-CategoryTone categoryTone(std::string_view categoryKey);
-ThemedArgb categoryToneText(CategoryTone tone);
-ThemedArgb categoryToneFill(CategoryTone tone);
+// The category badge's tone: case-sensitive substring tests in a fixed order, the
+// first match wins. Food and bistro are Warning, spa Violet, payments Success and
+// everything else Accent.
+Tone categoryTone(std::string_view categoryKey);
 // "food_beverage" -> "FOOD BEVERAGE".
 std::string categoryLabel(std::string_view categoryKey);
 
-// Status pill: green only for exactly "settled".
-ThemedArgb folioStatusText(std::string_view status);
-ThemedArgb folioStatusFill(std::string_view status);
-// Balance: red while money is owed, green otherwise.
-ThemedArgb folioBalanceColor(double balance);
+// Status pill: Success only for exactly "settled", Warning otherwise.
+Tone folioStatusTone(std::string_view status);
+// Balance: Danger while money is owed, Success otherwise.
+Tone folioBalanceTone(double balance);
 
 // "12.0%"
 std::string taxRateText(double percent);
@@ -67,9 +57,9 @@ bool paymentKeepsTotalsFinite(const FolioModel& folio, double amount);
 
 // --- ledger ---
 
-// The type is lower-cased first; nullopt for a type outside the five known ones
-// (the screen then uses its secondary text colour).
-std::optional<ThemedArgb> accountTypeColor(std::string_view type);
+// The type is lower-cased first: asset Accent, liability Warning, equity Violet,
+// revenue Success, expense Danger; Neutral for any other word.
+Tone accountTypeTone(std::string_view type);
 
 struct IncomeLine {
     std::string text;

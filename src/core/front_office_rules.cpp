@@ -70,10 +70,10 @@ std::optional<HousekeepingStep> nextHousekeepingStep(std::string_view status)
     if (status == "inspected")
         return std::nullopt;
     if (status == "in_progress")
-        return HousekeepingStep{"Mark Completed", 0xFFF59E0B, "completed"};
+        return HousekeepingStep{"Mark Completed", Tone::Warning, "completed"};
     if (status == "completed")
-        return HousekeepingStep{"Supervisor Inspect", 0xFF10B981, "inspected"};
-    return HousekeepingStep{"Start Cleaning", 0xFF1A73E8, "in_progress"};
+        return HousekeepingStep{"Supervisor Inspect", Tone::Success, "inspected"};
+    return HousekeepingStep{"Start Cleaning", Tone::Accent, "in_progress"};
 }
 
 std::string taskTypeTitle(std::string_view taskType)
@@ -85,13 +85,13 @@ std::string taskTypeTitle(std::string_view taskType)
     return out;
 }
 
-PriorityTone priorityTone(std::string_view priority)
+Tone priorityTone(std::string_view priority)
 {
     if (priority == "rush")
-        return PriorityTone::Rush;
+        return Tone::Danger;
     if (priority == "high")
-        return PriorityTone::High;
-    return PriorityTone::Normal;
+        return Tone::Warning;
+    return Tone::Success;
 }
 
 bool reservationStatusMatches(const ReservationModel& r, std::string_view statusFilter)

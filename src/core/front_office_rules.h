@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/models.h"
+#include "core/tone.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,7 +54,7 @@ std::vector<std::size_t> checkInCandidates(const std::vector<UnitModel>& units);
 // outside the sequence (also in other letter case) starts it again.
 struct HousekeepingStep {
     std::string label;
-    std::uint32_t color;  // 0xAARRGGBB
+    Tone tone;  // the button's colour
     std::string nextStatus;
 };
 std::optional<HousekeepingStep> nextHousekeepingStep(std::string_view status);
@@ -61,9 +62,8 @@ std::optional<HousekeepingStep> nextHousekeepingStep(std::string_view status);
 // "departure_clean" -> "DEPARTURE CLEAN".
 std::string taskTypeTitle(std::string_view taskType);
 
-// Priority badge colours: "rush" red, "high" amber, everything else green.
-enum class PriorityTone { Rush, High, Normal };
-PriorityTone priorityTone(std::string_view priority);
+// Priority badge: "rush" Danger, "high" Warning, every other word Success.
+Tone priorityTone(std::string_view priority);
 
 // The status filter of the reservations screen ("all" keeps every status).
 bool reservationStatusMatches(const ReservationModel& r, std::string_view statusFilter);

@@ -110,26 +110,52 @@ std::string_view statusWord(Tone tone)
     case Tone::Warning: return "reserved";
     case Tone::Danger: return "dirty";
     case Tone::Teal: return "inspected";
-    case Tone::Neutral: break;
+    case Tone::Neutral:
+    case Tone::Accent:
+    case Tone::Violet:
+    case Tone::Sky: break;
     }
     return "";
+}
+
+// A colour family: its accent, its pale light-theme fill and its text colours.
+struct Family {
+    Argb accent;
+    Argb paleFill;
+    Argb lightText;
+    Argb darkText;
+};
+
+Family familyOf(Tone tone)
+{
+    switch (tone) {
+    case Tone::Accent: return {0xFF1A73E8, 0xFFE8F0FE, 0xFF1A73E8, 0xFF4285F4};
+    case Tone::Violet: return {0xFF8B5CF6, 0xFFEDE9FE, 0xFF6D28D9, 0xFF8B5CF6};
+    case Tone::Sky: return {0xFF0284C7, 0xFFE0F2FE, 0xFF0369A1, 0xFF0EA5E9};
+    default: break;
+    }
+    // The status families come from the status colours, so a tone and its status
+    // word cannot drift apart.
+    const std::string_view word = statusWord(tone);
+    const Theme light = googleLightTheme();
+    const Theme dark = darkTheme();
+    return {getStatusColor(word), getStatusBg(light, word), getStatusTextColor(light, word),
+            getStatusTextColor(dark, word)};
 }
 
 }  // namespace
 
 ToneColours toneColours(Tone tone)
 {
-    const std::string_view word = statusWord(tone);
-    const Theme light = googleLightTheme();
-    const Theme dark = darkTheme();
-    const Argb accent = getStatusColor(word);
-    const Argb paleFill = getStatusBg(light, word);
+    const Family f = familyOf(tone);
     return {
-        {accent, accent},
-        {getStatusTextColor(light, word), getStatusTextColor(dark, word)},
-        {paleFill, getStatusBg(dark, word)},
-        {paleFill, withOpacity(accent, 0.15)},
-        {getStatusTextColor(light, word), accent},
+        {f.accent, f.accent},
+        {f.lightText, f.darkText},
+        {f.paleFill, withOpacity(f.accent, 0.2)},
+        {f.paleFill, withOpacity(f.accent, 0.15)},
+        {f.lightText, f.accent},
+        {withOpacity(f.accent, 0.12), withOpacity(f.accent, 0.2)},
+        {withOpacity(f.lightText, 0.12), withOpacity(f.darkText, 0.2)},
     };
 }
 

@@ -5,6 +5,7 @@
 // piece of data (a status, a priority, a balance) so the core and the view-models can
 // say what a thing means without knowing what it looks like.
 
+#include "core/tone.h"
 #include "theme/app_theme.h"
 
 #include <string_view>
@@ -116,9 +117,11 @@ struct TokenPair {
 
 TokenPair tokenPair(Token token);
 
-// Colour families of data. Each matches a row of the status colours: Success is the
-// "available" row, Info "occupied", Warning "reserved", Danger "dirty", Teal "inspected".
-enum class Tone { Neutral, Info, Success, Warning, Danger, Teal };
+// Colour families of data. The first six match a row of the status colours: Success is
+// the "available" row, Info "occupied", Warning "reserved", Danger "dirty", Teal
+// "inspected" and Neutral every other word. Accent, Violet and Sky have no status word.
+using Tone = corvel::Tone;
+inline constexpr int kToneCount = int(Tone::Sky) + 1;
 
 struct ToneColours {
     TokenPair color;     // the family's accent: dots, borders, solid buttons
@@ -126,6 +129,8 @@ struct ToneColours {
     TokenPair fill;      // badge fill: pale in light, the accent at 20 % in dark
     TokenPair softFill;  // quieter badge fill: pale in light, the accent at 15 % in dark
     TokenPair mark;      // initials and icons on softFill: the text colour in light, the accent in dark
+    TokenPair tint;      // icon tiles: the accent at 12 % in light, at 20 % in dark
+    TokenPair textTint;  // fill of a badge in the text colour: the text at 12 % in light, 20 % in dark
 };
 
 ToneColours toneColours(Tone tone);

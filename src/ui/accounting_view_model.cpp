@@ -4,20 +4,11 @@
 #include "core/format.h"
 #include "message_service.h"
 #include "qt_convert.h"
-#include "theme/app_theme.h"
 
 #include <QVariantMap>
 
 namespace corvel::ui {
 namespace {
-
-// A type outside the known five takes the secondary text colour of each theme.
-billing::ThemedArgb typeColour(const std::string& type)
-{
-    if (const auto known = billing::accountTypeColor(type))
-        return *known;
-    return {theme::textSecondaryColor(theme::googleLightTheme()), theme::textSecondaryColor(theme::darkTheme())};
-}
 
 QVariantList linesOf(const std::vector<billing::IncomeLine>& lines)
 {
@@ -37,10 +28,6 @@ AccountingViewModel::AccountingViewModel(QObject* parent) : QObject(parent)
             return nullptr;
         return &m_store->state().accounts()[static_cast<std::size_t>(row)];
     };
-    const auto colour = [account](int row) {
-        const auto* a = account(row);
-        return typeColour(a ? a->type : std::string());
-    };
     m_accounts = new DerivedRolesModel(
         {
             {"subtitle",
@@ -56,10 +43,11 @@ AccountingViewModel::AccountingViewModel(QObject* parent) : QObject(parent)
                  const auto* a = account(r);
                  return QVariant(a ? q(toUpperAscii(a->type)) : QString());
              }},
-            {"typeLight", [colour](int r) { return QVariant(argb(colour(r).light)); }},
-            {"typeDark", [colour](int r) { return QVariant(argb(colour(r).dark)); }},
-            {"typeFillLight", [colour](int r) { return QVariant(argb(theme::withOpacity(colour(r).light, 0.12))); }},
-            {"typeFillDark", [colour](int r) { return QVariant(argb(theme::withOpacity(colour(r).dark, 0.2))); }},
+            {"typeTone",
+             [account](int r) {
+                 const auto* a = account(r);
+                 return QVariant(int(billing::accountTypeTone(a ? a->type : std::string())));
+             }},
             {"balanceText",
              [account](int r) {
                  const auto* a = account(r);

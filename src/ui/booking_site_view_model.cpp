@@ -2,6 +2,7 @@
 
 #include "clipboard_service.h"
 #include "core/integration_texts.h"
+#include "core/tone.h"
 #include "message_service.h"
 #include "qt_convert.h"
 
@@ -58,9 +59,6 @@ constexpr Endpoint kEndpoints[] = {
      "Guest lookup to check reservation status, unit number, nights, and balance by booking "
      "confirmation number."},
 };
-
-constexpr QRgb kBlue = 0xFF1A73E8;
-constexpr QRgb kGreen = 0xFF10B981;
 
 }  // namespace
 
@@ -164,7 +162,7 @@ QVariantList BookingSiteViewModel::endpoints() const
         list.append(QVariantMap{{"method", QString::fromUtf8(e.method)},
                                 {"route", QString::fromUtf8(e.route)},
                                 {"summary", QString::fromUtf8(e.summary)},
-                                {"accent", QColor::fromRgba(get ? kBlue : kGreen)}});
+                                {"tone", int(get ? Tone::Accent : Tone::Success)}});
     }
     return list;
 }

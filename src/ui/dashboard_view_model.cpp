@@ -3,8 +3,8 @@
 #include "core/front_office_rules.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "theme/tokens.h"
 
-#include <QColor>
 #include <QVariantMap>
 
 namespace corvel::ui {
@@ -23,14 +23,14 @@ constexpr RoleChoice kRoles[] = {
 struct BreakdownRow {
     const char* label;
     const char* status;
-    QRgb color;
 };
 
+// Each row is drawn in the tone of its status word.
 constexpr BreakdownRow kBreakdown[] = {
-    {"Available Clean", "available", 0xFF10B981},
-    {"Occupied Units", "occupied", 0xFF1A73E8},
-    {"Reserved (Incoming)", "reserved", 0xFFF59E0B},
-    {"Housekeeping Dirty", "dirty", 0xFFEF4444},
+    {"Available Clean", "available"},
+    {"Occupied Units", "occupied"},
+    {"Reserved (Incoming)", "reserved"},
+    {"Housekeeping Dirty", "dirty"},
 };
 
 }  // namespace
@@ -115,24 +115,20 @@ QVariantList DashboardViewModel::kpis() const
         return list;
     const DashboardMetrics& m = m_store->state().dashboardMetrics();
     const auto metric = [&m](const char* key) { return q(m.text(key).value_or(std::string())); };
-    const auto card = [](const QString& title, const QString& value, const QString& sub, const char* icon, QRgb accent,
+    const auto card = [](const QString& title, const QString& value, const QString& sub, const char* icon, Tone tone,
                          bool rising) {
-        return QVariantMap{{"title", title},
-                           {"value", value},
-                           {"sub", sub},
-                           {"icon", QString::fromLatin1(icon)},
-                           {"accent", QColor::fromRgba(accent)},
-                           {"rising", rising}};
+        return QVariantMap{{"title", title},    {"value", value},  {"sub", sub}, {"icon", QString::fromLatin1(icon)},
+                           {"tone", int(tone)}, {"rising", rising}};
     };
     list.append(card(QStringLiteral("Occupancy Rate"), metric("occupancy_rate") + "%",
-                     QStringLiteral("+4.2% vs last week"), "bed", 0xFF1A73E8, true));
+                     QStringLiteral("+4.2% vs last week"), "bed", Tone::Accent, true));
     list.append(card(QStringLiteral("Average Daily Rate (ADR)"), "$" + metric("adr"),
-                     QStringLiteral("RevPAR: $") + metric("revpar"), "trending_up", 0xFF10B981, true));
+                     QStringLiteral("RevPAR: $") + metric("revpar"), "trending_up", Tone::Success, true));
     list.append(card(QStringLiteral("Today's Revenue"), "$" + metric("today_room_revenue"),
-                     QStringLiteral("Audited & In Ledger"), "receipt_long", 0xFF8B5CF6, false));
+                     QStringLiteral("Audited & In Ledger"), "receipt_long", Tone::Violet, false));
     list.append(card(QStringLiteral("Arrivals & Departures"),
                      QStringLiteral("%1 In / %2 Out").arg(metric("today_arrivals"), metric("today_departures")),
-                     metric("in_house_guests") + QStringLiteral(" In-house guests"), "swap_vert", 0xFF0284C7, false));
+                     metric("in_house_guests") + QStringLiteral(" In-house guests"), "swap_vert", Tone::Sky, false));
     return list;
 }
 
@@ -177,7 +173,7 @@ QVariantList DashboardViewModel::breakdown() const
         const double fraction = units.empty() ? 0.0 : double(n) / double(units.size());
         list.append(QVariantMap{{"label", QString::fromUtf8(row.label)},
                                 {"countText", QStringLiteral("%1 units").arg(n)},
-                                {"color", QColor::fromRgba(row.color)},
+                                {"tone", int(theme::statusTone(row.status))},
                                 {"fraction", fraction}});
     }
     return list;

@@ -24,7 +24,7 @@ class DashboardViewModel : public QObject {
     // {text} for each property, in list order.
     Q_PROPERTY(QVariantList propertyOptions READ propertyOptions NOTIFY propertiesChanged)
     Q_PROPERTY(int propertyIndex READ propertyIndex NOTIFY propertiesChanged)
-    // {title, value, sub, icon, accent, rising} for the four key-figure cards.
+    // {title, value, sub, icon, tone, rising} for the four key-figure cards; tone is a Theme.Tone.
     Q_PROPERTY(QVariantList kpis READ kpis NOTIFY kpisChanged)
     Q_PROPERTY(bool canCreateReservation READ canCreateReservation NOTIFY bannerChanged)
     Q_PROPERTY(bool canRunNightAudit READ canRunNightAudit NOTIFY bannerChanged)
@@ -32,7 +32,7 @@ class DashboardViewModel : public QObject {
     Q_PROPERTY(QVariantList roleOptions READ roleOptions CONSTANT)
     // -1 when the login's role is none of the five.
     Q_PROPERTY(int roleIndex READ roleIndex NOTIFY bannerChanged)
-    // {label, countText, color, fraction} for the four breakdown rows.
+    // {label, countText, tone, fraction} for the four breakdown rows.
     Q_PROPERTY(QVariantList breakdown READ breakdown NOTIFY breakdownChanged)
     Q_PROPERTY(corvel::ui::ReservationRowsModel* bookings READ bookings NOTIFY storeChanged)
 

@@ -4,7 +4,6 @@
 #include "core/format.h"
 #include "message_service.h"
 #include "qt_convert.h"
-#include "theme/app_theme.h"
 
 #include <QVariantMap>
 
@@ -31,14 +30,6 @@ constexpr Choice kMethods[] = {
     {"Corporate City Ledger AR", "City Ledger"},
 };
 
-// Payments read green; every other line in the primary text colour of the theme.
-billing::ThemedArgb amountColour(const FolioTransactionModel* line)
-{
-    if (line && line->type == "payment")
-        return {0xFF047857, 0xFF10B981};
-    return {theme::textPrimaryColor(theme::googleLightTheme()), theme::textPrimaryColor(theme::darkTheme())};
-}
-
 }  // namespace
 
 FolioViewModel::FolioViewModel(QObject* parent) : QObject(parent)
@@ -61,10 +52,7 @@ FolioViewModel::FolioViewModel(QObject* parent) : QObject(parent)
                  const auto* l = line(r);
                  return QVariant(l ? q(billing::categoryLabel(l->category)) : QString());
              }},
-            {"badgeTextLight", [tone](int r) { return QVariant(argb(billing::categoryToneText(tone(r)).light)); }},
-            {"badgeTextDark", [tone](int r) { return QVariant(argb(billing::categoryToneText(tone(r)).dark)); }},
-            {"badgeFillLight", [tone](int r) { return QVariant(argb(billing::categoryToneFill(tone(r)).light)); }},
-            {"badgeFillDark", [tone](int r) { return QVariant(argb(billing::categoryToneFill(tone(r)).dark)); }},
+            {"badgeTone", [tone](int r) { return QVariant(int(tone(r))); }},
             {"taxText",
              [line](int r) {
                  const auto* l = line(r);
@@ -79,16 +67,6 @@ FolioViewModel::FolioViewModel(QObject* parent) : QObject(parent)
              [line](int r) {
                  const auto* l = line(r);
                  return QVariant(l && l->type == "payment");
-             }},
-            {"amountLight",
-             [line](int r) {
-                 const auto* l = line(r);
-                 return QVariant(argb(amountColour(l).light));
-             }},
-            {"amountDark",
-             [line](int r) {
-                 const auto* l = line(r);
-                 return QVariant(argb(amountColour(l).dark));
              }},
         },
         this);
@@ -130,21 +108,9 @@ QString FolioViewModel::statusText() const
     return folio() ? q(toUpperAscii(folio()->status)) : QString();
 }
 
-QColor FolioViewModel::statusTextLight() const
+int FolioViewModel::statusTone() const
 {
-    return argb(billing::folioStatusText(folio() ? folio()->status : std::string()).light);
-}
-QColor FolioViewModel::statusTextDark() const
-{
-    return argb(billing::folioStatusText(folio() ? folio()->status : std::string()).dark);
-}
-QColor FolioViewModel::statusFillLight() const
-{
-    return argb(billing::folioStatusFill(folio() ? folio()->status : std::string()).light);
-}
-QColor FolioViewModel::statusFillDark() const
-{
-    return argb(billing::folioStatusFill(folio() ? folio()->status : std::string()).dark);
+    return int(billing::folioStatusTone(folio() ? folio()->status : std::string()));
 }
 
 QString FolioViewModel::detailLine() const
@@ -160,13 +126,9 @@ QString FolioViewModel::balanceText() const
     return folio() ? q(formatMoney(folio()->balance)) : QString();
 }
 
-QColor FolioViewModel::balanceLight() const
+int FolioViewModel::balanceTone() const
 {
-    return argb(billing::folioBalanceColor(folio() ? folio()->balance : 0.0).light);
-}
-QColor FolioViewModel::balanceDark() const
-{
-    return argb(billing::folioBalanceColor(folio() ? folio()->balance : 0.0).dark);
+    return int(billing::folioBalanceTone(folio() ? folio()->balance : 0.0));
 }
 
 QString FolioViewModel::totalChargesText() const

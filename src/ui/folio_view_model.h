@@ -4,7 +4,6 @@
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,20 +20,17 @@ class FolioViewModel : public QObject {
     Q_PROPERTY(bool hasFolio READ hasFolio NOTIFY changed)
     Q_PROPERTY(QString folioNumber READ folioNumber NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
-    Q_PROPERTY(QColor statusTextLight READ statusTextLight NOTIFY changed)
-    Q_PROPERTY(QColor statusTextDark READ statusTextDark NOTIFY changed)
-    Q_PROPERTY(QColor statusFillLight READ statusFillLight NOTIFY changed)
-    Q_PROPERTY(QColor statusFillDark READ statusFillDark NOTIFY changed)
+    // Tones (Theme.Tone) of the status pill and the balance.
+    Q_PROPERTY(int statusTone READ statusTone NOTIFY changed)
     Q_PROPERTY(QString detailLine READ detailLine NOTIFY changed)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(QColor balanceLight READ balanceLight NOTIFY changed)
-    Q_PROPERTY(QColor balanceDark READ balanceDark NOTIFY changed)
+    Q_PROPERTY(int balanceTone READ balanceTone NOTIFY changed)
     Q_PROPERTY(QString totalChargesText READ totalChargesText NOTIFY changed)
     Q_PROPERTY(QString totalPaymentsText READ totalPaymentsText NOTIFY changed)
     Q_PROPERTY(QString taxRateText READ taxRateText NOTIFY changed)
     Q_PROPERTY(bool canCharge READ canCharge NOTIFY changed)
     Q_PROPERTY(bool canPay READ canPay NOTIFY changed)
-    // The folio's lines with their display texts and badge colours.
+    // The folio's lines with their display texts and badge tones.
     Q_PROPERTY(corvel::ui::DerivedRolesModel* lines READ lines CONSTANT)
     // {text, key} of the charge dialog's categories; {text, value} of the methods.
     Q_PROPERTY(QVariantList chargeCategories READ chargeCategories CONSTANT)
@@ -52,14 +48,10 @@ public:
     bool hasFolio() const;
     QString folioNumber() const;
     QString statusText() const;
-    QColor statusTextLight() const;
-    QColor statusTextDark() const;
-    QColor statusFillLight() const;
-    QColor statusFillDark() const;
+    int statusTone() const;
     QString detailLine() const;
     QString balanceText() const;
-    QColor balanceLight() const;
-    QColor balanceDark() const;
+    int balanceTone() const;
     QString totalChargesText() const;
     QString totalPaymentsText() const;
     QString taxRateText() const;

@@ -4,8 +4,6 @@
 #include "core/front_office_rules.h"
 #include "qt_convert.h"
 
-#include <QColor>
-
 #include <algorithm>
 #include <functional>
 
@@ -461,16 +459,10 @@ QVariant TaskRowsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case TaskTitleRole: return q(taskTypeTitle(t.taskType));
     case PriorityTextRole: return q(toUpperAscii(t.priority));
-    case PriorityToneRole:
-        switch (priorityTone(t.priority)) {
-        case PriorityTone::Rush: return QStringLiteral("rush");
-        case PriorityTone::High: return QStringLiteral("high");
-        case PriorityTone::Normal: return QStringLiteral("normal");
-        }
-        return {};
+    case PriorityToneRole: return int(priorityTone(t.priority));
     case StatusTextRole: return q(toUpperAscii(t.status));
     case NextLabelRole: return step ? q(step->label) : QString();
-    case NextColorRole: return step ? argb(step->color) : QColor();
+    case NextToneRole: return int(step ? step->tone : Tone::Neutral);
     case ShowNextRole: return step.has_value() && m_store->state().currentUser().hasPermission("housekeeping.update");
     default: return {};
     }
@@ -484,7 +476,7 @@ QHash<int, QByteArray> TaskRowsModel::roleNames() const
     names.insert(PriorityToneRole, "priorityTone");
     names.insert(StatusTextRole, "statusText");
     names.insert(NextLabelRole, "nextLabel");
-    names.insert(NextColorRole, "nextColor");
+    names.insert(NextToneRole, "nextTone");
     names.insert(ShowNextRole, "showNext");
     return names;
 }

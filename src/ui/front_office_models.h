@@ -143,10 +143,10 @@ public:
     enum ExtraRole {
         TaskTitleRole = Qt::UserRole + 1000,  // "DEPARTURE CLEAN"
         PriorityTextRole,                     // "RUSH"
-        PriorityToneRole,                     // "rush", "high" or "normal"
+        PriorityToneRole,                     // Tone of the badge: Danger, Warning or Success
         StatusTextRole,                       // "IN_PROGRESS"
         NextLabelRole,                        // the button's label
-        NextColorRole,                        // the button's fill
+        NextToneRole,                         // Tone of the button's fill
         ShowNextRole,                         // a step is left and the login may take it
     };
 

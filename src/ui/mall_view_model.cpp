@@ -4,25 +4,16 @@
 #include "core/format.h"
 #include "message_service.h"
 #include "qt_convert.h"
-#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 namespace corvel::ui {
 namespace {
 
-struct BadgeColours {
-    theme::Argb textLight, textDark, fillLight, fillDark;
-};
-
-// "active" is green; any other status (none is created today) takes the neutral
-// status colours of the theme.
-BadgeColours statusColours(const std::string& status)
+// "active" is Success; any other status (none is created today) takes the tone of its
+// status word, Neutral for a word outside the status colours.
+Tone leaseStatusTone(const std::string& status)
 {
-    if (status == "active")
-        return {0xFF047857, 0xFF10B981, 0xFFDEF7EC, theme::withOpacity(0xFF10B981, 0.15)};
-    const auto light = theme::googleLightTheme();
-    const auto dark = theme::darkTheme();
-    return {theme::getStatusTextColor(light, status), theme::getStatusTextColor(dark, status),
-            theme::getStatusBg(light, status), theme::getStatusBg(dark, status)};
+    return status == "active" ? Tone::Success : theme::statusTone(status);
 }
 
 }  // namespace
@@ -33,10 +24,6 @@ MallViewModel::MallViewModel(QObject* parent) : QObject(parent)
         if (!m_store || row < 0 || static_cast<std::size_t>(row) >= m_store->state().mallLeases().size())
             return nullptr;
         return &m_store->state().mallLeases()[static_cast<std::size_t>(row)];
-    };
-    const auto colours = [lease](int row) {
-        const auto* l = lease(row);
-        return statusColours(l ? l->status : std::string());
     };
     m_leases = new DerivedRolesModel(
         {
@@ -65,10 +52,11 @@ MallViewModel::MallViewModel(QObject* parent) : QObject(parent)
                  const auto* l = lease(r);
                  return QVariant(l ? q(toUpperAscii(l->status)) : QString());
              }},
-            {"statusTextLight", [colours](int r) { return QVariant(argb(colours(r).textLight)); }},
-            {"statusTextDark", [colours](int r) { return QVariant(argb(colours(r).textDark)); }},
-            {"statusFillLight", [colours](int r) { return QVariant(argb(colours(r).fillLight)); }},
-            {"statusFillDark", [colours](int r) { return QVariant(argb(colours(r).fillDark)); }},
+            {"statusTone",
+             [lease](int r) {
+                 const auto* l = lease(r);
+                 return QVariant(int(leaseStatusTone(l ? l->status : std::string())));
+             }},
         },
         this);
 }

@@ -1,5 +1,7 @@
 #include "message_service.h"
 
+#include "theme/tokens.h"
+
 namespace corvel::ui {
 
 MessageService* MessageService::instance()
@@ -29,10 +31,19 @@ void MessageService::show(const QString& text, Kind kind, int durationMs)
 {
     m_text = text;
     m_kind = kind;
-    m_color = QColor::fromRgba(kind == Kind::Success ? 0xFF10B981 : 0xFF1A73E8);
     m_durationMs = durationMs;
     ++m_serial;
     emit messageChanged();
+}
+
+int MessageService::tone() const
+{
+    return int(m_kind == Kind::Success ? Tone::Success : Tone::Accent);
+}
+
+QColor MessageService::color() const
+{
+    return QColor::fromRgba(theme::toneColours(Tone(tone())).color.light);
 }
 
 }  // namespace corvel::ui

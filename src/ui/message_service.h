@@ -16,7 +16,8 @@ class MessageService : public QObject {
     QML_SINGLETON
 
     Q_PROPERTY(QString text READ text NOTIFY messageChanged)
-    Q_PROPERTY(QColor color READ color NOTIFY messageChanged)
+    // Theme.Tone of the message's bar: Success or Accent.
+    Q_PROPERTY(int tone READ tone NOTIFY messageChanged)
     Q_PROPERTY(int durationMs READ durationMs NOTIFY messageChanged)
     // Grows with every message, so the same text shown twice restarts the timer.
     Q_PROPERTY(int serial READ serial NOTIFY messageChanged)
@@ -35,7 +36,9 @@ public:
     void show(const QString& text, Kind kind, int durationMs = kDefaultDurationMs);
 
     QString text() const { return m_text; }
-    QColor color() const { return m_color; }
+    int tone() const;
+    // The bar's colour, the same in both themes.
+    QColor color() const;
     int durationMs() const { return m_durationMs; }
     int serial() const { return m_serial; }
     Kind kind() const { return m_kind; }
@@ -47,7 +50,6 @@ private:
     explicit MessageService(QObject* parent = nullptr) : QObject(parent) {}
 
     QString m_text;
-    QColor m_color;
     Kind m_kind = Kind::Info;
     int m_durationMs = kDefaultDurationMs;
     int m_serial = 0;

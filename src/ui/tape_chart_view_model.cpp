@@ -5,7 +5,6 @@
 #include "message_service.h"
 #include "qt_convert.h"
 
-#include <QColor>
 #include <QVariantMap>
 
 namespace corvel::ui {
@@ -113,31 +112,31 @@ QVariantList TapeChartViewModel::sheetActions() const
     if (!m_sheetUnit)
         return list;
     const auto action = [](const char* key, const QString& title, const QString& subtitle, const char* icon,
-                           QRgb color) {
+                           Tone tone) {
         return QVariantMap{{"key", QString::fromLatin1(key)},
                            {"title", title},
                            {"subtitle", subtitle},
                            {"icon", QString::fromLatin1(icon)},
-                           {"color", QColor::fromRgba(color)}};
+                           {"tone", int(tone)}};
     };
     for (UnitAction a : unitActions(m_sheetUnit->status)) {
         switch (a) {
         case UnitAction::OpenFolio:
             list.append(action("folio", QStringLiteral("Open Guest Folio & Charges"),
                                QStringLiteral("Guest: ") + q(m_sheetUnit->occupantName, QStringLiteral("Active Guest")),
-                               "receipt_long", 0xFF1A73E8));
+                               "receipt_long", Tone::Accent));
             break;
         case UnitAction::CheckOut:
             list.append(action("checkout", QStringLiteral("Execute Guest Check-out"),
-                               QStringLiteral("Settle folio and notify housekeeping"), "logout", 0xFFEF4444));
+                               QStringLiteral("Settle folio and notify housekeeping"), "logout", Tone::Danger));
             break;
         case UnitAction::MarkClean:
             list.append(action("clean", QStringLiteral("Mark Clean & Inspected"),
-                               QStringLiteral("Ready for new guest arrival"), "cleaning_services", 0xFF10B981));
+                               QStringLiteral("Ready for new guest arrival"), "cleaning_services", Tone::Success));
             break;
         case UnitAction::WalkIn:
             list.append(action("walkin", QStringLiteral("Quick Walk-in Check-in"),
-                               QStringLiteral("Assign walk-in guest to this room"), "login", 0xFF10B981));
+                               QStringLiteral("Assign walk-in guest to this room"), "login", Tone::Success));
             break;
         }
     }

@@ -29,7 +29,7 @@ class TapeChartViewModel : public QObject {
     // The sheet, for the unit as it was when its card was clicked.
     Q_PROPERTY(QString sheetTitle READ sheetTitle NOTIFY sheetChanged)
     Q_PROPERTY(QString sheetStatusLine READ sheetStatusLine NOTIFY sheetChanged)
-    // {key, title, subtitle, icon, color}
+    // {key, title, subtitle, icon, tone}; tone is a Theme.Tone
     Q_PROPERTY(QVariantList sheetActions READ sheetActions NOTIFY sheetChanged)
 
 public:

@@ -42,6 +42,8 @@ void ToneColors::update(qreal t)
     m_fill = at(m_pairs.fill, t);
     m_softFill = at(m_pairs.softFill, t);
     m_mark = at(m_pairs.mark, t);
+    m_tint = at(m_pairs.tint, t);
+    m_textTint = at(m_pairs.textTint, t);
     emit changed();
 }
 

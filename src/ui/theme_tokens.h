@@ -15,12 +15,15 @@ namespace corvel::ui {
 // The colours of one tone (see theme::Tone) as the theme in force shows them.
 class ToneColors : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(ToneColors)
+    QML_UNCREATABLE("Read from Theme.tone().")
     Q_PROPERTY(QColor color READ color NOTIFY changed FINAL)
     Q_PROPERTY(QColor text READ text NOTIFY changed FINAL)
     Q_PROPERTY(QColor fill READ fill NOTIFY changed FINAL)
     Q_PROPERTY(QColor softFill READ softFill NOTIFY changed FINAL)
     Q_PROPERTY(QColor mark READ mark NOTIFY changed FINAL)
+    Q_PROPERTY(QColor tint READ tint NOTIFY changed FINAL)
+    Q_PROPERTY(QColor textTint READ textTint NOTIFY changed FINAL)
 
 public:
     ToneColors(theme::Tone tone, QObject* parent);
@@ -30,6 +33,8 @@ public:
     QColor fill() const { return m_fill; }
     QColor softFill() const { return m_softFill; }
     QColor mark() const { return m_mark; }
+    QColor tint() const { return m_tint; }
+    QColor textTint() const { return m_textTint; }
 
     void update(qreal t);
 
@@ -38,7 +43,7 @@ signals:
 
 private:
     theme::ToneColours m_pairs;
-    QColor m_color, m_text, m_fill, m_softFill, m_mark;
+    QColor m_color, m_text, m_fill, m_softFill, m_mark, m_tint, m_textTint;
 };
 
 // The design tokens every screen draws with: one colour per semantic role, the tones of
@@ -195,6 +200,9 @@ public:
         Warning = int(theme::Tone::Warning),
         Danger = int(theme::Tone::Danger),
         Teal = int(theme::Tone::Teal),
+        Accent = int(theme::Tone::Accent),
+        Violet = int(theme::Tone::Violet),
+        Sky = int(theme::Tone::Sky),
     };
     Q_ENUM(Tone)
 
@@ -291,12 +299,12 @@ public:
     QColor packageBody() const { return colour(theme::Token::PackageBody); }
     QColor packageBorder() const { return colour(theme::Token::PackageBorder); }
 
-    ToneColors* neutral() const { return m_tones[0]; }
-    ToneColors* info() const { return m_tones[1]; }
-    ToneColors* success() const { return m_tones[2]; }
-    ToneColors* warning() const { return m_tones[3]; }
-    ToneColors* danger() const { return m_tones[4]; }
-    ToneColors* tealTone() const { return m_tones[5]; }
+    ToneColors* neutral() const { return tone(Neutral); }
+    ToneColors* info() const { return tone(Info); }
+    ToneColors* success() const { return tone(Success); }
+    ToneColors* warning() const { return tone(Warning); }
+    ToneColors* danger() const { return tone(Danger); }
+    ToneColors* tealTone() const { return tone(Teal); }
 
     QString fontFamily() const { return QStringLiteral("Segoe UI"); }
     QString iconFont() const;
@@ -324,7 +332,7 @@ private:
     QVariantAnimation* m_switch = nullptr;
     std::array<theme::TokenPair, kTokenCount> m_pairs{};
     std::array<QColor, kTokenCount> m_colours{};
-    std::array<ToneColors*, 6> m_tones{};
+    std::array<ToneColors*, theme::kToneCount> m_tones{};
 
     int m_fontTiny = 9, m_fontMicro = 10, m_fontCaption = 11, m_fontSmall = 12, m_fontBody = 13, m_fontBodyLarge = 14,
         m_fontSubtitle = 15, m_fontTitle = 16, m_fontTitleLarge = 17, m_fontHeading = 18, m_fontHeadingLarge = 19,

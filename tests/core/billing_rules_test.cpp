@@ -15,11 +15,11 @@
 namespace corvel::billing {
 namespace {
 
-using corvel::testing::argbText;
 using corvel::testing::caseName;
 using corvel::testing::literal;
 using corvel::testing::numberOrNone;
 using corvel::testing::numberText;
+using corvel::testing::toneName;
 
 // --- typed amounts ---
 
@@ -92,20 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeaseRentTest,
 
 struct BadgeCase {
     const char* key;
-    CategoryTone tone;
+    Tone tone;
     const char* label;
 };
-
-const char* toneName(CategoryTone tone)
-{
-    switch (tone) {
-    case CategoryTone::Amber: return "Amber";
-    case CategoryTone::Violet: return "Violet";
-    case CategoryTone::Green: return "Green";
-    case CategoryTone::Blue: return "Blue";
-    }
-    return "?";
-}
 
 void PrintTo(const BadgeCase& c, std::ostream* os)
 {
@@ -121,39 +110,27 @@ TEST_P(CategoryBadgeTest, FirstMatchingTestWins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CategoryBadgeTest,
-                         ::testing::Values(BadgeCase{"food_beverage", CategoryTone::Amber, "FOOD BEVERAGE"},
-                                           BadgeCase{"rooftop_bistro", CategoryTone::Amber, "ROOFTOP BISTRO"},
-                                           BadgeCase{"spa", CategoryTone::Violet, "SPA"},
-                                           BadgeCase{"payment_card", CategoryTone::Green, "PAYMENT CARD"},
-                                           BadgeCase{"payment", CategoryTone::Green, "PAYMENT"},
-                                           BadgeCase{"card_payment_spa", CategoryTone::Violet, "CARD PAYMENT SPA"},
-                                           BadgeCase{"spa_food", CategoryTone::Amber, "SPA FOOD"},
-                                           BadgeCase{"room_rent", CategoryTone::Blue, "ROOM RENT"},
-                                           BadgeCase{"laundry", CategoryTone::Blue, "LAUNDRY"},
-                                           BadgeCase{"Food", CategoryTone::Blue, "FOOD"},
-                                           BadgeCase{"", CategoryTone::Blue, ""}),
+                         ::testing::Values(BadgeCase{"food_beverage", Tone::Warning, "FOOD BEVERAGE"},
+                                           BadgeCase{"rooftop_bistro", Tone::Warning, "ROOFTOP BISTRO"},
+                                           BadgeCase{"spa", Tone::Violet, "SPA"},
+                                           BadgeCase{"payment_card", Tone::Success, "PAYMENT CARD"},
+                                           BadgeCase{"payment", Tone::Success, "PAYMENT"},
+                                           BadgeCase{"card_payment_spa", Tone::Violet, "CARD PAYMENT SPA"},
+                                           BadgeCase{"spa_food", Tone::Warning, "SPA FOOD"},
+                                           BadgeCase{"room_rent", Tone::Accent, "ROOM RENT"},
+                                           BadgeCase{"laundry", Tone::Accent, "LAUNDRY"},
+                                           BadgeCase{"Food", Tone::Accent, "FOOD"}, BadgeCase{"", Tone::Accent, ""}),
                          [](const auto& info) { return caseName(info.param.key); });
 
-TEST(CategoryBadgeColours, MatchTheirTone)
+TEST(FolioHeaderTones, SuccessOnlyForSettledAndNothingOwed)
 {
-    EXPECT_EQ(categoryToneText(CategoryTone::Violet), (ThemedArgb{0xFF6D28D9, 0xFF8B5CF6}));
-    EXPECT_EQ(categoryToneFill(CategoryTone::Violet), (ThemedArgb{0xFFEDE9FE, 0x268B5CF6}));
-    EXPECT_EQ(categoryToneText(CategoryTone::Green), (ThemedArgb{0xFF047857, 0xFF10B981}));
-    EXPECT_EQ(categoryToneFill(CategoryTone::Amber), (ThemedArgb{0xFFFEF3C7, 0x26F59E0B}));
-    EXPECT_EQ(categoryToneFill(CategoryTone::Blue), (ThemedArgb{0xFFE8F0FE, 0x261A73E8}));
-}
-
-TEST(FolioHeaderColours, GreenOnlyForSettledAndNothingOwed)
-{
-    EXPECT_EQ(folioStatusText("settled"), (ThemedArgb{0xFF047857, 0xFF10B981}));
-    EXPECT_EQ(folioStatusFill("settled"), (ThemedArgb{0xFFDEF7EC, 0x3310B981}));
-    for (const char* other : {"open", "Settled", "disputed", ""}) {
-        EXPECT_EQ(folioStatusText(other), (ThemedArgb{0xFFB45309, 0xFFF59E0B})) << other;
-        EXPECT_EQ(folioStatusFill(other), (ThemedArgb{0xFFFEF3C7, 0x33F59E0B})) << other;
-    }
-    EXPECT_EQ(folioBalanceColor(120.0), (ThemedArgb{0xFFB91C1C, 0xFFEF4444}));
-    EXPECT_EQ(folioBalanceColor(0.0), (ThemedArgb{0xFF047857, 0xFF10B981}));
-    EXPECT_EQ(folioBalanceColor(-3.0), (ThemedArgb{0xFF047857, 0xFF10B981}));
+    EXPECT_EQ(folioStatusTone("settled"), Tone::Success);
+    for (const char* other : {"open", "Settled", "disputed", ""})
+        EXPECT_EQ(folioStatusTone(other), Tone::Warning) << other;
+    EXPECT_EQ(folioBalanceTone(120.0), Tone::Danger);
+    EXPECT_EQ(folioBalanceTone(0.01), Tone::Danger);
+    EXPECT_EQ(folioBalanceTone(0.0), Tone::Success);
+    EXPECT_EQ(folioBalanceTone(-3.0), Tone::Success);
 }
 
 TEST(FolioCells, SeedLinesAndEdgeValues)
@@ -193,33 +170,26 @@ TEST(FolioOverflow, RefusesPostingsThatWouldMakeATotalInfinite)
 
 struct TypeCase {
     const char* type;
-    std::optional<ThemedArgb> colour;
+    Tone tone;
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os)
 {
-    *os << "type=" << literal(c.type) << ", colour=";
-    if (c.colour)
-        *os << "{light=" << argbText(c.colour->light) << ", dark=" << argbText(c.colour->dark) << "}";
-    else
-        *os << "none";
+    *os << "type=" << literal(c.type) << ", tone=" << toneName(c.tone);
 }
 
-class AccountTypeColourTest : public ::testing::TestWithParam<TypeCase> {};
+class AccountTypeToneTest : public ::testing::TestWithParam<TypeCase> {};
 
-TEST_P(AccountTypeColourTest, LowerCasesFirst)
+TEST_P(AccountTypeToneTest, LowerCasesFirst)
 {
-    EXPECT_EQ(accountTypeColor(GetParam().type), GetParam().colour) << GetParam().type;
+    EXPECT_EQ(accountTypeTone(GetParam().type), GetParam().tone) << GetParam().type;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, AccountTypeColourTest,
-                         ::testing::Values(TypeCase{"asset", ThemedArgb{0xFF1A73E8, 0xFF4285F4}},
-                                           TypeCase{"LIABILITY", ThemedArgb{0xFFB45309, 0xFFF59E0B}},
-                                           TypeCase{"equity", ThemedArgb{0xFF6D28D9, 0xFF8B5CF6}},
-                                           TypeCase{"Revenue", ThemedArgb{0xFF047857, 0xFF10B981}},
-                                           TypeCase{"expense", ThemedArgb{0xFFB91C1C, 0xFFEF4444}},
-                                           TypeCase{"memo", std::nullopt}, TypeCase{"", std::nullopt},
-                                           TypeCase{" asset", std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Types, AccountTypeToneTest,
+                         ::testing::Values(TypeCase{"asset", Tone::Accent}, TypeCase{"LIABILITY", Tone::Warning},
+                                           TypeCase{"equity", Tone::Violet}, TypeCase{"Revenue", Tone::Success},
+                                           TypeCase{"expense", Tone::Danger}, TypeCase{"memo", Tone::Neutral},
+                                           TypeCase{"", Tone::Neutral}, TypeCase{" asset", Tone::Neutral}),
                          [](const auto& info) { return caseName(info.param.type); });
 
 TEST(IncomeStatement, SeedAccountsUseTheDefaultOnlyForTheMissingCode)

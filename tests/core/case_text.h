@@ -3,6 +3,8 @@
 // Names and printed values for the cases of parameterised tests, so that the test
 // list and failure messages show the case instead of the bytes of a struct.
 
+#include "core/tone.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -88,6 +90,22 @@ inline std::string argbText(std::uint32_t colour)
     char text[11];
     std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(colour));
     return text;
+}
+
+inline const char* toneName(Tone tone)
+{
+    switch (tone) {
+    case Tone::Neutral: return "Neutral";
+    case Tone::Info: return "Info";
+    case Tone::Success: return "Success";
+    case Tone::Warning: return "Warning";
+    case Tone::Danger: return "Danger";
+    case Tone::Teal: return "Teal";
+    case Tone::Accent: return "Accent";
+    case Tone::Violet: return "Violet";
+    case Tone::Sky: return "Sky";
+    }
+    return "?";
 }
 
 }  // namespace corvel::testing

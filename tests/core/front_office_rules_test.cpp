@@ -173,14 +173,14 @@ struct StepCase {
     const char* status;
     bool hasNext;
     const char* label;
-    std::uint32_t color;
+    Tone tone;
     const char* next;
 };
 
 void PrintTo(const StepCase& c, std::ostream* os)
 {
     *os << "status=" << literal(c.status) << ", hasNext=" << (c.hasNext ? "true" : "false")
-        << ", label=" << literal(c.label) << ", color=" << argbText(c.color) << ", next=" << literal(c.next);
+        << ", label=" << literal(c.label) << ", tone=" << toneName(c.tone) << ", next=" << literal(c.next);
 }
 
 class HousekeepingStepTest : public ::testing::TestWithParam<StepCase> {};
@@ -193,18 +193,19 @@ TEST_P(HousekeepingStepTest, WalksTheFixedSequence)
     if (!step)
         return;
     EXPECT_EQ(step->label, c.label);
-    EXPECT_EQ(step->color, c.color);
+    EXPECT_EQ(step->tone, c.tone);
     EXPECT_EQ(step->nextStatus, c.next);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HousekeepingStepTest,
-                         ::testing::Values(StepCase{"pending", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
-                                           StepCase{"in_progress", true, "Mark Completed", 0xFFF59E0B, "completed"},
-                                           StepCase{"completed", true, "Supervisor Inspect", 0xFF10B981, "inspected"},
-                                           StepCase{"inspected", false, "", 0, ""},
-                                           StepCase{"INSPECTED", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
-                                           StepCase{"In_Progress", true, "Start Cleaning", 0xFF1A73E8, "in_progress"},
-                                           StepCase{"", true, "Start Cleaning", 0xFF1A73E8, "in_progress"}),
+                         ::testing::Values(StepCase{"pending", true, "Start Cleaning", Tone::Accent, "in_progress"},
+                                           StepCase{"in_progress", true, "Mark Completed", Tone::Warning, "completed"},
+                                           StepCase{"completed", true, "Supervisor Inspect", Tone::Success,
+                                                    "inspected"},
+                                           StepCase{"inspected", false, "", Tone::Neutral, ""},
+                                           StepCase{"INSPECTED", true, "Start Cleaning", Tone::Accent, "in_progress"},
+                                           StepCase{"In_Progress", true, "Start Cleaning", Tone::Accent, "in_progress"},
+                                           StepCase{"", true, "Start Cleaning", Tone::Accent, "in_progress"}),
                          [](const auto& info) { return caseName(info.param.status); });
 
 TEST_F(StoreTest, ThreeStepsTakeTheDirtyRoomToAvailable)
@@ -229,10 +230,10 @@ TEST(TaskTexts, TypeTitleAndPriorityTone)
     EXPECT_EQ(taskTypeTitle("departure_clean"), "DEPARTURE CLEAN");
     EXPECT_EQ(taskTypeTitle("inspection"), "INSPECTION");
     EXPECT_EQ(taskTypeTitle("a__b_"), "A  B ");
-    EXPECT_EQ(priorityTone("rush"), PriorityTone::Rush);
-    EXPECT_EQ(priorityTone("high"), PriorityTone::High);
-    EXPECT_EQ(priorityTone("medium"), PriorityTone::Normal);
-    EXPECT_EQ(priorityTone("RUSH"), PriorityTone::Normal);
+    EXPECT_EQ(priorityTone("rush"), Tone::Danger);
+    EXPECT_EQ(priorityTone("high"), Tone::Warning);
+    EXPECT_EQ(priorityTone("medium"), Tone::Success);
+    EXPECT_EQ(priorityTone("RUSH"), Tone::Success);
 }
 
 // --- tape chart ---

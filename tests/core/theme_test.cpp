@@ -198,6 +198,62 @@ TEST(Tones, EachToneShowsItsStatusRowInBothThemes)
     }
 }
 
+// The colours the screens draw from a tone, light and dark, 0xAARRGGBB.
+struct DrawnCase {
+    const char* where;
+    Tone tone;
+    TokenPair ToneColours::*field;
+    TokenPair expected;
+};
+
+void PrintTo(const DrawnCase& c, std::ostream* os)
+{
+    *os << c.where << ": light=" << argbText(c.expected.light) << ", dark=" << argbText(c.expected.dark);
+}
+
+class DrawnToneTest : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(DrawnToneTest, ShowsTheColoursOfItsScreen)
+{
+    EXPECT_EQ(toneColours(GetParam().tone).*GetParam().field, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DrawnToneTest,
+    ::testing::Values(
+        // Folio category badges: text on a 15 % fill.
+        DrawnCase{"spa badge text", Tone::Violet, &ToneColours::mark, {0xFF6D28D9, 0xFF8B5CF6}},
+        DrawnCase{"spa badge fill", Tone::Violet, &ToneColours::softFill, {0xFFEDE9FE, 0x268B5CF6}},
+        DrawnCase{"payment badge text", Tone::Success, &ToneColours::mark, {0xFF047857, 0xFF10B981}},
+        DrawnCase{"food badge text", Tone::Warning, &ToneColours::mark, {0xFFB45309, 0xFFF59E0B}},
+        DrawnCase{"food badge fill", Tone::Warning, &ToneColours::softFill, {0xFFFEF3C7, 0x26F59E0B}},
+        DrawnCase{"other badge text", Tone::Accent, &ToneColours::mark, {0xFF1A73E8, 0xFF1A73E8}},
+        DrawnCase{"other badge fill", Tone::Accent, &ToneColours::softFill, {0xFFE8F0FE, 0x261A73E8}},
+        // Folio header: status pill on a 20 % fill, balance.
+        DrawnCase{"settled pill text", Tone::Success, &ToneColours::text, {0xFF047857, 0xFF10B981}},
+        DrawnCase{"settled pill fill", Tone::Success, &ToneColours::fill, {0xFFDEF7EC, 0x3310B981}},
+        DrawnCase{"open pill text", Tone::Warning, &ToneColours::text, {0xFFB45309, 0xFFF59E0B}},
+        DrawnCase{"open pill fill", Tone::Warning, &ToneColours::fill, {0xFFFEF3C7, 0x33F59E0B}},
+        DrawnCase{"owed balance", Tone::Danger, &ToneColours::text, {0xFFB91C1C, 0xFFEF4444}},
+        // Ledger account types: text on the text at 12 % (light) or 20 % (dark).
+        DrawnCase{"asset type", Tone::Accent, &ToneColours::text, {0xFF1A73E8, 0xFF4285F4}},
+        DrawnCase{"asset fill", Tone::Accent, &ToneColours::textTint, {0x1F1A73E8, 0x334285F4}},
+        DrawnCase{"equity type", Tone::Violet, &ToneColours::text, {0xFF6D28D9, 0xFF8B5CF6}},
+        DrawnCase{"revenue fill", Tone::Success, &ToneColours::textTint, {0x1F047857, 0x3310B981}},
+        DrawnCase{"unknown type", Tone::Neutral, &ToneColours::text, {0xFF475569, 0xFF9CA3AF}},
+        // Housekeeping: rush priority badge; the next-step buttons.
+        DrawnCase{"rush badge fill", Tone::Danger, &ToneColours::fill, {0xFFFEE2E2, 0x33EF4444}},
+        DrawnCase{"start cleaning", Tone::Accent, &ToneColours::color, {0xFF1A73E8, 0xFF1A73E8}},
+        DrawnCase{"mark completed", Tone::Warning, &ToneColours::color, {0xFFF59E0B, 0xFFF59E0B}},
+        // Dashboard and mall icon tiles: the accent at 12 % (light) or 20 % (dark).
+        DrawnCase{"revenue tile icon", Tone::Violet, &ToneColours::color, {0xFF8B5CF6, 0xFF8B5CF6}},
+        DrawnCase{"revenue tile", Tone::Violet, &ToneColours::tint, {0x1F8B5CF6, 0x338B5CF6}},
+        DrawnCase{"movement tile icon", Tone::Sky, &ToneColours::color, {0xFF0284C7, 0xFF0284C7}},
+        DrawnCase{"lease tile", Tone::Accent, &ToneColours::tint, {0x1F1A73E8, 0x331A73E8}},
+        // Mall lease status badge.
+        DrawnCase{"active lease fill", Tone::Success, &ToneColours::softFill, {0xFFDEF7EC, 0x2610B981}}),
+    [](const auto& info) { return caseName(info.param.where); });
+
 TEST(Tones, StatusWordsAreReadWithoutCaseAndUnknownOnesAreNeutral)
 {
     EXPECT_EQ(statusTone("DiRtY"), Tone::Danger);

@@ -6,6 +6,7 @@
 #include "accounting_view_model.h"
 #include "folio_view_model.h"
 #include "mall_view_model.h"
+#include "theme/tokens.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -26,9 +27,22 @@ QString roleText(ui::DerivedRolesModel* model, int row, const char* role)
     return model->get(row, QString::fromLatin1(role)).toString();
 }
 
-QColor roleColour(ui::DerivedRolesModel* model, int row, const char* role)
+// The colours a screen draws for a tone a view-model hands out.
+theme::ToneColours toneOf(int tone)
 {
-    return model->get(row, QString::fromLatin1(role)).value<QColor>();
+    return theme::toneColours(Tone(tone));
+}
+theme::ToneColours roleTone(ui::DerivedRolesModel* model, int row, const char* role)
+{
+    return toneOf(model->get(row, QString::fromLatin1(role)).toInt());
+}
+QColor lightOf(const theme::TokenPair& pair)
+{
+    return QColor::fromRgba(pair.light);
+}
+QColor darkOf(const theme::TokenPair& pair)
+{
+    return QColor::fromRgba(pair.dark);
 }
 
 struct MessageProbe {
@@ -81,11 +95,11 @@ private slots:
         QVERIFY(vm.hasFolio());
         QCOMPARE(vm.folioNumber(), QString("FOL-2026-1001"));
         QCOMPARE(vm.statusText(), QString("OPEN"));
-        QCOMPARE(vm.statusTextLight(), QColor(0xB4, 0x53, 0x09));
+        QCOMPARE(lightOf(toneOf(vm.statusTone()).text), QColor(0xB4, 0x53, 0x09));
         QCOMPARE(vm.detailLine(), QString("Guest: Lena Farrow \u2022 Room: 102 \u2022 Currency: USD"));
         QCOMPARE(vm.balanceText(), QString("$120.00"));
-        QCOMPARE(vm.balanceLight(), QColor(0xB9, 0x1C, 0x1C));
-        QCOMPARE(vm.balanceDark(), QColor(0xEF, 0x44, 0x44));
+        QCOMPARE(lightOf(toneOf(vm.balanceTone()).text), QColor(0xB9, 0x1C, 0x1C));
+        QCOMPARE(darkOf(toneOf(vm.balanceTone()).text), QColor(0xEF, 0x44, 0x44));
         QCOMPARE(vm.totalChargesText(), QString("$620.00"));
         QCOMPARE(vm.totalPaymentsText(), QString("$500.00"));
         QCOMPARE(vm.taxRateText(), QString("12.0%"));
@@ -96,17 +110,19 @@ private slots:
         QCOMPARE(roleText(lines, 0, "categoryLabel"), QString("ROOM RENT"));
         QCOMPARE(roleText(lines, 0, "taxText"), QString("$33.60"));
         QCOMPARE(roleText(lines, 0, "amountText"), QString("$280.00"));
-        QCOMPARE(roleColour(lines, 0, "badgeTextLight"), QColor(0x1A, 0x73, 0xE8));
+        QCOMPARE(lightOf(roleTone(lines, 0, "badgeTone").mark), QColor(0x1A, 0x73, 0xE8));
         QCOMPARE(roleText(lines, 1, "categoryLabel"), QString("FOOD BEVERAGE"));
-        QCOMPARE(roleColour(lines, 1, "badgeTextLight"), QColor(0xB4, 0x53, 0x09));
+        QCOMPARE(lightOf(roleTone(lines, 1, "badgeTone").mark), QColor(0xB4, 0x53, 0x09));
         QCOMPARE(roleText(lines, 3, "categoryLabel"), QString("PAYMENT CARD"));
-        QCOMPARE(roleColour(lines, 3, "badgeTextLight"), QColor(0x04, 0x78, 0x57));
-        QCOMPARE(roleColour(lines, 3, "badgeFillDark"), QColor::fromRgba(0x2610B981));
+        QCOMPARE(lightOf(roleTone(lines, 3, "badgeTone").mark), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(darkOf(roleTone(lines, 3, "badgeTone").softFill), QColor::fromRgba(0x2610B981));
         QCOMPARE(roleText(lines, 3, "amountText"), QString("-$500.00"));
         QCOMPARE(roleText(lines, 3, "taxText"), QString("-"));
-        QCOMPARE(roleColour(lines, 3, "amountLight"), QColor(0x04, 0x78, 0x57));
-        QCOMPARE(roleColour(lines, 3, "amountDark"), QColor(0x10, 0xB9, 0x81));
-        QCOMPARE(roleColour(lines, 0, "amountLight"), QColor(0x0F, 0x17, 0x2A));
+        // Payments are drawn in the success text colour, other lines in the primary text.
+        QVERIFY(lines->get(3, "isPayment").toBool());
+        QCOMPARE(lightOf(theme::toneColours(Tone::Success).text), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(darkOf(theme::toneColours(Tone::Success).text), QColor(0x10, 0xB9, 0x81));
+        QVERIFY(!lines->get(0, "isPayment").toBool());
     }
 
     void spaChargeAddsATaxedLineAndRaisesTheTotals()
@@ -120,7 +136,7 @@ private slots:
         auto* lines = vm.lines();
         QCOMPARE(lines->count(), 5);
         QCOMPARE(roleText(lines, 4, "categoryLabel"), QString("SPA"));
-        QCOMPARE(roleColour(lines, 4, "badgeTextLight"), QColor(0x6D, 0x28, 0xD9));
+        QCOMPARE(lightOf(roleTone(lines, 4, "badgeTone").mark), QColor(0x6D, 0x28, 0xD9));
         QCOMPARE(roleText(lines, 4, "taxText"), QString("$9.00"));
         QCOMPARE(roleText(lines, 4, "amountText"), QString("$75.00"));
         QCOMPARE(roleText(lines, 4, "description"), QString("Aroma Stone Massage"));
@@ -195,9 +211,9 @@ private slots:
         QCOMPARE(probe.text(), QString("\u2713 Collected $1000.00 via Credit Card!"));
         QCOMPARE(vm.balanceText(), QString("$0.00"));
         QCOMPARE(vm.statusText(), QString("SETTLED"));
-        QCOMPARE(vm.statusTextLight(), QColor(0x04, 0x78, 0x57));
-        QCOMPARE(vm.statusFillDark(), QColor::fromRgba(0x3310B981));
-        QCOMPARE(vm.balanceLight(), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(lightOf(toneOf(vm.statusTone()).text), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(darkOf(toneOf(vm.statusTone()).fill), QColor::fromRgba(0x3310B981));
+        QCOMPARE(lightOf(toneOf(vm.balanceTone()).text), QColor(0x04, 0x78, 0x57));
         QCOMPARE(vm.totalPaymentsText(), QString("$1500.00"));
         QCOMPARE(vm.paymentPrefill(), QString("0.00"));
         QVERIFY(!vm.collectPayment("Cash", vm.paymentPrefill()));
@@ -205,7 +221,7 @@ private slots:
         QVERIFY(vm.postCharge("minibar", "", "10"));
         QCOMPARE(vm.statusText(), QString("OPEN"));
         QCOMPARE(vm.balanceText(), QString("$11.20"));
-        QCOMPARE(vm.balanceLight(), QColor(0xB9, 0x1C, 0x1C));
+        QCOMPARE(lightOf(toneOf(vm.balanceTone()).text), QColor(0xB9, 0x1C, 0x1C));
         QCOMPARE(roleText(vm.lines(), 5, "description"), QString());
     }
 
@@ -450,9 +466,9 @@ private slots:
         QCOMPARE(accounts->count(), 10);
         QCOMPARE(roleText(accounts, 0, "subtitle"), QString("Current Assets \u2022 Property: AZURE-HOTEL"));
         QCOMPARE(roleText(accounts, 6, "typeLabel"), QString("REVENUE"));
-        QCOMPARE(roleColour(accounts, 6, "typeLight"), QColor(0x04, 0x78, 0x57));
-        QCOMPARE(roleColour(accounts, 6, "typeFillLight"), QColor::fromRgba(0x1F047857));
-        QCOMPARE(roleColour(accounts, 6, "typeFillDark"), QColor::fromRgba(0x3310B981));
+        QCOMPARE(lightOf(roleTone(accounts, 6, "typeTone").text), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(lightOf(roleTone(accounts, 6, "typeTone").textTint), QColor::fromRgba(0x1F047857));
+        QCOMPARE(darkOf(roleTone(accounts, 6, "typeTone").textTint), QColor::fromRgba(0x3310B981));
         QCOMPARE(roleText(accounts, 6, "balanceText"), QString("$412500.00"));
     }
 
@@ -601,7 +617,7 @@ private slots:
         QCOMPARE(roleText(leases, 0, "camText"), QString("$450.00"));
         QCOMPARE(roleText(leases, 0, "expiryDate"), QString("2027-12-31"));
         QCOMPARE(roleText(leases, 0, "statusLabel"), QString("ACTIVE"));
-        QCOMPARE(roleColour(leases, 0, "statusFillDark"), QColor::fromRgba(0x2610B981));
+        QCOMPARE(darkOf(roleTone(leases, 0, "statusTone").softFill), QColor::fromRgba(0x2610B981));
     }
 
     void newLeaseRentTexts_data()

@@ -11,7 +11,7 @@ Rectangle {
     width: Math.min(natural.implicitWidth + 48, parent.width - 48)
     height: label.contentHeight + 28
     radius: 10
-    color: Messages.color
+    color: Theme.tone(Messages.tone).color
     visible: shown || anchors.bottomMargin > -height
     objectName: "snackbar"
     property bool shown: false

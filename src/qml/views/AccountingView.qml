@@ -250,10 +250,7 @@ Rectangle {
                             required property string name
                             required property string subtitle
                             required property string typeLabel
-                            required property color typeLight
-                            required property color typeDark
-                            required property color typeFillLight
-                            required property color typeFillDark
+                            required property int typeTone
                             required property string balanceText
                             // A row put back in the pool for reuse is hidden, so neither Tab nor
                             // assistive technology reaches a row that is not on screen.
@@ -318,8 +315,8 @@ Rectangle {
                                     Layout.maximumWidth: 140
                                     clip: true
                                     text: account.typeLabel
-                                    textColor: Theme.mix(account.typeLight, account.typeDark, Theme.t)
-                                    fillColor: Theme.mix(account.typeFillLight, account.typeFillDark, Theme.t)
+                                    textColor: Theme.tone(account.typeTone).text
+                                    fillColor: Theme.tone(account.typeTone).textTint
                                 }
                                 AppText {
                                     Accessible.ignored: true

@@ -494,8 +494,8 @@ Rectangle {
                                 Layout.preferredWidth: 58
                                 text: endpoint.modelData.method
                                 weight: Font.Black
-                                textColor: endpoint.modelData.accent
-                                fillColor: Theme.alpha(endpoint.modelData.accent, 0.15)
+                                textColor: Theme.tone(endpoint.modelData.tone).color
+                                fillColor: Theme.alpha(Theme.tone(endpoint.modelData.tone).color, 0.15)
                                 verticalPadding: 4
                                 fontSize: Theme.fontCaption
                             }

@@ -177,13 +177,12 @@ Rectangle {
                                 implicitWidth: 46
                                 implicitHeight: 46
                                 radius: 12
-                                color: Theme.mix(Theme.alpha(kpiCard.modelData.accent, 0.12),
-                                                 Theme.alpha(kpiCard.modelData.accent, 0.2), Theme.t)
+                                color: Theme.tone(kpiCard.modelData.tone).tint
                                 Icon {
                                     anchors.centerIn: parent
                                     name: kpiCard.modelData.icon
                                     size: 24
-                                    color: kpiCard.modelData.accent
+                                    color: Theme.tone(kpiCard.modelData.tone).color
                                 }
                             }
                             ColumnLayout {
@@ -454,7 +453,7 @@ Rectangle {
                                     AppText {
                                         objectName: "breakdownCount" + statusRow.index
                                         text: statusRow.modelData.countText
-                                        color: statusRow.modelData.color
+                                        color: Theme.tone(statusRow.modelData.tone).color
                                         font.pixelSize: Theme.fontBody
                                         font.weight: Font.ExtraBold
                                     }
@@ -469,7 +468,7 @@ Rectangle {
                                         width: parent.width * statusRow.modelData.fraction
                                         height: parent.height
                                         radius: 4
-                                        color: statusRow.modelData.color
+                                        color: Theme.tone(statusRow.modelData.tone).color
                                     }
                                 }
                             }

@@ -117,8 +117,8 @@ Rectangle {
                                     text: vm.statusText
                                     fontSize: Theme.fontCaption
                                     radius: 10
-                                    textColor: Theme.mix(vm.statusTextLight, vm.statusTextDark, Theme.t)
-                                    fillColor: Theme.mix(vm.statusFillLight, vm.statusFillDark, Theme.t)
+                                    textColor: Theme.tone(vm.statusTone).text
+                                    fillColor: Theme.tone(vm.statusTone).fill
                                 }
                             }
                             AppText {
@@ -145,7 +145,7 @@ Rectangle {
                                 text: vm.balanceText
                                 font.pixelSize: Theme.fontHero
                                 font.weight: Font.Black
-                                color: Theme.mix(vm.balanceLight, vm.balanceDark, Theme.t)
+                                color: Theme.tone(vm.balanceTone).text
                             }
                         }
                     }
@@ -247,16 +247,12 @@ Rectangle {
                         required property int index
                         required property string timestamp
                         required property string categoryLabel
-                        required property color badgeTextLight
-                        required property color badgeTextDark
-                        required property color badgeFillLight
-                        required property color badgeFillDark
+                        required property int badgeTone
                         required property string description
                         required property string reference
                         required property string taxText
                         required property string amountText
-                        required property color amountLight
-                        required property color amountDark
+                        required property bool isPayment
                         width: linesTable.tableWidth
                         height: 56
                         Accessible.role: Accessible.Row
@@ -293,8 +289,8 @@ Rectangle {
                                     width: Math.min(implicitWidth, parent.width - 12)
                                     clip: true
                                     text: line.categoryLabel
-                                    textColor: Theme.mix(line.badgeTextLight, line.badgeTextDark, Theme.t)
-                                    fillColor: Theme.mix(line.badgeFillLight, line.badgeFillDark, Theme.t)
+                                    textColor: Theme.tone(line.badgeTone).mark
+                                    fillColor: Theme.tone(line.badgeTone).softFill
                                 }
                             }
                             AppText {
@@ -341,7 +337,7 @@ Rectangle {
                                 horizontalAlignment: Text.AlignRight
                                 text: line.amountText
                                 font.weight: Font.ExtraBold
-                                color: Theme.mix(line.amountLight, line.amountDark, Theme.t)
+                                color: line.isPayment ? Theme.success.text : Theme.textPrimary
                                 elide: Text.ElideLeft
                             }
                         }

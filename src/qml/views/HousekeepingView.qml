@@ -75,10 +75,10 @@ Rectangle {
                 required property string notes
                 required property string taskTitle
                 required property string priorityText
-                required property string priorityTone
+                required property int priorityTone
                 required property string statusText
                 required property string nextLabel
-                required property color nextColor
+                required property int nextTone
                 required property bool showNext
                 objectName: "taskCard" + index
                 // A row put back in the pool for reuse is hidden, so neither Tab nor
@@ -144,12 +144,8 @@ Rectangle {
                                 objectName: "priorityBadge"
                                 announced: false
                                 text: card.priorityText
-                                textColor: card.priorityTone === "rush" ? Theme.danger.text
-                                         : card.priorityTone === "high" ? Theme.warning.text
-                                         : Theme.success.text
-                                fillColor: card.priorityTone === "rush" ? Theme.danger.fill
-                                         : card.priorityTone === "high" ? Theme.warning.fill
-                                         : Theme.success.fill
+                                textColor: Theme.tone(card.priorityTone).text
+                                fillColor: Theme.tone(card.priorityTone).fill
                             }
                         }
                         AppText {
@@ -188,7 +184,7 @@ Rectangle {
                             Layout.alignment: Qt.AlignRight
                             visible: card.showNext
                             text: card.nextLabel
-                            fillColor: card.nextColor
+                            fillColor: Theme.tone(card.nextTone).color
                             textColor: Theme.white
                             topPadding: 8
                             bottomPadding: 8

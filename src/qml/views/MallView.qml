@@ -23,8 +23,9 @@ Rectangle {
         property string value
         property string caption
         property string iconName
-        property color accent
-        property color captionColor: accent
+        property int tone: Theme.Accent
+        readonly property ToneColors toneColors: Theme.tone(tone)
+        property color captionColor: toneColors.color
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         implicitHeight: kpiRow.implicitHeight + 40
@@ -41,12 +42,12 @@ Rectangle {
                 Layout.preferredHeight: 48
                 Layout.alignment: Qt.AlignTop
                 radius: 12
-                color: Theme.mix(Theme.alpha(kpi.accent, 0.12), Theme.alpha(kpi.accent, 0.2), Theme.t)
+                color: kpi.toneColors.tint
                 Icon {
                     anchors.centerIn: parent
                     name: kpi.iconName
                     size: 24
-                    color: kpi.accent
+                    color: kpi.toneColors.color
                 }
             }
             ColumnLayout {
@@ -135,7 +136,7 @@ Rectangle {
                     value: vm.storeCountText
                     caption: "100% Leased in Galleria"
                     iconName: "store"
-                    accent: Theme.blue
+                    tone: Theme.Accent
                 }
                 KpiCard {
                     objectName: "rentTotal"
@@ -143,7 +144,7 @@ Rectangle {
                     value: vm.rentTotalText
                     caption: "Scheduled ACH Direct Debit"
                     iconName: "payments"
-                    accent: Theme.green
+                    tone: Theme.Success
                     captionColor: Theme.success.text
                 }
                 KpiCard {
@@ -152,7 +153,7 @@ Rectangle {
                     value: vm.camTotalText
                     caption: "Atrium, Security, HVAC"
                     iconName: "foundation"
-                    accent: Theme.sky
+                    tone: Theme.Sky
                 }
             }
 
@@ -220,10 +221,7 @@ Rectangle {
                         required property string camText
                         required property string expiryDate
                         required property string statusLabel
-                        required property color statusTextLight
-                        required property color statusTextDark
-                        required property color statusFillLight
-                        required property color statusFillDark
+                        required property int statusTone
                         width: leaseTable.tableWidth
                         height: 62
                         Accessible.role: Accessible.Row
@@ -325,8 +323,8 @@ Rectangle {
                                     width: Math.min(implicitWidth, parent.width - 12)
                                     clip: true
                                     text: lease.statusLabel
-                                    textColor: Theme.mix(lease.statusTextLight, lease.statusTextDark, Theme.t)
-                                    fillColor: Theme.mix(lease.statusFillLight, lease.statusFillDark, Theme.t)
+                                    textColor: Theme.tone(lease.statusTone).text
+                                    fillColor: Theme.tone(lease.statusTone).softFill
                                 }
                             }
                         }

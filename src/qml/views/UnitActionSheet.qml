@@ -182,11 +182,11 @@ Popup {
                         implicitWidth: 40
                         implicitHeight: 40
                         radius: 20
-                        color: Theme.alpha(action.modelData.color, 0.12)
+                        color: Theme.alpha(Theme.tone(action.modelData.tone).color, 0.12)
                         Icon {
                             anchors.centerIn: parent
                             name: action.modelData.icon
-                            color: action.modelData.color
+                            color: Theme.tone(action.modelData.tone).color
                             size: 22
                         }
                     }
