@@ -21,6 +21,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStyleHints>
 
 #include <cstdio>
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // A steady text cursor: a blinking one would make two runs differ.
+    app.styleHints()->setCursorFlashTime(0);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: corvel_screenshots <folder> [module ...]\n");

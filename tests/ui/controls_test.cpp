@@ -5,8 +5,10 @@
 #include "theme_tokens.h"
 #include "ui_test_support.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
+#include <QQmlComponent>
 #include <QQuickItem>
 
 using namespace corvel;
@@ -174,6 +176,40 @@ private slots:
         QCOMPARE(theme->status(QStringLiteral("DIRTY")), theme->danger());
         QCOMPARE(theme->danger()->text(), QColor("#EF4444"));
         QCOMPARE(theme->status(QStringLiteral("confirmed")), theme->neutral());
+    }
+
+    // Each heading level takes its size and weight from the type scale and is announced
+    // as a heading; a size set by the screen wins over the level's.
+    void headingLevelsFollowTheTypeScale_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("weight");
+        QTest::newRow("screen title") << "level: 1" << 22 << int(QFont::ExtraBold);
+        QTest::newRow("section") << "level: 2" << 18 << int(QFont::Bold);
+        QTest::newRow("card") << "level: 3" << 16 << int(QFont::ExtraBold);
+        QTest::newRow("group") << "level: 4" << 15 << int(QFont::ExtraBold);
+        QTest::newRow("small group") << "level: 5" << 14 << int(QFont::ExtraBold);
+        QTest::newRow("out of range low") << "level: 0" << 22 << int(QFont::ExtraBold);
+        QTest::newRow("out of range high") << "level: 9" << 14 << int(QFont::ExtraBold);
+        QTest::newRow("size of the screen's own") << "level: 2; font.pixelSize: 20" << 20 << int(QFont::Bold);
+    }
+    void headingLevelsFollowTheTypeScale()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, pixelSize);
+        QFETCH(int, weight);
+        QQmlComponent component(&sharedEngine());
+        component.setData(("import CorvelPms\nHeading { text: \"Night Audit\"; " + source + " }").toUtf8(), QUrl());
+        std::unique_ptr<QObject> heading(component.create());
+        QVERIFY2(heading, qPrintable(component.errorString()));
+        const QFont font = heading->property("font").value<QFont>();
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(int(font.weight()), weight);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(heading.get());
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Heading);
+        QCOMPARE(a->text(QAccessible::Name), QString("Night Audit"));
     }
 
     void screensTakeTheirColoursFromTheTheme_data()

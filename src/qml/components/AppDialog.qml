@@ -107,7 +107,8 @@ Dialog {
             size: dialog.titleIconSize
             Layout.topMargin: 20
         }
-        AppText {
+        Heading {
+            level: 2
             Layout.fillWidth: true
             Layout.topMargin: 20
             Layout.rightMargin: 24
@@ -116,7 +117,6 @@ Dialog {
             font.pixelSize: dialog.titleSize
             font.weight: dialog.titleWeight
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
         }
     }
     // The ids inside make this part built at once rather than deferred; it shows at once anyway.

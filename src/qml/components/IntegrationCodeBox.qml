@@ -18,13 +18,11 @@ Card {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
-            AppText {
+            Heading {
+                level: 5
                 Layout.fillWidth: true
                 text: box.title
-                font.pixelSize: Theme.fontBodyLarge
-                font.weight: Font.ExtraBold
                 wrapMode: Text.Wrap
-                Accessible.role: Accessible.Heading
             }
             AppText {
                 Layout.fillWidth: true

@@ -100,13 +100,11 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                AppText {
+                Heading {
+                    level: 1
                     Layout.fillWidth: true
                     text: "Integrated General Ledger & Accounting"
-                    font.pixelSize: Theme.fontDisplay
-                    font.weight: Font.ExtraBold
                     wrapMode: Text.Wrap
-                    Accessible.role: Accessible.Heading
                 }
                 AppText {
                     Layout.fillWidth: true
@@ -216,13 +214,11 @@ Rectangle {
                     spacing: 12
                     RowLayout {
                         Layout.fillWidth: true
-                        AppText {
+                        Heading {
+                            level: 2
                             Layout.fillWidth: true
                             text: "Hospitality Chart of Accounts (COA)"
-                            font.pixelSize: Theme.fontHeading
-                            font.weight: Font.Bold
                             elide: Text.ElideRight
-                            Accessible.role: Accessible.Heading
                         }
                         AppText {
                             objectName: "accountCount"
@@ -358,10 +354,10 @@ Rectangle {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 6
-                                AppText {
+                                Heading {
+                                    level: 2
                                     Layout.fillWidth: true
                                     text: "Automated Hospitality Night Audit"
-                                    Accessible.role: Accessible.Heading
                                     color: Theme.white
                                     font.pixelSize: Theme.fontHeadline
                                     font.weight: Font.ExtraBold
@@ -431,20 +427,17 @@ Rectangle {
                         anchors.fill: parent
                         anchors.margins: 24
                         spacing: 12
-                        AppText {
+                        Heading {
+                            level: 2
                             Layout.fillWidth: true
                             text: "Income Statement (Profit & Loss) - Current Month"
-                            font.pixelSize: Theme.fontHeading
-                            font.weight: Font.Bold
                             wrapMode: Text.Wrap
-                            Accessible.role: Accessible.Heading
                         }
                         Divider { Layout.fillWidth: true }
-                        AppText {
+                        Heading {
+                            level: 5
                             text: "OPERATING REVENUE"
-                            Accessible.role: Accessible.Heading
                             font.pixelSize: Theme.fontBody
-                            font.weight: Font.ExtraBold
                             color: Theme.success.text
                         }
                         Repeater {
@@ -467,11 +460,10 @@ Rectangle {
                             amountColor: Theme.success.text
                         }
                         Divider { Layout.fillWidth: true }
-                        AppText {
+                        Heading {
+                            level: 5
                             text: "OPERATING EXPENSES"
-                            Accessible.role: Accessible.Heading
                             font.pixelSize: Theme.fontBody
-                            font.weight: Font.ExtraBold
                             color: Theme.warning.text
                         }
                         Repeater {

@@ -52,13 +52,11 @@ Rectangle {
                         id: titleLine
                         Layout.fillWidth: true
                         spacing: 12
-                        AppText {
+                        Heading {
                             id: siteTitle
                             objectName: "siteTitle"
+                            level: 1
                             text: "Custom Booking Website & Public API"
-                            font.pixelSize: Theme.fontDisplay
-                            font.weight: Font.ExtraBold
-                            Accessible.role: Accessible.Heading
                         }
                         Badge {
                             id: liveBadge
@@ -138,12 +136,10 @@ Rectangle {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
-                        AppText {
+                        Heading {
+                            level: 4
                             Layout.fillWidth: true
                             text: "Tenant Public Booking API Key"
-                            Accessible.role: Accessible.Heading
-                            font.pixelSize: Theme.fontSubtitle
-                            font.weight: Font.ExtraBold
                             elide: Text.ElideRight
                         }
                         AppText {
@@ -309,11 +305,9 @@ Rectangle {
                 visible: vm.activeSection === "overview"
                 Layout.fillWidth: true
                 spacing: 12
-                AppText {
+                Heading {
+                    level: 3
                     text: "How Multi-Tenant Custom Booking Sites Work"
-                    font.pixelSize: Theme.fontTitle
-                    font.weight: Font.ExtraBold
-                    Accessible.role: Accessible.Heading
                 }
                 AppText {
                     Layout.fillWidth: true
@@ -400,11 +394,9 @@ Rectangle {
                 visible: vm.activeSection === "overview"
                 Layout.fillWidth: true
                 spacing: 10
-                AppText {
+                Heading {
+                    level: 3
                     text: "3-Step Publishing Instructions"
-                    font.pixelSize: Theme.fontTitle
-                    font.weight: Font.ExtraBold
-                    Accessible.role: Accessible.Heading
                 }
                 Repeater {
                     model: [
@@ -449,13 +441,11 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.bottomMargin: 8
                     spacing: 12
-                    AppText {
+                    Heading {
+                        level: 3
                         Layout.fillWidth: true
                         text: "Public REST API Endpoints Reference"
-                        font.pixelSize: Theme.fontTitle
-                        font.weight: Font.ExtraBold
                         wrapMode: Text.Wrap
-                        Accessible.role: Accessible.Heading
                     }
                     Badge {
                         text: "Header required: X-API-Key: {your_key}"
@@ -555,11 +545,9 @@ Rectangle {
                 visible: vm.activeSection === "branding"
                 Layout.fillWidth: true
                 spacing: 14
-                AppText {
+                Heading {
+                    level: 3
                     text: "Tenant Branding & CSS Theme Variables"
-                    font.pixelSize: Theme.fontTitle
-                    font.weight: Font.ExtraBold
-                    Accessible.role: Accessible.Heading
                 }
                 AppText {
                     Layout.fillWidth: true

@@ -109,15 +109,14 @@ Rectangle {
                                 elide: Text.ElideRight
                             }
                         }
-                        AppText {
+                        Heading {
                             objectName: "greeting"
+                            level: 1
                             Layout.fillWidth: true
                             text: vm.greeting
                             color: Theme.white
                             font.pixelSize: Theme.fontDisplayLarge
-                            font.weight: Font.ExtraBold
                             elide: Text.ElideRight
-                            Accessible.role: Accessible.Heading
                         }
                         AppText {
                             Layout.fillWidth: true
@@ -309,13 +308,12 @@ Rectangle {
                         id: bookingsHeader
                         Layout.fillWidth: true
                         Layout.preferredHeight: 40
-                        AppText {
+                        Heading {
+                            level: 3
                             Layout.fillWidth: true
                             text: "Recent Front Office Bookings"
                             font.pixelSize: Theme.fontTitleLarge
-                            font.weight: Font.ExtraBold
                             elide: Text.ElideRight
-                            Accessible.role: Accessible.Heading
                         }
                         FlatButton {
                             objectName: "viewAllButton"
@@ -422,15 +420,14 @@ Rectangle {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 16
-                        AppText {
+                        Heading {
+                            level: 3
                             Layout.fillWidth: true
                             Layout.preferredHeight: 40
                             verticalAlignment: Text.AlignVCenter
                             text: "Unit Status Breakdown"
                             font.pixelSize: Theme.fontTitleLarge
-                            font.weight: Font.ExtraBold
                             elide: Text.ElideRight
-                            Accessible.role: Accessible.Heading
                         }
                         Repeater {
                             model: vm.breakdown

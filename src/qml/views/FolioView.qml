@@ -104,12 +104,10 @@ Rectangle {
                             Flow {
                                 Layout.fillWidth: true
                                 spacing: 12
-                                AppText {
+                                Heading {
                                     objectName: "folioNumber"
+                                    level: 1
                                     text: vm.folioNumber
-                                    font.pixelSize: Theme.fontDisplay
-                                    font.weight: Font.ExtraBold
-                                    Accessible.role: Accessible.Heading
                                 }
                                 Badge {
                                     objectName: "folioStatus"
@@ -213,14 +211,12 @@ Rectangle {
                 border.color: Theme.cardBorder
                 clip: true
 
-                AppText {
+                Heading {
                     id: tableTitle
+                    level: 2
                     x: 20
                     y: 18
                     text: "Itemized Folio Transactions"
-                    font.pixelSize: Theme.fontHeading
-                    font.weight: Font.Bold
-                    Accessible.role: Accessible.Heading
                 }
 
                 BillingTable {

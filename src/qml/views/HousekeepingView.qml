@@ -27,13 +27,12 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                AppText {
+                Heading {
+                    level: 1
                     Layout.fillWidth: true
                     text: "Housekeeping & Room Clean Board"
-                    font.pixelSize: Theme.fontDisplay
                     font.weight: Font.Black
                     elide: Text.ElideRight
-                    Accessible.role: Accessible.Heading
                 }
                 AppText {
                     objectName: "housekeepingHeader"

@@ -102,13 +102,11 @@ Rectangle {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 4
-                    AppText {
+                    Heading {
+                        level: 1
                         Layout.fillWidth: true
                         text: "Shopping Mall & Commercial Leases"
-                        font.pixelSize: Theme.fontDisplay
-                        font.weight: Font.ExtraBold
                         wrapMode: Text.Wrap
-                        Accessible.role: Accessible.Heading
                     }
                     AppText {
                         Layout.fillWidth: true
@@ -171,13 +169,11 @@ Rectangle {
                     y: 14
                     width: parent.width - 40
                     spacing: 12
-                    AppText {
+                    Heading {
+                        level: 2
                         Layout.fillWidth: true
                         text: "Active Commercial Tenant Agreements"
-                        font.pixelSize: Theme.fontHeading
-                        font.weight: Font.Bold
                         elide: Text.ElideRight
-                        Accessible.role: Accessible.Heading
                     }
                     FilledButton {
                         objectName: "tenantBillingButton"

@@ -26,14 +26,12 @@ AppDialog {
             required property var modelData
             Layout.fillWidth: true
             spacing: 4
-            AppText {
+            Heading {
+                level: 5
                 Layout.fillWidth: true
                 text: pair.modelData.heading
-                font.pixelSize: Theme.fontBodyLarge
-                font.weight: Font.ExtraBold
                 color: Theme.dialogTitle
                 wrapMode: Text.Wrap
-                Accessible.role: Accessible.Heading
             }
             AppText {
                 Layout.fillWidth: true

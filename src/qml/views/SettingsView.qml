@@ -45,14 +45,12 @@ Rectangle {
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 12
-                        AppText {
+                        Heading {
+                            level: 1
                             Layout.fillWidth: true
                             Layout.maximumWidth: implicitWidth
                             text: "Settings & Integrations"
-                            font.pixelSize: Theme.fontDisplay
-                            font.weight: Font.ExtraBold
                             elide: Text.ElideRight
-                            Accessible.role: Accessible.Heading
                         }
                         Badge {
                             objectName: "tenantBadge"
@@ -145,12 +143,10 @@ Rectangle {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                AppText {
+                                Heading {
+                                    level: 4
                                     Layout.fillWidth: true
                                     text: "Tenant Public Booking API Key"
-                                    Accessible.role: Accessible.Heading
-                                    font.pixelSize: Theme.fontSubtitle
-                                    font.weight: Font.ExtraBold
                                     wrapMode: Text.Wrap
                                 }
                                 AppText {
@@ -280,12 +276,10 @@ Rectangle {
                                     color: Theme.white
                                 }
                             }
-                            AppText {
+                            Heading {
+                                level: 4
                                 Layout.fillWidth: true
                                 text: "Custom Booking Website Package"
-                                Accessible.role: Accessible.Heading
-                                font.pixelSize: Theme.fontSubtitle
-                                font.weight: Font.ExtraBold
                                 color: Theme.packageTitle
                                 elide: Text.ElideRight
                             }
@@ -341,11 +335,9 @@ Rectangle {
                             name: "rocket_launch"
                             color: Theme.blue
                         }
-                        AppText {
+                        Heading {
+                            level: 4
                             text: "How to Deploy Your Booking Site in 3 Simple Steps"
-                            font.pixelSize: Theme.fontSubtitle
-                            font.weight: Font.ExtraBold
-                            Accessible.role: Accessible.Heading
                         }
                     }
                     RowLayout {
@@ -427,13 +419,11 @@ Rectangle {
                             name: "code"
                             color: Theme.blue
                         }
-                        AppText {
+                        Heading {
+                            level: 5
                             Layout.fillWidth: true
                             text: "Direct API Request Example (cURL & JavaScript)"
-                            font.pixelSize: Theme.fontBodyLarge
-                            font.weight: Font.ExtraBold
                             wrapMode: Text.Wrap
-                            Accessible.role: Accessible.Heading
                         }
                         IconButton {
                             objectName: "copyCurlButton"
@@ -475,13 +465,11 @@ Rectangle {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 4
-                    AppText {
+                    Heading {
+                        level: 3
                         Layout.fillWidth: true
                         text: "Property Profile & Guest Communication Channels"
-                        font.pixelSize: Theme.fontTitle
-                        font.weight: Font.ExtraBold
                         wrapMode: Text.Wrap
-                        Accessible.role: Accessible.Heading
                     }
                     AppText {
                         Layout.fillWidth: true
@@ -574,13 +562,11 @@ Rectangle {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 4
-                        AppText {
+                        Heading {
+                            level: 3
                             Layout.fillWidth: true
                             text: "Multi-User Staff Credentials & Roles"
-                            font.pixelSize: Theme.fontTitle
-                            font.weight: Font.ExtraBold
                             wrapMode: Text.Wrap
-                            Accessible.role: Accessible.Heading
                         }
                         AppText {
                             Layout.fillWidth: true

@@ -40,13 +40,12 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                AppText {
+                Heading {
+                    level: 1
                     Layout.fillWidth: true
                     text: "Tenant Staff Credentials & Role Permissions"
-                    font.pixelSize: Theme.fontDisplay
                     font.weight: Font.Black
                     wrapMode: Text.Wrap
-                    Accessible.role: Accessible.Heading
                 }
                 AppText {
                     Layout.fillWidth: true

@@ -31,13 +31,12 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                AppText {
+                Heading {
+                    level: 1
                     Layout.fillWidth: true
                     text: "Visual Tape Chart & Room Matrix"
-                    font.pixelSize: Theme.fontDisplay
                     font.weight: Font.Black
                     elide: Text.ElideRight
-                    Accessible.role: Accessible.Heading
                 }
                 AppText {
                     objectName: "tapeChartHeader"

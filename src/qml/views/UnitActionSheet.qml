@@ -102,14 +102,14 @@ Popup {
             Layout.leftMargin: 24
             Layout.rightMargin: 16
             Layout.topMargin: 12
-            AppText {
+            Heading {
                 objectName: "sheetTitle"
+                level: 2
                 Layout.fillWidth: true
                 text: sheet.viewModel.sheetTitle
                 font.pixelSize: Theme.fontHeadingLarge
                 font.weight: Font.ExtraBold
                 elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
             }
             IconButton {
                 objectName: "sheetCloseButton"
