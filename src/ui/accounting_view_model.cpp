@@ -20,7 +20,7 @@ QVariantList linesOf(const std::vector<billing::IncomeLine>& lines)
 
 }  // namespace
 
-AccountingViewModel::AccountingViewModel(QObject* parent) : QObject(parent)
+AccountingViewModel::AccountingViewModel(QObject* parent) : ScreenViewModel(parent)
 {
     connect(this, &AccountingViewModel::changed, this, &AccountingViewModel::auditLineChanged);
     const auto account = [this](int row) -> const AccountModel* {
@@ -57,17 +57,11 @@ AccountingViewModel::AccountingViewModel(QObject* parent) : QObject(parent)
         this);
 }
 
-void AccountingViewModel::setStore(Store* store)
+void AccountingViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
     m_accounts->setSourceModel(m_store ? m_store->accounts() : nullptr);
     if (m_store)
-        connect(m_store, &Store::changed, this, &AccountingViewModel::changed);
-    emit storeChanged();
+        watch(store(), &Store::changed, this, &AccountingViewModel::changed);
     emit changed();
 }
 

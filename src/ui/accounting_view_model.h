@@ -1,6 +1,7 @@
 #pragma once
 
 #include "derived_roles_model.h"
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -15,11 +16,10 @@ namespace corvel::ui {
 // The general ledger screen: chart of accounts, night audit, income statement, and
 // the manual journal dialog. The selected tab is screen state: it lives as long as
 // this object (the screen) and store notifications leave it alone.
-class AccountingViewModel : public QObject {
+class AccountingViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
     Q_PROPERTY(bool canPostJournal READ canPostJournal NOTIFY changed)
@@ -41,8 +41,6 @@ class AccountingViewModel : public QObject {
 public:
     explicit AccountingViewModel(QObject* parent = nullptr);
 
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
     int currentTab() const { return m_currentTab; }
     void setCurrentTab(int tab);
     QStringList tabTitles() const;
@@ -65,14 +63,13 @@ public:
 
 signals:
     void auditLineChanged();
-    void storeChanged();
     void changed();
     void currentTabChanged();
 
 private:
     double roomRevenue() const;
 
-    QPointer<Store> m_store;
+    void storeSet() override;
     DerivedRolesModel* m_accounts = nullptr;
     int m_currentTab = 0;
 };

@@ -62,18 +62,12 @@ constexpr Endpoint kEndpoints[] = {
 
 }  // namespace
 
-void BookingSiteViewModel::setStore(Store* store)
+void BookingSiteViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
     if (m_store) {
-        connect(m_store, &Store::apiKeyChanged, this, &BookingSiteViewModel::keyTextsChanged);
-        connect(m_store, &Store::currentUserChanged, this, &BookingSiteViewModel::tenantChanged);
+        watch(store(), &Store::apiKeyChanged, this, &BookingSiteViewModel::keyTextsChanged);
+        watch(store(), &Store::currentUserChanged, this, &BookingSiteViewModel::tenantChanged);
     }
-    emit storeChanged();
     emit keyTextsChanged();
     emit tenantChanged();
 }
@@ -238,12 +232,8 @@ void BookingSiteViewModel::regenerateKey()
         MessageService::instance()->showInfo(keyNotRegeneratedMessage());
 }
 
-void IntegrationDialogModel::setStore(Store* store)
+void IntegrationDialogModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    m_store = store;
-    emit storeChanged();
     capture();
 }
 

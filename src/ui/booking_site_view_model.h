@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mono_font.h"
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -14,11 +15,10 @@ namespace corvel::ui {
 
 // The booking website screen: key card, section pills, snippets and branding.
 // Its state (revealed key, section, brand colour) lives as long as the screen.
-class BookingSiteViewModel : public QObject {
+class BookingSiteViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(bool keyRevealed READ keyRevealed NOTIFY keyRevealedChanged)
     Q_PROPERTY(QString activeSection READ activeSection WRITE selectSection NOTIFY activeSectionChanged)
@@ -47,13 +47,11 @@ class BookingSiteViewModel : public QObject {
     Q_PROPERTY(QVariantList endpoints READ endpoints CONSTANT)
 
 public:
-    explicit BookingSiteViewModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit BookingSiteViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
 
     static constexpr QRgb kDefaultBrandColor = 0xFF1A73E8;
 
     QString monoFamily() const { return monospaceFamily(); }
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
 
     bool keyRevealed() const { return m_keyRevealed; }
     QString activeSection() const { return m_activeSection; }
@@ -87,7 +85,6 @@ public:
     Q_INVOKABLE void regenerateKey();
 
 signals:
-    void storeChanged();
     void keyRevealedChanged();
     void activeSectionChanged();
     void selectedBrandColorChanged();
@@ -97,7 +94,7 @@ signals:
 private:
     std::string key() const;
 
-    QPointer<Store> m_store;
+    void storeSet() override;
     bool m_keyRevealed = false;
     QString m_activeSection = QStringLiteral("overview");
     QColor m_brandColor = QColor::fromRgba(kDefaultBrandColor);
@@ -105,11 +102,10 @@ private:
 
 // What the test response and package dialogs show. Values are taken when a dialog
 // opens (`capture`), so the dialog keeps showing and copying the key it opened with.
-class IntegrationDialogModel : public QObject {
+class IntegrationDialogModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(QString requestText READ requestText NOTIFY captured)
     Q_PROPERTY(QString responseText READ responseText NOTIFY captured)
@@ -120,11 +116,9 @@ class IntegrationDialogModel : public QObject {
     Q_PROPERTY(QString guideStandaloneHeading READ guideStandaloneHeading CONSTANT)
 
 public:
-    explicit IntegrationDialogModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit IntegrationDialogModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
 
     QString monoFamily() const { return monospaceFamily(); }
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
 
     QString requestText() const { return m_requestText; }
     QString responseText() const { return m_responseText; }
@@ -139,11 +133,10 @@ public:
     Q_INVOKABLE void downloadPackage();
 
 signals:
-    void storeChanged();
     void captured();
 
 private:
-    QPointer<Store> m_store;
+    void storeSet() override;
     QString m_key;
     QString m_requestText;
     QString m_responseText;

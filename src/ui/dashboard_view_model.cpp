@@ -35,26 +35,20 @@ constexpr BreakdownRow kBreakdown[] = {
 
 }  // namespace
 
-void DashboardViewModel::setStore(Store* store)
+void DashboardViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
     delete m_bookings;
     m_bookings = nullptr;
-    m_store = store;
     if (m_store) {
         m_bookings = new ReservationRowsModel(m_store, this);
-        connect(m_store, &Store::currentUserChanged, this, &DashboardViewModel::bannerChanged);
-        connect(m_store, &Store::currentPropertyChanged, this, &DashboardViewModel::bannerChanged);
-        connect(m_store, &Store::currentPropertyChanged, this, &DashboardViewModel::propertiesChanged);
-        connect(m_store, &Store::metricsChanged, this, &DashboardViewModel::kpisChanged);
-        connect(m_store, &Store::unitsChanged, this, &DashboardViewModel::breakdownChanged);
+        watch(store(), &Store::currentUserChanged, this, &DashboardViewModel::bannerChanged);
+        watch(store(), &Store::currentPropertyChanged, this, &DashboardViewModel::bannerChanged);
+        watch(store(), &Store::currentPropertyChanged, this, &DashboardViewModel::propertiesChanged);
+        watch(store(), &Store::metricsChanged, this, &DashboardViewModel::kpisChanged);
+        watch(store(), &Store::unitsChanged, this, &DashboardViewModel::breakdownChanged);
         // Provisioning appends a property without a switch of its own elsewhere.
-        connect(m_store->properties(), &RecordListModel::countChanged, this, &DashboardViewModel::propertiesChanged);
+        watch(m_store->properties(), &RecordListModel::countChanged, this, &DashboardViewModel::propertiesChanged);
     }
-    emit storeChanged();
     emit bannerChanged();
     emit propertiesChanged();
     emit kpisChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "front_office_models.h"
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -13,11 +14,10 @@ namespace corvel::ui {
 
 // The dashboard: banner texts, key figures, gated quick actions, the role selector,
 // every booking and the unit status breakdown.
-class DashboardViewModel : public QObject {
+class DashboardViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString rolePill READ rolePill NOTIFY bannerChanged)
     Q_PROPERTY(QString propertyLine READ propertyLine NOTIFY bannerChanged)
     Q_PROPERTY(QString greeting READ greeting NOTIFY bannerChanged)
@@ -37,10 +37,7 @@ class DashboardViewModel : public QObject {
     Q_PROPERTY(corvel::ui::ReservationRowsModel* bookings READ bookings NOTIFY storeChanged)
 
 public:
-    explicit DashboardViewModel(QObject* parent = nullptr) : QObject(parent) {}
-
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
+    explicit DashboardViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
 
     QString rolePill() const;
     QString propertyLine() const;
@@ -64,7 +61,6 @@ public:
     Q_INVOKABLE void chooseRole(int index);
 
 signals:
-    void storeChanged();
     void bannerChanged();
     void propertiesChanged();
     void kpisChanged();
@@ -74,7 +70,7 @@ private:
     bool hasLogin() const;
     bool permits(const char* key) const;
 
-    QPointer<Store> m_store;
+    void storeSet() override;
     ReservationRowsModel* m_bookings = nullptr;
 };
 

@@ -32,7 +32,7 @@ constexpr Choice kMethods[] = {
 
 }  // namespace
 
-FolioViewModel::FolioViewModel(QObject* parent) : QObject(parent)
+FolioViewModel::FolioViewModel(QObject* parent) : ScreenViewModel(parent)
 {
     // Rows are read through the folio the store holds at the time of the read.
     const auto line = [this](int row) -> const FolioTransactionModel* {
@@ -72,17 +72,11 @@ FolioViewModel::FolioViewModel(QObject* parent) : QObject(parent)
         this);
 }
 
-void FolioViewModel::setStore(Store* store)
+void FolioViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
     m_lines->setSourceModel(m_store ? m_store->folioTransactions() : nullptr);
     if (m_store)
-        connect(m_store, &Store::changed, this, &FolioViewModel::changed);
-    emit storeChanged();
+        watch(store(), &Store::changed, this, &FolioViewModel::changed);
     emit changed();
 }
 

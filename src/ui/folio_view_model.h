@@ -1,6 +1,7 @@
 #pragma once
 
 #include "derived_roles_model.h"
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -12,11 +13,10 @@
 namespace corvel::ui {
 
 // The guest folio screen and its charge and payment dialogs.
-class FolioViewModel : public QObject {
+class FolioViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(bool hasFolio READ hasFolio NOTIFY changed)
     Q_PROPERTY(QString folioNumber READ folioNumber NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
@@ -41,9 +41,6 @@ public:
 
     static constexpr const char* kDefaultDescription = "Restaurant Room Service";
     static constexpr const char* kDefaultChargeAmount = "75.00";
-
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
 
     bool hasFolio() const;
     QString folioNumber() const;
@@ -76,13 +73,12 @@ public:
     Q_INVOKABLE void printInvoice();
 
 signals:
-    void storeChanged();
     void changed();
 
 private:
     const FolioModel* folio() const;
 
-    QPointer<Store> m_store;
+    void storeSet() override;
     DerivedRolesModel* m_lines = nullptr;
 };
 

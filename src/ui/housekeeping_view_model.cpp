@@ -6,21 +6,15 @@
 
 namespace corvel::ui {
 
-void HousekeepingViewModel::setStore(Store* store)
+void HousekeepingViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
     delete m_tasks;
     m_tasks = nullptr;
-    m_store = store;
     if (m_store) {
         m_tasks = new TaskRowsModel(m_store, this);
-        connect(m_store, &Store::tasksChanged, this, &HousekeepingViewModel::headerChanged);
-        connect(m_store, &Store::currentPropertyChanged, this, &HousekeepingViewModel::headerChanged);
+        watch(store(), &Store::tasksChanged, this, &HousekeepingViewModel::headerChanged);
+        watch(store(), &Store::currentPropertyChanged, this, &HousekeepingViewModel::headerChanged);
     }
-    emit storeChanged();
     emit headerChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "front_office_models.h"
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -11,19 +12,16 @@
 namespace corvel::ui {
 
 // The housekeeping board: every task with its next step.
-class HousekeepingViewModel : public QObject {
+class HousekeepingViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString headerLine READ headerLine NOTIFY headerChanged)
     Q_PROPERTY(corvel::ui::TaskRowsModel* tasks READ tasks NOTIFY storeChanged)
 
 public:
-    explicit HousekeepingViewModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit HousekeepingViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
 
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
     QString headerLine() const;
     TaskRowsModel* tasks() const { return m_tasks; }
 
@@ -32,11 +30,10 @@ public:
     Q_INVOKABLE void refresh();
 
 signals:
-    void storeChanged();
     void headerChanged();
 
 private:
-    QPointer<Store> m_store;
+    void storeSet() override;
     TaskRowsModel* m_tasks = nullptr;
 };
 

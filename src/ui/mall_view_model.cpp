@@ -18,7 +18,7 @@ Tone leaseStatusTone(const std::string& status)
 
 }  // namespace
 
-MallViewModel::MallViewModel(QObject* parent) : QObject(parent)
+MallViewModel::MallViewModel(QObject* parent) : ScreenViewModel(parent)
 {
     const auto lease = [this](int row) -> const MallLeaseModel* {
         if (!m_store || row < 0 || static_cast<std::size_t>(row) >= m_store->state().mallLeases().size())
@@ -61,17 +61,11 @@ MallViewModel::MallViewModel(QObject* parent) : QObject(parent)
         this);
 }
 
-void MallViewModel::setStore(Store* store)
+void MallViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
     m_leases->setSourceModel(m_store ? m_store->leases() : nullptr);
     if (m_store)
-        connect(m_store, &Store::changed, this, &MallViewModel::changed);
-    emit storeChanged();
+        watch(store(), &Store::changed, this, &MallViewModel::changed);
     emit changed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "derived_roles_model.h"
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -11,11 +12,10 @@
 namespace corvel::ui {
 
 // The retail leases screen and its new-lease dialog.
-class MallViewModel : public QObject {
+class MallViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(bool canAddLease READ canAddLease NOTIFY changed)
     Q_PROPERTY(QString storeCountText READ storeCountText NOTIFY changed)
     Q_PROPERTY(QString rentTotalText READ rentTotalText NOTIFY changed)
@@ -28,9 +28,6 @@ public:
 
     static constexpr const char* kDefaultUnit = "G-15";
     static constexpr const char* kDefaultRent = "3500.00";
-
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
 
     bool canAddLease() const;
     QString storeCountText() const;
@@ -47,11 +44,10 @@ public:
     Q_INVOKABLE void runTenantBilling();
 
 signals:
-    void storeChanged();
     void changed();
 
 private:
-    QPointer<Store> m_store;
+    void storeSet() override;
     DerivedRolesModel* m_leases = nullptr;
 };
 

@@ -23,23 +23,17 @@ constexpr StatusChoice kStatuses[] = {
 
 }  // namespace
 
-void ReservationsViewModel::setStore(Store* store)
+void ReservationsViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
     delete m_rows;
     m_rows = nullptr;
-    m_store = store;
     if (m_store) {
         m_rows = new ReservationRowsModel(m_store, this);
         m_rows->setStatusFilter(m_statusFilter);
         m_rows->setSearchText(m_searchText);
         connect(m_rows, &ReservationRowsModel::countChanged, this, &ReservationsViewModel::countChanged);
-        connect(m_store, &Store::currentUserChanged, this, &ReservationsViewModel::permissionsChanged);
+        watch(store(), &Store::currentUserChanged, this, &ReservationsViewModel::permissionsChanged);
     }
-    emit storeChanged();
     emit countChanged();
     emit permissionsChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "front_office_models.h"
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -15,11 +16,10 @@ namespace corvel::ui {
 
 // The reservations screen: search and status filter, check-in, check-out and the
 // new-reservation dialog.
-class ReservationsViewModel : public QObject {
+class ReservationsViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filterChanged)
     Q_PROPERTY(QString statusFilter READ statusFilter WRITE setStatusFilter NOTIFY filterChanged)
     // {text, value} of the status drop-down and the entry showing `statusFilter`.
@@ -43,10 +43,8 @@ class ReservationsViewModel : public QObject {
     Q_PROPERTY(QString defaultRateText READ defaultRateText CONSTANT)
 
 public:
-    explicit ReservationsViewModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ReservationsViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
 
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
     QString statusFilter() const { return m_statusFilter; }
@@ -80,14 +78,13 @@ public:
                                        int nightsIndex, const QString& rateText);
 
 signals:
-    void storeChanged();
     void filterChanged();
     void countChanged();
     void permissionsChanged();
     void checkInChanged();
 
 private:
-    QPointer<Store> m_store;
+    void storeSet() override;
     ReservationRowsModel* m_rows = nullptr;
     QString m_searchText;
     QString m_statusFilter = QStringLiteral("all");

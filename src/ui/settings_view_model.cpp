@@ -58,7 +58,7 @@ QHash<int, QByteArray> SettingsStaffModel::roleNames() const
     return names;
 }
 
-SettingsViewModel::SettingsViewModel(QObject* parent) : QObject(parent), m_staff(new SettingsStaffModel(this))
+SettingsViewModel::SettingsViewModel(QObject* parent) : ScreenViewModel(parent), m_staff(new SettingsStaffModel(this))
 {
     m_profileDomain = QString::fromUtf8(kDemoDomain);
     m_profilePhone = QString::fromUtf8(kDemoPhone);
@@ -66,17 +66,12 @@ SettingsViewModel::SettingsViewModel(QObject* parent) : QObject(parent), m_staff
     m_profileCurrency = QString::fromUtf8(kDemoCurrency);
 }
 
-void SettingsViewModel::setStore(Store* store)
+void SettingsViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
     m_staff->setSourceModel(m_store ? m_store->staffUsers() : nullptr);
     if (m_store) {
-        connect(m_store, &Store::apiKeyChanged, this, &SettingsViewModel::keyTextsChanged);
-        connect(m_store, &Store::currentUserChanged, this, &SettingsViewModel::tenantChanged);
+        watch(store(), &Store::apiKeyChanged, this, &SettingsViewModel::keyTextsChanged);
+        watch(store(), &Store::currentUserChanged, this, &SettingsViewModel::tenantChanged);
         // The name is taken once, when the screen starts; a later property switch
         // leaves what the user sees (or typed) in the field.
         if (!m_profileFilled) {
@@ -85,7 +80,6 @@ void SettingsViewModel::setStore(Store* store)
             emit profileChanged();
         }
     }
-    emit storeChanged();
     emit keyTextsChanged();
     emit tenantChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mono_font.h"
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -38,11 +39,10 @@ private:
 // The tenant settings screen: category tiles, the API and booking section, the
 // property profile form and the staff list. The five profile texts belong to the
 // screen alone and never reach the store.
-class SettingsViewModel : public QObject {
+class SettingsViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(QString activeCategory READ activeCategory WRITE selectCategory NOTIFY activeCategoryChanged)
     // {id, label, icon, selected} for the three category tiles.
@@ -76,8 +76,6 @@ public:
     static constexpr const char* kDemoCurrency = "USD";
 
     QString monoFamily() const { return monospaceFamily(); }
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
 
     QString activeCategory() const { return m_activeCategory; }
     QVariantList categories() const;
@@ -116,7 +114,6 @@ public:
     Q_INVOKABLE void saveProfile();
 
 signals:
-    void storeChanged();
     void activeCategoryChanged();
     void tenantChanged();
     void keyRevealedChanged();
@@ -127,7 +124,7 @@ private:
     void setField(QString& field, const QString& value);
     std::string key() const;
 
-    QPointer<Store> m_store;
+    void storeSet() override;
     SettingsStaffModel* m_staff = nullptr;
     QString m_activeCategory = QStringLiteral("api_booking");
     bool m_keyRevealed = false;

@@ -8,24 +8,18 @@
 
 namespace corvel::ui {
 
-ShellModel::ShellModel(QObject* parent) : QObject(parent)
+ShellModel::ShellModel(QObject* parent) : ScreenViewModel(parent)
 {
     refresh();
 }
 
-void ShellModel::setStore(Store* store)
+void ShellModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
     if (m_store) {
-        connect(m_store, &Store::currentUserChanged, this, &ShellModel::refresh);
-        connect(m_store, &Store::currentPropertyChanged, this, &ShellModel::topBarChanged);
-        connect(m_store, &Store::themeChanged, this, &ShellModel::topBarChanged);
+        watch(store(), &Store::currentUserChanged, this, &ShellModel::refresh);
+        watch(store(), &Store::currentPropertyChanged, this, &ShellModel::topBarChanged);
+        watch(store(), &Store::themeChanged, this, &ShellModel::topBarChanged);
     }
-    emit storeChanged();
     refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -12,11 +13,10 @@ namespace corvel::ui {
 
 // The navigation shell's rules: which modules the login may see, which one is
 // shown, which screen file shows it, and the texts of the top bar.
-class ShellModel : public QObject {
+class ShellModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString activeModule READ activeModule NOTIFY activeModuleChanged)
     Q_PROPERTY(QString shownModule READ shownModule NOTIFY shownModuleChanged)
     Q_PROPERTY(QVariantList visibleModules READ visibleModules NOTIFY visibleModulesChanged)
@@ -30,9 +30,6 @@ class ShellModel : public QObject {
 
 public:
     explicit ShellModel(QObject* parent = nullptr);
-
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
 
     QString activeModule() const { return m_activeModule; }
     QString shownModule() const { return m_shownModule; }
@@ -61,7 +58,6 @@ public:
     static QString viewSourceFor(const QString& key);
 
 signals:
-    void storeChanged();
     void activeModuleChanged();
     void shownModuleChanged();
     void visibleModulesChanged();
@@ -71,7 +67,7 @@ signals:
 private:
     void refresh();
 
-    QPointer<Store> m_store;
+    void storeSet() override;
     QString m_activeModule = QStringLiteral("dashboard");
     QString m_shownModule;
     QVariantList m_visible;

@@ -34,16 +34,10 @@ constexpr Choice kClassifications[] = {
 
 }  // namespace
 
-void StaffViewModel::setStore(Store* store)
+void StaffViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
     if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &Store::currentUserChanged, this, &StaffViewModel::changed);
-    emit storeChanged();
+        watch(store(), &Store::currentUserChanged, this, &StaffViewModel::changed);
     emit changed();
 }
 
@@ -112,12 +106,9 @@ bool StaffViewModel::createCredential(const QString& fullName, const QString& em
     return true;
 }
 
-void ProvisioningViewModel::setStore(Store* store)
+void ProvisioningViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    m_store = store;
-    emit storeChanged();
+    // Nothing is derived from the store: the dialog reads it when it provisions.
 }
 
 QVariantList ProvisioningViewModel::classifications() const

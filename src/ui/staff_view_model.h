@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -11,11 +12,10 @@
 namespace corvel::ui {
 
 // The staff management screen and its credential dialog.
-class StaffViewModel : public QObject {
+class StaffViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     // {text, roleKey, highlighted} for the six quick role chips.
     Q_PROPERTY(QVariantList quickRoles READ quickRoles NOTIFY changed)
@@ -24,10 +24,7 @@ class StaffViewModel : public QObject {
     Q_PROPERTY(int defaultRoleIndex READ defaultRoleIndex CONSTANT)
 
 public:
-    explicit StaffViewModel(QObject* parent = nullptr) : QObject(parent) {}
-
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
+    explicit StaffViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
 
     QString subtitle() const;
     QVariantList quickRoles() const;
@@ -42,32 +39,28 @@ public:
                                       const QString& roleKey);
 
 signals:
-    void storeChanged();
     void changed();
 
 private:
-    QPointer<Store> m_store;
+    void storeSet() override;
 };
 
 // The tenant provisioning dialog.
-class ProvisioningViewModel : public QObject {
+class ProvisioningViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QVariantList classifications READ classifications CONSTANT)
     Q_PROPERTY(QString statusLine READ statusLine NOTIFY statusLineChanged)
 
 public:
-    explicit ProvisioningViewModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ProvisioningViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
 
     static constexpr const char* kDefaultName = "Grand Mirage Resort";
     static constexpr const char* kDefaultOwner = "Lena Farrow";
     static constexpr const char* kDefaultEmail = "admin@grandmirage-resort.com";
     static constexpr const char* kDefaultDataId = "d_mirage";
 
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
     QVariantList classifications() const;
     QString statusLine() const { return m_statusLine; }
 
@@ -81,11 +74,10 @@ public:
     Q_INVOKABLE void reset();
 
 signals:
-    void storeChanged();
     void statusLineChanged();
 
 private:
-    QPointer<Store> m_store;
+    void storeSet() override;
     QString m_statusLine;
 };
 

@@ -25,22 +25,16 @@ constexpr int kReservationsModule = 2;
 
 }  // namespace
 
-void TapeChartViewModel::setStore(Store* store)
+void TapeChartViewModel::storeSet()
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
     delete m_units;
     m_units = nullptr;
-    m_store = store;
     if (m_store) {
         m_units = new UnitRowsModel(m_store, this);
         m_units->setUnitFilter(m_filter);
         connect(m_units, &UnitRowsModel::countChanged, this, &TapeChartViewModel::headerChanged);
-        connect(m_store, &Store::currentPropertyChanged, this, &TapeChartViewModel::headerChanged);
+        watch(store(), &Store::currentPropertyChanged, this, &TapeChartViewModel::headerChanged);
     }
-    emit storeChanged();
     emit headerChanged();
 }
 

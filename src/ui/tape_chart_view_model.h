@@ -2,6 +2,7 @@
 
 #include "core/models.h"
 #include "front_office_models.h"
+#include "screen_view_model.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -15,11 +16,10 @@
 namespace corvel::ui {
 
 // The tape chart: filter chips, the unit grid and the action sheet of one unit.
-class TapeChartViewModel : public QObject {
+class TapeChartViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(corvel::ui::Store* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString unitFilter READ unitFilter WRITE setUnitFilter NOTIFY unitFilterChanged)
     // {text, key, selected} of the five chips.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY unitFilterChanged)
@@ -33,10 +33,8 @@ class TapeChartViewModel : public QObject {
     Q_PROPERTY(QVariantList sheetActions READ sheetActions NOTIFY sheetChanged)
 
 public:
-    explicit TapeChartViewModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit TapeChartViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
 
-    Store* store() const { return m_store; }
-    void setStore(Store* store);
     QString unitFilter() const { return m_filter; }
     void setUnitFilter(const QString& filter);
     QVariantList chips() const;
@@ -57,14 +55,13 @@ public:
     Q_INVOKABLE void runAction(const QString& key);
 
 signals:
-    void storeChanged();
     void unitFilterChanged();
     void headerChanged();
     void sheetChanged();
     void navigateRequested(int moduleIndex);
 
 private:
-    QPointer<Store> m_store;
+    void storeSet() override;
     UnitRowsModel* m_units = nullptr;
     QString m_filter = QStringLiteral("all");
     std::optional<UnitModel> m_sheetUnit;

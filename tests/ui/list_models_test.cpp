@@ -5,13 +5,29 @@
 
 #include "ui_test_support.h"
 
+#include "accounting_view_model.h"
+#include "booking_site_view_model.h"
 #include "core/front_office_rules.h"
+#include "dashboard_view_model.h"
+#include "folio_view_model.h"
 #include "front_office_models.h"
+#include "housekeeping_view_model.h"
+#include "mall_view_model.h"
 #include "qt_convert.h"
+#include "reservations_view_model.h"
+#include "settings_view_model.h"
+#include "shell_model.h"
+#include "staff_view_model.h"
+#include "tape_chart_view_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace corvel;
 using namespace corvel::test;
@@ -50,7 +66,30 @@ const ReservationModel* firstWithStatus(const PmsState& state, const char* statu
     return nullptr;
 }
 
+using ViewModelFactory = std::function<std::unique_ptr<ui::ScreenViewModel>()>;
+
+template <typename T>
+ViewModelFactory factory()
+{
+    return [] { return std::make_unique<T>(); };
+}
+
+// Every store change a user can make, on `store`.
+void changeEverything(ui::Store& store)
+{
+    store.toggleTheme();
+    store.switchPropertyAt(1);
+    store.switchPropertyAt(0);
+    store.setDemoRole(QStringLiteral("front_desk"));
+    store.provisionProperty({99, "Harbour Lofts", "HARBOUR", "apartments", "USD", 8.0});
+    store.addFolioCharge("spa", "Massage", 75.0);
+    store.checkOut(store.state().reservations().front().id);
+    store.executeNightAudit();
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(ViewModelFactory)
 
 class ListModelsTest : public QObject {
     Q_OBJECT
@@ -69,6 +108,58 @@ class ListModelsTest : public QObject {
 private slots:
     void init() { m_store = makeStore(); }
     void cleanup() { m_store.reset(); }
+
+    // A screen's view-model listens to the store it is given and to no other: once it
+    // is moved to another store (or to none), changes of the first one reach it no
+    // more, its row models included, and every property still reads.
+    void aViewModelHearsOnlyItsCurrentStore_data()
+    {
+        QTest::addColumn<ViewModelFactory>("make");
+        QTest::newRow("shell") << factory<ui::ShellModel>();
+        QTest::newRow("dashboard") << factory<ui::DashboardViewModel>();
+        QTest::newRow("tape chart") << factory<ui::TapeChartViewModel>();
+        QTest::newRow("reservations") << factory<ui::ReservationsViewModel>();
+        QTest::newRow("folio") << factory<ui::FolioViewModel>();
+        QTest::newRow("accounting") << factory<ui::AccountingViewModel>();
+        QTest::newRow("housekeeping") << factory<ui::HousekeepingViewModel>();
+        QTest::newRow("mall") << factory<ui::MallViewModel>();
+        QTest::newRow("staff") << factory<ui::StaffViewModel>();
+        QTest::newRow("provisioning") << factory<ui::ProvisioningViewModel>();
+        QTest::newRow("booking site") << factory<ui::BookingSiteViewModel>();
+        QTest::newRow("integration dialog") << factory<ui::IntegrationDialogModel>();
+        QTest::newRow("settings") << factory<ui::SettingsViewModel>();
+    }
+    void aViewModelHearsOnlyItsCurrentStore()
+    {
+        QFETCH(ViewModelFactory, make);
+        const std::unique_ptr<ui::ScreenViewModel> vm = make();
+        const auto other = makeStore();
+        QSignalSpy storeSpy(vm.get(), &ui::ScreenViewModel::storeChanged);
+
+        vm->setStore(m_store.get());
+        vm->setStore(m_store.get());  // the same store again changes nothing
+        QCOMPARE(storeSpy.count(), 1);
+        QCOMPARE(vm->store(), m_store.get());
+
+        ui::Store* previous = m_store.get();
+        for (ui::Store* next : {other.get(), static_cast<ui::Store*>(nullptr)}) {
+            vm->setStore(next);
+            QCOMPARE(vm->store(), next);
+            // Every signal of the view-model, watched while the old store changes.
+            std::vector<std::unique_ptr<QSignalSpy>> spies;
+            const QMetaObject* meta = vm->metaObject();
+            for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
+                if (meta->method(i).methodType() == QMetaMethod::Signal)
+                    spies.push_back(std::make_unique<QSignalSpy>(vm.get(), meta->method(i)));
+            QVERIFY(!spies.empty());
+            changeEverything(*previous);
+            for (const auto& spy : spies)
+                QVERIFY2(spy->isEmpty(), spy->signal().constData());
+            for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+                meta->property(i).read(vm.get());
+            previous = next;
+        }
+    }
 
     void rowsFollowTheStoreUnderEveryFilter_data()
     {

@@ -1,0 +1,17 @@
+#include "screen_view_model.h"
+
+namespace corvel::ui {
+
+void ScreenViewModel::setStore(Store* store)
+{
+    if (m_store == store)
+        return;
+    for (const auto& connection : m_watches)
+        disconnect(connection);
+    m_watches.clear();
+    m_store = store;
+    storeSet();
+    emit storeChanged();
+}
+
+}  // namespace corvel::ui
