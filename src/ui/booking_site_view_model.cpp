@@ -62,8 +62,17 @@ constexpr Endpoint kEndpoints[] = {
 
 }  // namespace
 
+BookingSiteViewModel::BookingSiteViewModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_keyCard(new ApiKeyCardModel({QStringLiteral("\u2713 API Key copied to clipboard!"), false,
+                                     QStringLiteral("\u2713 New Public API Key generated successfully."), true},
+                                    this))
+{
+}
+
 void BookingSiteViewModel::storeSet()
 {
+    m_keyCard->setStore(store());
     if (m_store) {
         watch(store(), &Store::apiKeyChanged, this, &BookingSiteViewModel::keyTextsChanged);
         watch(store(), &Store::currentUserChanged, this, &BookingSiteViewModel::tenantChanged);
@@ -75,21 +84,6 @@ void BookingSiteViewModel::storeSet()
 std::string BookingSiteViewModel::key() const
 {
     return m_store ? m_store->state().tenantApiKey() : std::string();
-}
-
-QString BookingSiteViewModel::shownKey() const
-{
-    return m_store ? q(shownApiKey(key(), m_keyRevealed)) : QString();
-}
-
-QString BookingSiteViewModel::revealLabel() const
-{
-    return m_keyRevealed ? QStringLiteral("Hide") : QStringLiteral("Reveal");
-}
-
-QString BookingSiteViewModel::revealIcon() const
-{
-    return m_keyRevealed ? QStringLiteral("visibility_off") : QStringLiteral("visibility");
 }
 
 QString BookingSiteViewModel::prefixLine() const
@@ -161,13 +155,6 @@ QVariantList BookingSiteViewModel::endpoints() const
     return list;
 }
 
-void BookingSiteViewModel::toggleReveal()
-{
-    m_keyRevealed = !m_keyRevealed;
-    emit keyRevealedChanged();
-    emit keyTextsChanged();
-}
-
 void BookingSiteViewModel::selectSection(const QString& id)
 {
     if (id == m_activeSection)
@@ -182,14 +169,6 @@ void BookingSiteViewModel::selectBrandColor(const QColor& color)
         return;
     m_brandColor = color;
     emit selectedBrandColorChanged();
-}
-
-void BookingSiteViewModel::copyApiKey()
-{
-    if (!m_store)
-        return;
-    ClipboardService::instance()->setSecretText(q(key()));
-    MessageService::instance()->showInfo(QStringLiteral("\u2713 API Key copied to clipboard!"), kShortMessageMs);
 }
 
 void BookingSiteViewModel::copyBaseUrl()
@@ -215,21 +194,6 @@ void BookingSiteViewModel::copyFetchSnippet()
         return;
     ClipboardService::instance()->setSecretText(fetchSnippet());
     MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"), kShortMessageMs);
-}
-
-void BookingSiteViewModel::regenerateKey()
-{
-    if (!m_store)
-        return;
-    QPointer<BookingSiteViewModel> self(this);
-    const bool issued = m_store->regenerateTenantApiKey([self] {
-        // The screen may have gone by the time the key is in; then no message.
-        if (self)
-            MessageService::instance()->showSuccess(
-                QStringLiteral("\u2713 New Public API Key generated successfully."));
-    });
-    if (!issued)
-        MessageService::instance()->showInfo(keyNotRegeneratedMessage());
 }
 
 void IntegrationDialogModel::storeSet()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api_key_card_model.h"
 #include "mono_font.h"
 #include "screen_view_model.h"
 #include "store.h"
@@ -20,15 +21,12 @@ class BookingSiteViewModel : public corvel::ui::ScreenViewModel {
     QML_ELEMENT
 
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
-    Q_PROPERTY(bool keyRevealed READ keyRevealed NOTIFY keyRevealedChanged)
     Q_PROPERTY(QString activeSection READ activeSection WRITE selectSection NOTIFY activeSectionChanged)
     Q_PROPERTY(
         QColor selectedBrandColor READ selectedBrandColor WRITE selectBrandColor NOTIFY selectedBrandColorChanged)
 
     // Key card.
-    Q_PROPERTY(QString shownKey READ shownKey NOTIFY keyTextsChanged)
-    Q_PROPERTY(QString revealLabel READ revealLabel NOTIFY keyRevealedChanged)
-    Q_PROPERTY(QString revealIcon READ revealIcon NOTIFY keyRevealedChanged)
+    Q_PROPERTY(corvel::ui::ApiKeyCardModel* keyCard READ keyCard CONSTANT)
     Q_PROPERTY(QString prefixLine READ prefixLine NOTIFY tenantChanged)
     Q_PROPERTY(QString apiBaseUrl READ apiBaseUrl NOTIFY storeChanged)
 
@@ -43,23 +41,20 @@ class BookingSiteViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QVariantList sections READ sections NOTIFY activeSectionChanged)
     // {name, color, selected} for the five brand presets.
     Q_PROPERTY(QVariantList brandPresets READ brandPresets NOTIFY selectedBrandColorChanged)
-    // {method, route, summary, accent} for the endpoint reference.
+    // {method, route, summary, tone} for the endpoint reference.
     Q_PROPERTY(QVariantList endpoints READ endpoints CONSTANT)
 
 public:
-    explicit BookingSiteViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
+    explicit BookingSiteViewModel(QObject* parent = nullptr);
 
     static constexpr QRgb kDefaultBrandColor = 0xFF1A73E8;
 
     QString monoFamily() const { return monospaceFamily(); }
 
-    bool keyRevealed() const { return m_keyRevealed; }
     QString activeSection() const { return m_activeSection; }
     QColor selectedBrandColor() const { return m_brandColor; }
 
-    QString shownKey() const;
-    QString revealLabel() const;
-    QString revealIcon() const;
+    ApiKeyCardModel* keyCard() const { return m_keyCard; }
     QString prefixLine() const;
     QString apiBaseUrl() const;
     QString iframeSnippet() const;
@@ -71,21 +66,14 @@ public:
     QVariantList brandPresets() const;
     QVariantList endpoints() const;
 
-    Q_INVOKABLE void toggleReveal();
     // Re-selecting the selected section changes nothing.
     Q_INVOKABLE void selectSection(const QString& id);
     Q_INVOKABLE void selectBrandColor(const QColor& color);
-    // The whole key, never the masked text.
-    Q_INVOKABLE void copyApiKey();
     Q_INVOKABLE void copyBaseUrl();
     Q_INVOKABLE void copyIframeSnippet();
     Q_INVOKABLE void copyFetchSnippet();
-    // After the confirmation: a new key in the store, then the message if the
-    // screen is still there.
-    Q_INVOKABLE void regenerateKey();
 
 signals:
-    void keyRevealedChanged();
     void activeSectionChanged();
     void selectedBrandColorChanged();
     void keyTextsChanged();
@@ -95,7 +83,7 @@ private:
     std::string key() const;
 
     void storeSet() override;
-    bool m_keyRevealed = false;
+    ApiKeyCardModel* m_keyCard = nullptr;
     QString m_activeSection = QStringLiteral("overview");
     QColor m_brandColor = QColor::fromRgba(kDefaultBrandColor);
 };

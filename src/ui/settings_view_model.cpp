@@ -58,7 +58,12 @@ QHash<int, QByteArray> SettingsStaffModel::roleNames() const
     return names;
 }
 
-SettingsViewModel::SettingsViewModel(QObject* parent) : ScreenViewModel(parent), m_staff(new SettingsStaffModel(this))
+SettingsViewModel::SettingsViewModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_staff(new SettingsStaffModel(this)),
+      m_keyCard(new ApiKeyCardModel({QStringLiteral("\u2713 Tenant API Key copied to clipboard!"), true,
+                                     QStringLiteral("\u2713 New tenant API key generated successfully!"), false},
+                                    this))
 {
     m_profileDomain = QString::fromUtf8(kDemoDomain);
     m_profilePhone = QString::fromUtf8(kDemoPhone);
@@ -68,6 +73,7 @@ SettingsViewModel::SettingsViewModel(QObject* parent) : ScreenViewModel(parent),
 
 void SettingsViewModel::storeSet()
 {
+    m_keyCard->setStore(store());
     m_staff->setSourceModel(m_store ? m_store->staffUsers() : nullptr);
     if (m_store) {
         watch(store(), &Store::apiKeyChanged, this, &SettingsViewModel::keyTextsChanged);
@@ -105,21 +111,6 @@ std::string SettingsViewModel::key() const
     return m_store ? m_store->state().tenantApiKey() : std::string();
 }
 
-QString SettingsViewModel::shownKey() const
-{
-    return m_store ? q(shownApiKey(key(), m_keyRevealed)) : QString();
-}
-
-QString SettingsViewModel::revealTooltip() const
-{
-    return m_keyRevealed ? QStringLiteral("Hide Key") : QStringLiteral("Reveal Key");
-}
-
-QString SettingsViewModel::revealIcon() const
-{
-    return m_keyRevealed ? QStringLiteral("visibility_off") : QStringLiteral("visibility");
-}
-
 QString SettingsViewModel::endpointLine() const
 {
     return m_store ? q(settingsEndpointLine(m_store->state().apiBaseUrl())) : QString();
@@ -151,40 +142,12 @@ void SettingsViewModel::selectCategory(const QString& id)
     emit activeCategoryChanged();
 }
 
-void SettingsViewModel::toggleReveal()
-{
-    m_keyRevealed = !m_keyRevealed;
-    emit keyRevealedChanged();
-    emit keyTextsChanged();
-}
-
-void SettingsViewModel::copyKey()
-{
-    if (!m_store)
-        return;
-    ClipboardService::instance()->setSecretText(q(key()));
-    MessageService::instance()->showSuccess(QStringLiteral("\u2713 Tenant API Key copied to clipboard!"),
-                                            kShortMessageMs);
-}
-
 void SettingsViewModel::copyCurlCommand()
 {
     if (!m_store)
         return;
     ClipboardService::instance()->setSecretText(q(curlAvailabilityCommand(m_store->state().apiBaseUrl(), key())));
     MessageService::instance()->showSuccess(QStringLiteral("\u2713 cURL command copied!"));
-}
-
-void SettingsViewModel::regenerateKey()
-{
-    if (!m_store)
-        return;
-    // The message follows the new key whether or not the screen is still shown.
-    const bool issued = m_store->regenerateTenantApiKey([] {
-        MessageService::instance()->showSuccess(QStringLiteral("\u2713 New tenant API key generated successfully!"));
-    });
-    if (!issued)
-        MessageService::instance()->showInfo(keyNotRegeneratedMessage());
 }
 
 void SettingsViewModel::saveProfile()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api_key_card_model.h"
 #include "mono_font.h"
 #include "screen_view_model.h"
 #include "store.h"
@@ -50,10 +51,7 @@ class SettingsViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString tenantBadge READ tenantBadge NOTIFY tenantChanged)
 
     // API and booking section.
-    Q_PROPERTY(bool keyRevealed READ keyRevealed NOTIFY keyRevealedChanged)
-    Q_PROPERTY(QString shownKey READ shownKey NOTIFY keyTextsChanged)
-    Q_PROPERTY(QString revealTooltip READ revealTooltip NOTIFY keyRevealedChanged)
-    Q_PROPERTY(QString revealIcon READ revealIcon NOTIFY keyRevealedChanged)
+    Q_PROPERTY(corvel::ui::ApiKeyCardModel* keyCard READ keyCard CONSTANT)
     Q_PROPERTY(QString endpointLine READ endpointLine NOTIFY storeChanged)
     Q_PROPERTY(QString requestExample READ requestExample NOTIFY keyTextsChanged)
     Q_PROPERTY(QString uploadStepText READ uploadStepText CONSTANT)
@@ -81,10 +79,7 @@ public:
     QVariantList categories() const;
     QString tenantBadge() const;
 
-    bool keyRevealed() const { return m_keyRevealed; }
-    QString shownKey() const;
-    QString revealTooltip() const;
-    QString revealIcon() const;
+    ApiKeyCardModel* keyCard() const { return m_keyCard; }
     QString endpointLine() const;
     QString requestExample() const;
     QString uploadStepText() const;
@@ -104,19 +99,14 @@ public:
 
     // Tapping the active tile changes nothing.
     Q_INVOKABLE void selectCategory(const QString& id);
-    Q_INVOKABLE void toggleReveal();
-    // The whole key, never the masked text.
-    Q_INVOKABLE void copyKey();
     // Only the availability request (lines 2 and 3 of the example).
     Q_INVOKABLE void copyCurlCommand();
-    Q_INVOKABLE void regenerateKey();
     // Confirms and changes nothing in the store.
     Q_INVOKABLE void saveProfile();
 
 signals:
     void activeCategoryChanged();
     void tenantChanged();
-    void keyRevealedChanged();
     void keyTextsChanged();
     void profileChanged();
 
@@ -127,7 +117,7 @@ private:
     void storeSet() override;
     SettingsStaffModel* m_staff = nullptr;
     QString m_activeCategory = QStringLiteral("api_booking");
-    bool m_keyRevealed = false;
+    ApiKeyCardModel* m_keyCard = nullptr;
     bool m_profileFilled = false;
     QString m_profileName;
     QString m_profileDomain;

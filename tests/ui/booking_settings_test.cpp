@@ -4,11 +4,13 @@
 
 #include "ui_test_support.h"
 
+#include "booking_site_view_model.h"
 #include "clipboard_service.h"
 #include "core/api_key.h"
 #include "core/integration_texts.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "settings_view_model.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -85,6 +87,54 @@ private slots:
     }
 
     // --- key card on both screens ---
+
+    // The card's model follows the key in the store it is given, whichever screen owns
+    // it: bullets until revealed, the new key at once after a regeneration, nothing
+    // without a store.
+    void theKeyCardFollowsTheStoresKey_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("booking website") << false;
+        QTest::newRow("settings") << true;
+    }
+    void theKeyCardFollowsTheStoresKey()
+    {
+        QFETCH(bool, settings);
+        ui::BookingSiteViewModel site;
+        ui::SettingsViewModel settingsVm;
+        ui::ScreenViewModel* screen = settings ? static_cast<ui::ScreenViewModel*>(&settingsVm) : &site;
+        ui::ApiKeyCardModel* card = settings ? settingsVm.keyCard() : site.keyCard();
+        QVERIFY(card);
+        QCOMPARE(card->shownKey(), QString());
+
+        screen->setStore(m_store.get());
+        QCOMPARE(card->store(), m_store.get());
+        QCOMPARE(card->shownKey(), masked());
+        QVERIFY(card->shownKey() != key());
+        QCOMPARE(card->revealLabel(), QString("Reveal"));
+        QCOMPARE(card->revealTooltip(), QString("Reveal Key"));
+        card->toggleReveal();
+        QCOMPARE(card->shownKey(), key());
+        QCOMPARE(card->revealLabel(), QString("Hide"));
+        QCOMPARE(card->revealTooltip(), QString("Hide Key"));
+        QCOMPARE(card->revealIcon(), QString("visibility_off"));
+
+        QSignalSpy shown(card, &ui::ApiKeyCardModel::shownKeyChanged);
+        const QString before = key();
+        card->regenerate();
+        QVERIFY(key() != before);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(card->shownKey(), key());
+        QCOMPARE(messages()->text(), settings ? QString("\u2713 New tenant API key generated successfully!")
+                                              : QString("\u2713 New Public API Key generated successfully."));
+
+        screen->setStore(nullptr);
+        QCOMPARE(card->store(), nullptr);
+        QCOMPARE(card->shownKey(), QString());
+        clipboard()->setText(QStringLiteral("kept"));
+        card->copyKey();  // without a store there is no key to copy
+        QCOMPARE(clipboard()->text(), QString("kept"));
+    }
 
     void theLiveBadgeFollowsTheTitleOnItsLine_data()
     {
@@ -667,14 +717,14 @@ private slots:
         m_store->switchPropertyAt(1);
         m_store->toggleTheme();
         QVERIFY(waitForFrame(m_view.window.get()));
-        QVERIFY(vm()->property("keyRevealed").toBool());
+        QVERIFY(vm()->property("keyCard").value<QObject*>()->property("revealed").toBool());
         QCOMPARE(vm()->property("activeSection").toString(), QString("branding"));
         QCOMPARE(vm()->property("selectedBrandColor").value<QColor>(), QColor(0xFF00897B));
         QVERIFY(item("keyText")->property("text").toString() == ui::q(m_store->state().tenantApiKey()));
 
         show("dashboard");
         show("booking_site");
-        QVERIFY(!vm()->property("keyRevealed").toBool());
+        QVERIFY(!vm()->property("keyCard").value<QObject*>()->property("revealed").toBool());
         QCOMPARE(vm()->property("activeSection").toString(), QString("overview"));
         QCOMPARE(vm()->property("selectedBrandColor").value<QColor>(), QColor(0xFF1A73E8));
         QVERIFY(item("keyText")->property("text").toString() == ui::q(maskApiKey(m_store->state().tenantApiKey())));
@@ -687,7 +737,7 @@ private slots:
         click(item("category_roles"));
         show("booking_site");
         show("settings");
-        QVERIFY(!vm()->property("keyRevealed").toBool());
+        QVERIFY(!vm()->property("keyCard").value<QObject*>()->property("revealed").toBool());
         QCOMPARE(vm()->property("activeCategory").toString(), QString("api_booking"));
     }
 

@@ -153,11 +153,11 @@ Rectangle {
                     }
                     OutlinedButton {
                         objectName: "revealButton"
-                        text: vm.revealLabel
-                        iconName: vm.revealIcon
+                        text: vm.keyCard.revealLabel
+                        iconName: vm.keyCard.revealIcon
                         textColor: Theme.textSecondary
                         borderColor: "transparent"
-                        onClicked: vm.toggleReveal()
+                        onClicked: vm.keyCard.toggleReveal()
                     }
                     OutlinedButton {
                         objectName: "regenerateButton"
@@ -184,7 +184,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         // Masked, this holds only the bullets: selecting and copying
                         // it can never yield the key.
-                        text: vm.shownKey
+                        text: vm.keyCard.shownKey
                         readOnly: true
                         selectByMouse: true
                         wrapMode: TextEdit.WrapAnywhere
@@ -208,7 +208,7 @@ Rectangle {
                         iconName: "content_copy"
                         iconColor: Theme.blue
                         tooltip: "Copy API Key"
-                        onClicked: vm.copyApiKey()
+                        onClicked: vm.keyCard.copyKey()
                     }
                 }
 
@@ -653,6 +653,6 @@ Rectangle {
         bodyText: "Any existing custom booking websites or embeds using your current key will stop functioning until updated with the new key.\n\nAre you sure you wish to continue?"
         confirmText: "Yes, Regenerate"
         confirmColor: Theme.red
-        onRegenerateConfirmed: vm.regenerateKey()
+        onRegenerateConfirmed: vm.keyCard.regenerate()
     }
 }

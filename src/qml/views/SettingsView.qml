@@ -184,7 +184,7 @@ Rectangle {
                                     Layout.fillWidth: true
                                     // Masked, this holds only the bullets: selecting and
                                     // copying it can never yield the key.
-                                    text: vm.shownKey
+                                    text: vm.keyCard.shownKey
                                     readOnly: true
                                     selectByMouse: true
                                     wrapMode: TextEdit.WrapAnywhere
@@ -200,13 +200,13 @@ Rectangle {
                                 }
                                 IconButton {
                                     objectName: "settingsRevealButton"
-                                    iconName: vm.revealIcon
+                                    iconName: vm.keyCard.revealIcon
                                     iconSize: 18
                                     iconColor: Theme.textSecondary
-                                    tooltip: vm.revealTooltip
+                                    tooltip: vm.keyCard.revealTooltip
                                     implicitWidth: 34
                                     implicitHeight: 34
-                                    onClicked: vm.toggleReveal()
+                                    onClicked: vm.keyCard.toggleReveal()
                                 }
                                 FilledButton {
                                     objectName: "settingsCopyKeyButton"
@@ -219,7 +219,7 @@ Rectangle {
                                     rightPadding: 12
                                     topPadding: 8
                                     bottomPadding: 8
-                                    onClicked: vm.copyKey()
+                                    onClicked: vm.keyCard.copyKey()
                                 }
                             }
                         }
@@ -688,6 +688,6 @@ Rectangle {
         bodyText: "Are you sure you want to regenerate your tenant API key? Your existing website or WordPress connection will need to be updated with the newly generated key."
         confirmText: "Regenerate Key"
         confirmColor: Theme.redBright
-        onRegenerateConfirmed: vm.regenerateKey()
+        onRegenerateConfirmed: vm.keyCard.regenerate()
     }
 }
