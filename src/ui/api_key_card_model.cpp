@@ -63,10 +63,9 @@ void ApiKeyCardModel::copyKey()
     if (!m_store)
         return;
     ClipboardService::instance()->setSecretText(q(key()));
-    MessageService::instance()->show(m_messages.copied,
-                                     m_messages.copiedIsSuccess ? MessageService::Kind::Success
-                                                                : MessageService::Kind::Info,
-                                     kShortMessageMs);
+    MessageService::instance()->show(
+        m_messages.copied, m_messages.copiedIsSuccess ? MessageService::Kind::Success : MessageService::Kind::Info,
+        kShortMessageMs);
 }
 
 void ApiKeyCardModel::regenerate()

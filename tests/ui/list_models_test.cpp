@@ -89,7 +89,35 @@ void changeEverything(ui::Store& store)
 
 }  // namespace
 
+// Every change a list model announces, as text: "units changed 2-2", "tasks inserted
+// 0-0", "leases reset".
+class ChangeLog : public QObject {
+public:
+    void watch(QAbstractItemModel* model, const QString& name)
+    {
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this, name](const QModelIndex&, int first, int last) {
+            entries << QStringLiteral("%1 inserted %2-%3").arg(name).arg(first).arg(last);
+        });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this, name](const QModelIndex&, int first, int last) {
+            entries << QStringLiteral("%1 removed %2-%3").arg(name).arg(first).arg(last);
+        });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this, name](const QModelIndex& from, const QModelIndex& to) {
+                    entries << QStringLiteral("%1 changed %2-%3").arg(name).arg(from.row()).arg(to.row());
+                });
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [this, name] { entries << QStringLiteral("%1 reset").arg(name); });
+    }
+    QStringList entries;
+};
+
+using StoreStep = std::function<void(ui::Store&)>;
+
+// The mall is the third property of the seed.
+constexpr int kMallPropertyIndex = 2;
+
 Q_DECLARE_METATYPE(ViewModelFactory)
+Q_DECLARE_METATYPE(StoreStep)
 
 class ListModelsTest : public QObject {
     Q_OBJECT
@@ -159,6 +187,79 @@ private slots:
                 meta->property(i).read(vm.get());
             previous = next;
         }
+    }
+
+    // Each store operation reaches the views as the smallest change of the lists it
+    // touches, and of no other list: the row it added or changed, or one reset when
+    // the property is switched.
+    void theStoresListsChangeByTheSmallestStep_data()
+    {
+        QTest::addColumn<StoreStep>("step");
+        QTest::addColumn<QStringList>("expected");
+        // Rows of the seed records, looked up by id when the step runs.
+        QTest::newRow("new booking") << StoreStep([](ui::Store& s) {
+            s.addReservation(buildNewReservation(s.state(), {"Ines Calloway", "", "", 2, 1.0}));
+        }) << QStringList{"reservations inserted 0-0"};
+        QTest::newRow("check-in") << StoreStep([](ui::Store& s) {
+            // The one confirmed seed booking (row 2) into the first free unit (row 0):
+            // the room held for it (row 4) is released.
+            const auto& state = s.state();
+            s.checkIn(state.reservations()[2].id, state.units()[checkInCandidates(state.units()).front()].id);
+        }) << QStringList{"units changed 0-0", "units changed 4-4", "reservations changed 2-2"};
+        QTest::newRow("check-out") << StoreStep([](ui::Store& s) {
+            s.checkOut(s.state().reservations()[0].id);
+        }) << QStringList{"units changed 1-1", "reservations changed 0-0", "tasks inserted 0-0"};
+        QTest::newRow("housekeeping step") << StoreStep([](ui::Store& s) {
+            s.updateHousekeepingStatus(s.state().housekeepingTasks()[0].id, "in_progress");
+        }) << QStringList{"units changed 2-2", "tasks changed 0-0"};
+        QTest::newRow("unit released") << StoreStep([](ui::Store& s) { s.markUnitClean(s.state().units()[2].id); })
+                                       << QStringList{"units changed 2-2"};
+        QTest::newRow("folio charge") << StoreStep([](ui::Store& s) { s.addFolioCharge("spa", "Massage", 75.0); })
+                                      << QStringList{"folio inserted 4-4"};
+        QTest::newRow("folio payment") << StoreStep([](ui::Store& s) { s.addFolioPayment("Cash", 20.0); })
+                                       << QStringList{"folio inserted 4-4"};
+        QTest::newRow("new lease") << StoreStep([](ui::Store& s) {
+            s.switchPropertyAt(kMallPropertyIndex);
+            s.addMallLease({"G-20", "Atelier Nord", "Mara Lind", 85.0, 3500.0, 350.0, "2028-09-30", "active"});
+        }) << QStringList{"units reset", "accounts reset", "leases reset", "folio reset", "leases inserted 3-3"};
+        // The audit moves a figure of the dashboard, no list.
+        QTest::newRow("night audit") << StoreStep([](ui::Store& s) { s.executeNightAudit(); }) << QStringList{};
+        QTest::newRow("theme") << StoreStep([](ui::Store& s) { s.toggleTheme(); }) << QStringList{};
+        QTest::newRow("new staff login") << StoreStep([](ui::Store& s) {
+            s.createStaffCredential("ines@example.test", "Ines Calloway", "1", "front_desk");
+        }) << QStringList{"staff inserted 7-7"};
+        // A switch reloads the lists of the property's kind: the mall keeps the bookings
+        // and tasks, a hotel or apartments keep the leases.
+        QTest::newRow("switch to the mall")
+            << StoreStep([](ui::Store& s) { s.switchPropertyAt(kMallPropertyIndex); })
+            << QStringList{"units reset", "accounts reset", "leases reset", "folio reset"};
+        QTest::newRow("switch to apartments")
+            << StoreStep([](ui::Store& s) { s.switchPropertyAt(1); })
+            << QStringList{"units reset", "reservations reset", "tasks reset", "accounts reset", "folio reset"};
+    }
+    void theStoresListsChangeByTheSmallestStep()
+    {
+        QFETCH(StoreStep, step);
+        QFETCH(QStringList, expected);
+        ui::Store& store = *m_store;
+        const std::pair<QAbstractItemModel*, const char*> lists[] = {
+            {store.staffUsers(), "staff"}, {store.properties(), "properties"},
+            {store.units(), "units"},      {store.reservations(), "reservations"},
+            {store.tasks(), "tasks"},      {store.accounts(), "accounts"},
+            {store.leases(), "leases"},    {store.folioTransactions(), "folio"},
+        };
+        std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+        ChangeLog log;
+        for (const auto& [model, name] : lists) {
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+            log.watch(model, QString::fromLatin1(name));
+        }
+        step(store);
+        QStringList seen = log.entries;
+        seen.sort();
+        expected.sort();
+        QCOMPARE(seen, expected);
     }
 
     void rowsFollowTheStoreUnderEveryFilter_data()
