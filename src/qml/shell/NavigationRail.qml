@@ -23,12 +23,12 @@ Rectangle {
 
         RowLayout {
             Layout.leftMargin: rail.extended ? 20 : (rail.width - 40) / 2
-            Layout.bottomMargin: 16
-            spacing: 12
+            Layout.bottomMargin: Theme.spaceLg
+            spacing: Theme.spaceMd
             Rectangle {
                 width: 40
                 height: 40
-                radius: 10
+                radius: Theme.radiusLg
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0; color: Theme.blue }
@@ -38,9 +38,9 @@ Rectangle {
                     // Soft blue glow under the mark in the light theme.
                     z: -1
                     anchors.fill: parent
-                    anchors.topMargin: 4
+                    anchors.topMargin: Theme.spaceXs
                     anchors.bottomMargin: -4
-                    radius: 12
+                    radius: Theme.radiusXl
                     color: Theme.alpha(Theme.blue, 0.25 * (1 - Theme.t))
                 }
                 Icon {
@@ -72,7 +72,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            spacing: 4
+            spacing: Theme.spaceXs
             model: rail.shellModel.visibleModules
             interactive: contentHeight > height
             keyNavigationEnabled: false
@@ -144,9 +144,9 @@ Rectangle {
                 ToolTip.text: modelData.tooltip
                 background: Rectangle {
                     anchors.fill: parent
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 12
-                    radius: 12
+                    anchors.leftMargin: Theme.spaceMd
+                    anchors.rightMargin: Theme.spaceMd
+                    radius: Theme.radiusXl
                     color: entry.selected ? Theme.alpha(Theme.blue, 0.12)
                                           : entry.hovered ? Theme.alpha(Theme.textSecondary, 0.08) : "transparent"
                     border.color: Theme.primary

@@ -71,7 +71,7 @@ AppDialog {
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 12
+        spacing: Theme.spaceMd
         TextInputField {
             id: ownerField
             Layout.fillWidth: true
@@ -86,7 +86,7 @@ AppDialog {
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 12
+        spacing: Theme.spaceMd
         TextInputField {
             id: emailField
             Layout.fillWidth: true
@@ -114,7 +114,7 @@ AppDialog {
         visible: vm.statusLine.length > 0
         Layout.fillWidth: true
         implicitHeight: statusText.implicitHeight + 20
-        radius: 6
+        radius: Theme.radiusSm
         color: Theme.alpha(Theme.green, 0.12)
         AppText {
             id: statusText

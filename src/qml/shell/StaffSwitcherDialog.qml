@@ -104,7 +104,7 @@ AppDialog {
                     clicked()
             }
             contentItem: RowLayout {
-                spacing: 12
+                spacing: Theme.spaceMd
                 Avatar {
                     objectName: "switcherAvatar"
                     letter: row.initial
@@ -141,7 +141,7 @@ AppDialog {
                 }
             }
             background: Rectangle {
-                radius: 10
+                radius: Theme.radiusLg
                 color: row.hovered ? Theme.alpha(Theme.textSecondary, 0.08) : "transparent"
                 border.color: Theme.primary
                 border.width: row.activeFocus ? 2 : 0

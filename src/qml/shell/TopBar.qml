@@ -23,8 +23,8 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 16
+        anchors.leftMargin: Theme.spaceXl
+        anchors.rightMargin: Theme.spaceLg
         spacing: 10
 
         AppText {
@@ -39,7 +39,7 @@ Rectangle {
         Rectangle {
             implicitWidth: badgeText.implicitWidth + 14
             implicitHeight: badgeText.implicitHeight + 6
-            radius: 6
+            radius: Theme.radiusSm
             color: Theme.success.softFill
             border.color: Theme.alpha(Theme.green, 0.3 * (1 - Theme.t))
             AppText {
@@ -57,7 +57,7 @@ Rectangle {
         Rectangle {
             implicitWidth: 42
             implicitHeight: 42
-            radius: 10
+            radius: Theme.radiusLg
             color: Theme.tintFill
             border.color: Theme.tintBorder
             IconButton {
@@ -77,7 +77,7 @@ Rectangle {
             implicitWidth: chipRow.implicitWidth + 24
             implicitHeight: 40
             Layout.maximumWidth: 380
-            radius: 20
+            radius: Theme.radiusPanel
             color: Theme.tintFill
             border.color: Theme.tintBorderSoft
             border.width: activeFocus ? 2 : 1
@@ -98,8 +98,8 @@ Rectangle {
             RowLayout {
                 id: chipRow
                 anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 8
+                anchors.leftMargin: Theme.spaceMd
+                anchors.rightMargin: Theme.spaceSm
                 spacing: 6
                 Icon {
                     name: "person"

@@ -27,7 +27,7 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         implicitHeight: figureColumn.implicitHeight + 40
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.cardFill
         border.color: Theme.cardBorder
         ColumnLayout {
@@ -72,7 +72,7 @@ Rectangle {
         property color labelColor: Theme.textSecondary
         property color amountColor: Theme.textPrimary
         Layout.fillWidth: true
-        spacing: 12
+        spacing: Theme.spaceMd
         AppText {
             Layout.fillWidth: true
             text: reportRow.label
@@ -91,15 +91,15 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24
+        anchors.margins: Theme.spaceXl
         spacing: 18
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 16
+            spacing: Theme.spaceLg
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: Theme.spaceXs
                 Heading {
                     level: 1
                     Layout.fillWidth: true
@@ -127,7 +127,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 50
-            radius: 12
+            radius: Theme.radiusXl
             color: Theme.card
             border.color: Theme.border
             RowLayout {
@@ -175,8 +175,8 @@ Rectangle {
                         background: Item {
                             Rectangle {
                                 anchors.fill: parent
-                                anchors.margins: 4
-                                radius: 8
+                                anchors.margins: Theme.spaceXs
+                                radius: Theme.radiusMd
                                 color: Theme.alpha(Theme.blue, tab.hovered ? 0.06 : 0)
                                 border.color: Theme.primary
                                 border.width: tab.visualFocus ? 2 : 0
@@ -204,7 +204,7 @@ Rectangle {
 
             // Tab 1: chart of accounts
             Rectangle {
-                radius: 14
+                radius: Theme.radiusCard
                 color: Theme.cardFill
                 border.color: Theme.cardBorder
                 clip: true
@@ -266,12 +266,12 @@ Rectangle {
                             }
                             RowLayout {
                                 anchors.fill: parent
-                                anchors.rightMargin: 8
+                                anchors.rightMargin: Theme.spaceSm
                                 spacing: 14
                                 Rectangle {
                                     Layout.preferredWidth: 54
                                     Layout.preferredHeight: 34
-                                    radius: 8
+                                    radius: Theme.radiusMd
                                     color: Theme.tableHeader
                                     border.color: Theme.border
                                     AppText {
@@ -340,7 +340,7 @@ Rectangle {
                         objectName: "auditBanner"
                         Layout.fillWidth: true
                         implicitHeight: bannerRow.implicitHeight + 48
-                        radius: 14
+                        radius: Theme.radiusCard
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
                             GradientStop { position: 0; color: Theme.auditStart }
@@ -349,8 +349,8 @@ Rectangle {
                         RowLayout {
                             id: bannerRow
                             anchors.fill: parent
-                            anchors.margins: 24
-                            spacing: 16
+                            anchors.margins: Theme.spaceXl
+                            spacing: Theme.spaceLg
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 6
@@ -386,7 +386,7 @@ Rectangle {
 
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 16
+                        spacing: Theme.spaceLg
                         AuditFigure {
                             objectName: "roomChargesFigure"
                             title: "Daily Room Charges to Post"
@@ -418,15 +418,15 @@ Rectangle {
                 Rectangle {
                     width: incomePage.availableWidth
                     implicitHeight: incomeColumn.implicitHeight + 48
-                    radius: 14
+                    radius: Theme.radiusCard
                     color: Theme.cardFill
                     border.color: Theme.cardBorder
                     ColumnLayout {
                         id: incomeColumn
                         objectName: "incomeStatement"
                         anchors.fill: parent
-                        anchors.margins: 24
-                        spacing: 12
+                        anchors.margins: Theme.spaceXl
+                        spacing: Theme.spaceMd
                         Heading {
                             level: 2
                             Layout.fillWidth: true
@@ -489,14 +489,14 @@ Rectangle {
                         Rectangle {
                             Layout.fillWidth: true
                             implicitHeight: noiRow.implicitHeight + 32
-                            radius: 12
+                            radius: Theme.radiusXl
                             color: Theme.tableHeader
                             border.color: Theme.border
                             RowLayout {
                                 id: noiRow
                                 anchors.fill: parent
-                                anchors.margins: 16
-                                spacing: 12
+                                anchors.margins: Theme.spaceLg
+                                spacing: Theme.spaceMd
                                 AppText {
                                     Layout.fillWidth: true
                                     text: "NET OPERATING INCOME (NOI)"

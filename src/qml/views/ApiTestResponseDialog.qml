@@ -35,7 +35,7 @@ AppDialog {
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: responseText.implicitHeight + 32
-        radius: 6
+        radius: Theme.radiusSm
         color: Theme.console
         TextEdit {
             id: responseText

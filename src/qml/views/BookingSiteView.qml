@@ -41,7 +41,7 @@ Rectangle {
             GridLayout {
                 id: header
                 Layout.fillWidth: true
-                columnSpacing: 16
+                columnSpacing: Theme.spaceLg
                 rowSpacing: 14
                 columns: content.width >= siteTitle.implicitWidth + titleLine.spacing + liveBadge.implicitWidth
                                           + columnSpacing + headerButtons.implicitWidth ? 2 : 1
@@ -51,7 +51,7 @@ Rectangle {
                     Flow {
                         id: titleLine
                         Layout.fillWidth: true
-                        spacing: 12
+                        spacing: Theme.spaceMd
                         Heading {
                             id: siteTitle
                             objectName: "siteTitle"
@@ -67,7 +67,7 @@ Rectangle {
                             fontSize: Theme.fontMicro
                             textColor: Theme.green
                             fillColor: Theme.alpha(Theme.green, 0.15)
-                            verticalPadding: 4
+                            verticalPadding: Theme.spaceXs
                         }
                     }
                     AppText {
@@ -80,7 +80,7 @@ Rectangle {
                 }
                 RowLayout {
                     id: headerButtons
-                    spacing: 16
+                    spacing: Theme.spaceLg
                     // On the right, also when they have moved below the title.
                     Layout.alignment: Qt.AlignTop | Qt.AlignRight
                 OutlinedButton {
@@ -117,15 +117,15 @@ Rectangle {
                 objectName: "apiKeyCard"
                 Layout.fillWidth: true
                 shadow: true
-                spacing: 16
+                spacing: Theme.spaceLg
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: Theme.spaceMd
                     Rectangle {
                         implicitWidth: 40
                         implicitHeight: 40
-                        radius: 10
+                        radius: Theme.radiusLg
                         color: Theme.blue
                         Icon {
                             anchors.centerIn: parent
@@ -172,15 +172,15 @@ Rectangle {
                 Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: Math.max(keyText.implicitHeight + 24, 52)
-                    radius: 10
+                    radius: Theme.radiusLg
                     color: Theme.codeSurfaceAlt
                     TextEdit {
                         id: keyText
                         objectName: "keyText"
                         anchors.left: parent.left
                         anchors.right: copyKey.left
-                        anchors.leftMargin: 16
-                        anchors.rightMargin: 8
+                        anchors.leftMargin: Theme.spaceLg
+                        anchors.rightMargin: Theme.spaceSm
                         anchors.verticalCenter: parent.verticalCenter
                         // Masked, this holds only the bullets: selecting and copying
                         // it can never yield the key.
@@ -214,17 +214,17 @@ Rectangle {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: Theme.spaceMd
                     Rectangle {
                         Layout.fillWidth: true
                         implicitHeight: 38
-                        radius: 8
+                        radius: Theme.radiusMd
                         color: Theme.alpha(Theme.blue, 0.06)
                         border.color: Theme.alpha(Theme.blue, 0.2)
                         RowLayout {
                             anchors.fill: parent
-                            anchors.leftMargin: 12
-                            anchors.rightMargin: 4
+                            anchors.leftMargin: Theme.spaceMd
+                            anchors.rightMargin: Theme.spaceXs
                             spacing: 0
                             AppText {
                                 text: "API BASE: "
@@ -258,11 +258,11 @@ Rectangle {
                         iconName: "shield"
                         fontSize: Theme.fontCaption
                         weight: Font.Bold
-                        radius: 8
+                        radius: Theme.radiusMd
                         textColor: Theme.pendingText
                         fillColor: Theme.pendingFill
                         borderColor: Theme.pendingBorder
-                        verticalPadding: 4
+                        verticalPadding: Theme.spaceXs
                     }
                 }
             }
@@ -304,7 +304,7 @@ Rectangle {
                 objectName: "architectureCard"
                 visible: vm.activeSection === "overview"
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: Theme.spaceMd
                 Heading {
                     level: 3
                     text: "How Multi-Tenant Custom Booking Sites Work"
@@ -319,7 +319,7 @@ Rectangle {
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    Layout.topMargin: 4
+                    Layout.topMargin: Theme.spaceXs
                     spacing: 14
                     Repeater {
                         model: [
@@ -334,7 +334,7 @@ Rectangle {
                             Layout.preferredWidth: 1
                             Layout.fillHeight: true
                             implicitHeight: stepColumn.implicitHeight + 32
-                            radius: 10
+                            radius: Theme.radiusLg
                             color: Theme.panelSubtleAlt
                             border.color: Theme.border
                             ColumnLayout {
@@ -342,13 +342,13 @@ Rectangle {
                                 x: 16
                                 y: 16
                                 width: parent.width - 32
-                                spacing: 8
+                                spacing: Theme.spaceSm
                                 Row {
-                                    spacing: 8
+                                    spacing: Theme.spaceSm
                                     Rectangle {
                                         width: 24
                                         height: 24
-                                        radius: 12
+                                        radius: Theme.radiusXl
                                         color: Theme.blue
                                         Text {
                                             textFormat: Text.PlainText
@@ -412,7 +412,7 @@ Rectangle {
                         spacing: 10
                         Rectangle {
                             Layout.alignment: Qt.AlignTop
-                            Layout.topMargin: 8
+                            Layout.topMargin: Theme.spaceSm
                             implicitWidth: 6
                             implicitHeight: 6
                             radius: 3
@@ -439,8 +439,8 @@ Rectangle {
                 spacing: 0
                 RowLayout {
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 8
-                    spacing: 12
+                    Layout.bottomMargin: Theme.spaceSm
+                    spacing: Theme.spaceMd
                     Heading {
                         level: 3
                         Layout.fillWidth: true
@@ -453,7 +453,7 @@ Rectangle {
                         weight: Font.Bold
                         textColor: Theme.blue
                         fillColor: Theme.alpha(Theme.blue, 0.1)
-                        verticalPadding: 4
+                        verticalPadding: Theme.spaceXs
                         fontSize: Theme.fontCaption
                     }
                 }
@@ -486,12 +486,12 @@ Rectangle {
                                 weight: Font.Black
                                 textColor: Theme.tone(endpoint.modelData.tone).color
                                 fillColor: Theme.alpha(Theme.tone(endpoint.modelData.tone).color, 0.15)
-                                verticalPadding: 4
+                                verticalPadding: Theme.spaceXs
                                 fontSize: Theme.fontCaption
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                spacing: 4
+                                spacing: Theme.spaceXs
                                 AppText {
                                     Layout.fillWidth: true
                                     text: endpoint.modelData.route
@@ -517,7 +517,7 @@ Rectangle {
             ColumnLayout {
                 visible: vm.activeSection === "embed"
                 Layout.fillWidth: true
-                spacing: 16
+                spacing: Theme.spaceLg
                 IntegrationCodeBox {
                     objectName: "iframeBox"
                     Layout.fillWidth: true
@@ -581,7 +581,7 @@ Rectangle {
                     objectName: "brandPreview"
                     Layout.fillWidth: true
                     implicitHeight: previewRow.implicitHeight + 32
-                    radius: 12
+                    radius: Theme.radiusXl
                     color: Theme.previewSurface
                     border.color: Theme.border
                     RowLayout {
@@ -589,11 +589,11 @@ Rectangle {
                         x: 16
                         y: 16
                         width: parent.width - 32
-                        spacing: 16
+                        spacing: Theme.spaceLg
                         Rectangle {
                             implicitWidth: 90
                             implicitHeight: 70
-                            radius: 10
+                            radius: Theme.radiusLg
                             color: Theme.alpha(vm.selectedBrandColor, 0.15)
                             Icon {
                                 anchors.centerIn: parent
@@ -604,7 +604,7 @@ Rectangle {
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 4
+                            spacing: Theme.spaceXs
                             AppText {
                                 Layout.fillWidth: true
                                 text: "Deluxe Ocean King Suite"

@@ -32,7 +32,7 @@ AppDialog {
         id: categoryBox
         objectName: "chargeCategoryBox"
         Layout.fillWidth: true
-        Layout.topMargin: 8
+        Layout.topMargin: Theme.spaceSm
         label: "Category"
         model: dialog.viewModel.chargeCategories
         onActivated: (index) => dialog.categoryKey = dialog.viewModel.categoryKeyAt(index)

@@ -37,7 +37,7 @@ Rectangle {
             x: 24
             y: 24
             width: view.contentWidth
-            spacing: 24
+            spacing: Theme.spaceXl
 
             // --- header banner ---
             Item {
@@ -55,13 +55,13 @@ Rectangle {
                         y: 6 + index * 3
                         width: banner.width - 2 * x
                         height: banner.height
-                        radius: 20
+                        radius: Theme.radiusPanel
                         color: Theme.alpha(Theme.blue, 0.25 / (index + 2) * (1 - Theme.t))
                     }
                 }
                 GradientFill {
                     anchors.fill: parent
-                    radius: 20
+                    radius: Theme.radiusPanel
                     startColor: Theme.bannerStart
                     endColor: Theme.bannerEnd
                 }
@@ -71,15 +71,15 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 28
                     columns: view.contentWidth > 760 ? 2 : 1
-                    columnSpacing: 24
-                    rowSpacing: 16
+                    columnSpacing: Theme.spaceXl
+                    rowSpacing: Theme.spaceLg
 
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 10
                         RowLayout {
                             Layout.fillWidth: true
-                            spacing: 12
+                            spacing: Theme.spaceMd
                             Rectangle {
                                 implicitWidth: rolePillText.implicitWidth + 20
                                 implicitHeight: rolePillText.implicitHeight + 8
@@ -149,8 +149,8 @@ Rectangle {
                 objectName: "kpiGrid"
                 Layout.fillWidth: true
                 columns: view.kpiColumns
-                columnSpacing: 16
-                rowSpacing: 16
+                columnSpacing: Theme.spaceLg
+                rowSpacing: Theme.spaceLg
                 Repeater {
                     model: vm.kpis
                     delegate: Card {
@@ -175,7 +175,7 @@ Rectangle {
                                 Layout.alignment: Qt.AlignTop
                                 implicitWidth: 46
                                 implicitHeight: 46
-                                radius: 12
+                                radius: Theme.radiusXl
                                 color: Theme.tone(kpiCard.modelData.tone).tint
                                 Icon {
                                     anchors.centerIn: parent
@@ -187,7 +187,7 @@ Rectangle {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 Layout.alignment: Qt.AlignVCenter
-                                spacing: 4
+                                spacing: Theme.spaceXs
                                 AppText {
                                     Accessible.ignored: true
                                     Layout.fillWidth: true
@@ -227,7 +227,7 @@ Rectangle {
             Flow {
                 objectName: "quickActions"
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: Theme.spaceMd
                 FilledButton {
                     objectName: "newReservationButton"
                     visible: vm.canCreateReservation
@@ -256,7 +256,7 @@ Rectangle {
                 Rectangle {
                     implicitWidth: roleRow.implicitWidth + 20
                     implicitHeight: 50
-                    radius: 12
+                    radius: Theme.radiusXl
                     color: Theme.tintFill
                     border.color: Theme.tintBorder
                     RowLayout {
@@ -359,8 +359,8 @@ Rectangle {
                             }
                             RowLayout {
                                 anchors.fill: parent
-                                anchors.rightMargin: 8
-                                spacing: 12
+                                anchors.rightMargin: Theme.spaceSm
+                                spacing: Theme.spaceMd
                                 Avatar {
                                     implicitWidth: 40
                                     implicitHeight: 40
@@ -391,7 +391,7 @@ Rectangle {
                                     }
                                 }
                                 ColumnLayout {
-                                    spacing: 4
+                                    spacing: Theme.spaceXs
                                     AppText {
                                         Accessible.ignored: true
                                         Layout.alignment: Qt.AlignRight
@@ -419,7 +419,7 @@ Rectangle {
 
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 16
+                        spacing: Theme.spaceLg
                         Heading {
                             level: 3
                             Layout.fillWidth: true
@@ -458,13 +458,13 @@ Rectangle {
                                 Rectangle {
                                     Layout.fillWidth: true
                                     implicitHeight: 8
-                                    radius: 4
+                                    radius: Theme.radiusXs
                                     color: Theme.track
                                     Rectangle {
                                         objectName: "breakdownBar" + statusRow.index
                                         width: parent.width * statusRow.modelData.fraction
                                         height: parent.height
-                                        radius: 4
+                                        radius: Theme.radiusXs
                                         color: Theme.tone(statusRow.modelData.tone).color
                                     }
                                 }
@@ -473,7 +473,7 @@ Rectangle {
                         OutlinedButton {
                             objectName: "roomMatrixButton"
                             Layout.fillWidth: true
-                            Layout.topMargin: 4
+                            Layout.topMargin: Theme.spaceXs
                             text: "Open Room Matrix Grid"
                             onClicked: view.shell.navigateByIndex(1)
                         }

@@ -19,7 +19,7 @@ Rectangle {
         property color valueColor
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        spacing: 4
+        spacing: Theme.spaceXs
         AppText {
             Layout.fillWidth: true
             text: figure.caption
@@ -75,7 +75,7 @@ Rectangle {
                 objectName: "folioHeader"
                 Layout.fillWidth: true
                 implicitHeight: headerColumn.implicitHeight + 48
-                radius: 14
+                radius: Theme.radiusCard
                 color: Theme.card
                 border.color: Theme.border
 
@@ -85,25 +85,25 @@ Rectangle {
                     anchors.fill: parent
                     anchors.topMargin: 3
                     anchors.bottomMargin: -3
-                    radius: 14
+                    radius: Theme.radiusCard
                     color: Theme.raisedShadow
                 }
 
                 ColumnLayout {
                     id: headerColumn
                     anchors.fill: parent
-                    anchors.margins: 24
+                    anchors.margins: Theme.spaceXl
                     spacing: 18
 
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 16
+                        spacing: Theme.spaceLg
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 6
                             Flow {
                                 Layout.fillWidth: true
-                                spacing: 12
+                                spacing: Theme.spaceMd
                                 Heading {
                                     objectName: "folioNumber"
                                     level: 1
@@ -114,7 +114,7 @@ Rectangle {
                                     y: 4
                                     text: vm.statusText
                                     fontSize: Theme.fontCaption
-                                    radius: 10
+                                    radius: Theme.radiusLg
                                     textColor: Theme.tone(vm.statusTone).text
                                     fillColor: Theme.tone(vm.statusTone).fill
                                 }
@@ -152,7 +152,7 @@ Rectangle {
 
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 16
+                        spacing: Theme.spaceLg
                         FolioFigure {
                             objectName: "totalChargesFigure"
                             caption: "Total Charges Posted"
@@ -178,7 +178,7 @@ Rectangle {
             // Actions
             Flow {
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: Theme.spaceMd
                 FilledButton {
                     objectName: "postChargeButton"
                     visible: vm.canCharge
@@ -206,7 +206,7 @@ Rectangle {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: linesTable.anchors.topMargin + linesTable.implicitHeight + 1
-                radius: 14
+                radius: Theme.radiusCard
                 color: Theme.cardFill
                 border.color: Theme.cardBorder
                 clip: true
@@ -268,7 +268,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: linesTable.columnWidths[0]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 text: line.timestamp
                                 font.pixelSize: Theme.fontSmall
@@ -293,7 +293,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: linesTable.columnWidths[2]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 text: line.description
                                 font.pixelSize: Theme.fontBody
@@ -305,7 +305,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: linesTable.columnWidths[3]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 text: line.reference
                                 font.pixelSize: Theme.fontSmall
@@ -316,7 +316,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: linesTable.columnWidths[4]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignRight
                                 text: line.taxText
@@ -328,7 +328,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: linesTable.columnWidths[5]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignRight
                                 text: line.amountText

@@ -18,15 +18,15 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24
+        anchors.margins: Theme.spaceXl
         spacing: 20
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 16
+            spacing: Theme.spaceLg
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: Theme.spaceXs
                 Heading {
                     level: 1
                     Layout.fillWidth: true
@@ -57,7 +57,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            spacing: 12
+            spacing: Theme.spaceMd
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             model: vm.tasks
@@ -86,7 +86,7 @@ Rectangle {
                 ListView.onReused: visible = true
                 width: list.width - 12
                 implicitHeight: Math.max(cardRow.implicitHeight, 56) + 36
-                radius: 14
+                radius: Theme.radiusCard
                 color: Theme.cardFill
                 border.color: Theme.cardBorder
                 Accessible.role: Accessible.ListItem
@@ -105,13 +105,13 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                         implicitWidth: 56
                         implicitHeight: 56
-                        radius: 10
+                        radius: Theme.radiusLg
                         color: Theme.tableHeader
                         border.color: Theme.border
                         AppText {
                             Accessible.ignored: true
                             anchors.fill: parent
-                            anchors.margins: 4
+                            anchors.margins: Theme.spaceXs
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             text: card.unitNumber
@@ -129,7 +129,7 @@ Rectangle {
                         RowLayout {
                             id: titleRow
                             Layout.fillWidth: true
-                            spacing: 8
+                            spacing: Theme.spaceSm
                             AppText {
                                 Accessible.ignored: true
                                 Layout.maximumWidth: titleRow.width - priorityBadge.width - 8
@@ -167,7 +167,7 @@ Rectangle {
                     }
                     ColumnLayout {
                         Layout.alignment: Qt.AlignVCenter
-                        spacing: 8
+                        spacing: Theme.spaceSm
                         Badge {
                             objectName: "statusPill"
                             announced: false
@@ -185,8 +185,8 @@ Rectangle {
                             text: card.nextLabel
                             fillColor: Theme.tone(card.nextTone).color
                             textColor: Theme.white
-                            topPadding: 8
-                            bottomPadding: 8
+                            topPadding: Theme.spaceSm
+                            bottomPadding: Theme.spaceSm
                             leftPadding: 14
                             rightPadding: 14
                             font.pixelSize: Theme.fontSmall

@@ -29,7 +29,7 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         implicitHeight: kpiRow.implicitHeight + 40
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.cardFill
         border.color: Theme.cardBorder
         RowLayout {
@@ -41,7 +41,7 @@ Rectangle {
                 Layout.preferredWidth: 48
                 Layout.preferredHeight: 48
                 Layout.alignment: Qt.AlignTop
-                radius: 12
+                radius: Theme.radiusXl
                 color: kpi.toneColors.tint
                 Icon {
                     anchors.centerIn: parent
@@ -52,7 +52,7 @@ Rectangle {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: Theme.spaceXs
                 AppText {
                     Layout.fillWidth: true
                     text: kpi.title
@@ -98,10 +98,10 @@ Rectangle {
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 16
+                spacing: Theme.spaceLg
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 4
+                    spacing: Theme.spaceXs
                     Heading {
                         level: 1
                         Layout.fillWidth: true
@@ -127,7 +127,7 @@ Rectangle {
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 16
+                spacing: Theme.spaceLg
                 KpiCard {
                     objectName: "leaseCount"
                     title: "Active Retail Leases"
@@ -158,7 +158,7 @@ Rectangle {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: leaseTable.anchors.topMargin + leaseTable.implicitHeight + 1
-                radius: 14
+                radius: Theme.radiusCard
                 color: Theme.cardFill
                 border.color: Theme.cardBorder
                 clip: true
@@ -168,7 +168,7 @@ Rectangle {
                     x: 20
                     y: 14
                     width: parent.width - 40
-                    spacing: 12
+                    spacing: Theme.spaceMd
                     Heading {
                         level: 2
                         Layout.fillWidth: true
@@ -238,7 +238,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: leaseTable.columnWidths[0]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 text: lease.unitNumber
                                 font.weight: Font.ExtraBold
@@ -248,7 +248,7 @@ Rectangle {
                             Column {
                                 width: leaseTable.columnWidths[1]
                                 anchors.verticalCenter: parent.verticalCenter
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 spacing: 2
                                 AppText {
                                     objectName: "leaseTenantName"
@@ -273,7 +273,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: leaseTable.columnWidths[2]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 text: lease.areaText
                                 color: Theme.textSecondary
@@ -283,7 +283,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: leaseTable.columnWidths[3]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 text: lease.rentText
                                 font.weight: Font.ExtraBold
@@ -294,7 +294,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: leaseTable.columnWidths[4]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 text: lease.camText
                                 color: Theme.textSecondary
@@ -304,7 +304,7 @@ Rectangle {
                                 Accessible.ignored: true
                                 width: leaseTable.columnWidths[5]
                                 height: parent.height
-                                rightPadding: 12
+                                rightPadding: Theme.spaceMd
                                 verticalAlignment: Text.AlignVCenter
                                 text: lease.expiryDate
                                 color: Theme.textSecondary

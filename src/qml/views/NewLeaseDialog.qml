@@ -31,7 +31,7 @@ AppDialog {
         id: nameField
         objectName: "leaseNameField"
         Layout.fillWidth: true
-        Layout.topMargin: 4
+        Layout.topMargin: Theme.spaceXs
         label: "Store Trade Name"
         hint: "e.g. Zara Home Boutique"
     }

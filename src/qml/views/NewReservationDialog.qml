@@ -48,7 +48,7 @@ AppDialog {
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 12
+        spacing: Theme.spaceMd
         Dropdown {
             id: nightsBox
             objectName: "nightsBox"

@@ -34,7 +34,7 @@ AppDialog {
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: keyRow.implicitHeight + 24
-        radius: 8
+        radius: Theme.radiusMd
         color: Theme.alpha(Theme.green, 0.1)
         border.color: Theme.alpha(Theme.green, 0.3)
         RowLayout {
@@ -80,7 +80,7 @@ AppDialog {
                 id: fileLine
                 required property var modelData
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Theme.spaceSm
                 Icon {
                     Layout.alignment: Qt.AlignTop
                     name: fileLine.modelData.icon
@@ -108,7 +108,7 @@ AppDialog {
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: endpointText.implicitHeight + 20
-        radius: 6
+        radius: Theme.radiusSm
         color: Theme.alpha(Theme.grey, 0.08)
         AppText {
             id: endpointText

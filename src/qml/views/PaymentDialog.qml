@@ -31,7 +31,7 @@ AppDialog {
         id: methodBox
         objectName: "paymentMethodBox"
         Layout.fillWidth: true
-        Layout.topMargin: 8
+        Layout.topMargin: Theme.spaceSm
         label: "Payment Gateway / Method"
         model: dialog.viewModel.paymentMethods
         onActivated: (index) => dialog.method = dialog.viewModel.methodValueAt(index)

@@ -25,7 +25,7 @@ AppDialog {
             id: pair
             required property var modelData
             Layout.fillWidth: true
-            spacing: 4
+            spacing: Theme.spaceXs
             Heading {
                 level: 5
                 Layout.fillWidth: true

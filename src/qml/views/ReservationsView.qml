@@ -19,15 +19,15 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24
+        anchors.margins: Theme.spaceXl
         spacing: 18
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 16
+            spacing: Theme.spaceLg
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: Theme.spaceXs
                 Heading {
                     level: 1
                     Layout.fillWidth: true
@@ -59,11 +59,11 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: Theme.spaceMd
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 50
-                radius: 10
+                radius: Theme.radiusLg
                 color: Theme.fieldFill
                 border.color: searchField.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldBorder
                 border.width: searchField.activeFocus ? 1.5 : 1
@@ -131,7 +131,7 @@ Rectangle {
                 anchors.fill: parent
                 visible: !vm.isEmpty
                 clip: true
-                spacing: 12
+                spacing: Theme.spaceMd
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: vm.reservations
@@ -161,7 +161,7 @@ Rectangle {
                     ListView.onReused: visible = true
                     width: list.width - 12
                     implicitHeight: cardRow.implicitHeight + 36
-                    radius: 14
+                    radius: Theme.radiusCard
                     color: Theme.cardFill
                     border.color: Theme.cardBorder
                     Accessible.role: Accessible.ListItem
@@ -245,7 +245,7 @@ Rectangle {
                         }
                         ColumnLayout {
                             Layout.alignment: Qt.AlignVCenter
-                            spacing: 4
+                            spacing: Theme.spaceXs
                             AppText {
                                 Accessible.ignored: true
                                 Layout.alignment: Qt.AlignRight
@@ -262,8 +262,8 @@ Rectangle {
                             }
                             Row {
                                 Layout.alignment: Qt.AlignRight
-                                Layout.topMargin: 4
-                                spacing: 8
+                                Layout.topMargin: Theme.spaceXs
+                                spacing: Theme.spaceSm
                                 FilledButton {
                                     objectName: "checkInButton"
                                     // Says whose it is: every card has one.

@@ -38,13 +38,13 @@ Rectangle {
             // Header
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 16
+                spacing: Theme.spaceLg
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 12
+                        spacing: Theme.spaceMd
                         Heading {
                             level: 1
                             Layout.fillWidth: true
@@ -58,7 +58,7 @@ Rectangle {
                             textColor: Theme.success.text
                             fillColor: Theme.success.softFill
                             borderColor: Theme.alpha(Theme.green, 0.3)
-                            verticalPadding: 4
+                            verticalPadding: Theme.spaceXs
                             fontSize: Theme.fontCaption
                         }
                         Item { Layout.fillWidth: true }
@@ -97,8 +97,8 @@ Rectangle {
                         iconSize: 16
                         selected: modelData.selected
                         implicitHeight: 44
-                        horizontalPadding: 16
-                        radius: 10
+                        horizontalPadding: Theme.spaceLg
+                        radius: Theme.radiusLg
                         fillColor: selected ? Theme.info.fill : Theme.surface
                         borderColor: selected ? Theme.blue : Theme.border
                         borderWidth: selected ? 1.5 : 1
@@ -113,7 +113,7 @@ Rectangle {
             ColumnLayout {
                 visible: vm.activeCategory === "api_booking"
                 Layout.fillWidth: true
-                Layout.topMargin: 24
+                Layout.topMargin: Theme.spaceXl
                 spacing: 0
                 RowLayout {
                     Layout.fillWidth: true
@@ -128,11 +128,11 @@ Rectangle {
                         spacing: 14
                         RowLayout {
                             Layout.fillWidth: true
-                            spacing: 12
+                            spacing: Theme.spaceMd
                             Rectangle {
                                 implicitWidth: 38
                                 implicitHeight: 38
-                                radius: 10
+                                radius: Theme.radiusLg
                                 color: Theme.blue
                                 Icon {
                                     anchors.centerIn: parent
@@ -164,13 +164,13 @@ Rectangle {
                                 fontSize: Theme.fontMicro
                                 textColor: Theme.green
                                 fillColor: Theme.success.softFill
-                                verticalPadding: 4
+                                verticalPadding: Theme.spaceXs
                             }
                         }
                         Rectangle {
                             Layout.fillWidth: true
                             implicitHeight: Math.max(settingsKeyText.implicitHeight + 20, 52)
-                            radius: 8
+                            radius: Theme.radiusMd
                             color: Theme.codeSurface
                             border.color: Theme.codeBorder
                             RowLayout {
@@ -215,17 +215,17 @@ Rectangle {
                                     fillColor: Theme.blue
                                     textColor: Theme.white
                                     font.pixelSize: Theme.fontSmall
-                                    leftPadding: 12
-                                    rightPadding: 12
-                                    topPadding: 8
-                                    bottomPadding: 8
+                                    leftPadding: Theme.spaceMd
+                                    rightPadding: Theme.spaceMd
+                                    topPadding: Theme.spaceSm
+                                    bottomPadding: Theme.spaceSm
                                     onClicked: vm.keyCard.copyKey()
                                 }
                             }
                         }
                         RowLayout {
                             Layout.fillWidth: true
-                            spacing: 8
+                            spacing: Theme.spaceSm
                             AppText {
                                 objectName: "settingsEndpointLine"
                                 Layout.fillWidth: true
@@ -261,14 +261,14 @@ Rectangle {
                         startColor: Theme.packageStart
                         endColor: Theme.packageEnd
                         borderColor: Theme.alpha(Theme.green, 0.4)
-                        spacing: 12
+                        spacing: Theme.spaceMd
                         RowLayout {
                             Layout.fillWidth: true
-                            spacing: 12
+                            spacing: Theme.spaceMd
                             Rectangle {
                                 implicitWidth: 38
                                 implicitHeight: 38
-                                radius: 10
+                                radius: Theme.radiusLg
                                 color: Theme.green
                                 Icon {
                                     anchors.centerIn: parent
@@ -304,8 +304,8 @@ Rectangle {
                                 textColor: Theme.white
                                 font.pixelSize: Theme.fontBody
                                 font.weight: Font.ExtraBold
-                                leftPadding: 12
-                                rightPadding: 12
+                                leftPadding: Theme.spaceMd
+                                rightPadding: Theme.spaceMd
                                 onClicked: packageDialog.open()
                             }
                             OutlinedButton {
@@ -315,8 +315,8 @@ Rectangle {
                                 font.weight: Font.Bold
                                 textColor: Theme.packageTitle
                                 borderColor: Theme.packageBorder
-                                leftPadding: 12
-                                rightPadding: 12
+                                leftPadding: Theme.spaceMd
+                                rightPadding: Theme.spaceMd
                                 onClicked: guideDialog.open()
                             }
                         }
@@ -327,7 +327,7 @@ Rectangle {
                     variant: Card.Panel
                     objectName: "deployStepsCard"
                     Layout.fillWidth: true
-                    Layout.topMargin: 24
+                    Layout.topMargin: Theme.spaceXl
                     spacing: 14
                     RowLayout {
                         spacing: 10
@@ -356,7 +356,7 @@ Rectangle {
                                 Layout.preferredWidth: 1
                                 Layout.fillHeight: true
                                 implicitHeight: stepColumn.implicitHeight + 28
-                                radius: 8
+                                radius: Theme.radiusMd
                                 color: Theme.panelSubtle
                                 border.color: Theme.border
                                 ColumnLayout {
@@ -364,10 +364,10 @@ Rectangle {
                                     x: 14
                                     y: 14
                                     width: parent.width - 28
-                                    spacing: 8
+                                    spacing: Theme.spaceSm
                                     RowLayout {
                                         Layout.fillWidth: true
-                                        spacing: 8
+                                        spacing: Theme.spaceSm
                                         Rectangle {
                                             implicitWidth: 22
                                             implicitHeight: 22
@@ -436,7 +436,7 @@ Rectangle {
                     Rectangle {
                         Layout.fillWidth: true
                         implicitHeight: exampleText.implicitHeight + 32
-                        radius: 8
+                        radius: Theme.radiusMd
                         color: Theme.terminal
                         AppText {
                             id: exampleText
@@ -459,12 +459,12 @@ Rectangle {
                 variant: Card.Panel
                 visible: vm.activeCategory === "property_profile"
                 Layout.fillWidth: true
-                Layout.topMargin: 24
+                Layout.topMargin: Theme.spaceXl
                 objectName: "profileCard"
-                spacing: 16
+                spacing: Theme.spaceLg
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 4
+                    spacing: Theme.spaceXs
                     Heading {
                         level: 3
                         Layout.fillWidth: true
@@ -482,8 +482,8 @@ Rectangle {
                 GridLayout {
                     Layout.fillWidth: true
                     columns: 2
-                    columnSpacing: 16
-                    rowSpacing: 16
+                    columnSpacing: Theme.spaceLg
+                    rowSpacing: Theme.spaceLg
                     IntegrationIconField {
                         objectName: "profileNameField"
                         Layout.fillWidth: true
@@ -553,15 +553,15 @@ Rectangle {
                 variant: Card.Panel
                 visible: vm.activeCategory === "roles"
                 Layout.fillWidth: true
-                Layout.topMargin: 24
+                Layout.topMargin: Theme.spaceXl
                 objectName: "staffRolesCard"
-                spacing: 12
+                spacing: Theme.spaceMd
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 16
+                    spacing: Theme.spaceLg
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 4
+                        spacing: Theme.spaceXs
                         Heading {
                             level: 3
                             Layout.fillWidth: true
@@ -620,7 +620,7 @@ Rectangle {
                         }
                         RowLayout {
                             anchors.fill: parent
-                            spacing: 12
+                            spacing: Theme.spaceMd
                             Rectangle {
                                 implicitWidth: 36
                                 implicitHeight: 36
@@ -663,7 +663,7 @@ Rectangle {
                                 textColor: Theme.blue
                                 fillColor: Theme.tintFill
                                 borderColor: Theme.blueMist
-                                verticalPadding: 4
+                                verticalPadding: Theme.spaceXs
                                 fontSize: Theme.fontCaption
                             }
                         }

@@ -36,10 +36,10 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 16
+            spacing: Theme.spaceLg
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: Theme.spaceXs
                 Heading {
                     level: 1
                     Layout.fillWidth: true
@@ -67,14 +67,14 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: quickFlow.implicitHeight + 24
-            radius: 12
+            radius: Theme.radiusXl
             color: Theme.tintFill
             border.color: Theme.tintBorder
             Flow {
                 id: quickFlow
                 anchors.fill: parent
-                anchors.margins: 12
-                spacing: 8
+                anchors.margins: Theme.spaceMd
+                spacing: Theme.spaceSm
                 Icon {
                     name: "switch_account"
                     color: Theme.blue
@@ -131,7 +131,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 implicitHeight: sideways.implicitHeight + 2
-                radius: 12
+                radius: Theme.radiusXl
                 color: Theme.card
                 border.color: Theme.border
                 clip: true
@@ -163,8 +163,8 @@ Rectangle {
                         color: Theme.tableHeader
                         Row {
                             anchors.fill: parent
-                            anchors.leftMargin: 24
-                            anchors.rightMargin: 24
+                            anchors.leftMargin: Theme.spaceXl
+                            anchors.rightMargin: Theme.spaceXl
                             TableHeaderText { width: sideways.flexWidth * 3 / 9; text: "STAFF NAME & EMAIL" }
                             TableHeaderText { width: sideways.flexWidth * 2 / 9; text: "ROLE & ACCESS SCOPE" }
                             TableHeaderText { width: sideways.flexWidth * 2 / 9; text: "PHONE / CONTACT" }
@@ -216,15 +216,15 @@ Rectangle {
                                 }
                                 Row {
                                     anchors.fill: parent
-                                    anchors.leftMargin: 24
-                                    anchors.rightMargin: 24
+                                    anchors.leftMargin: Theme.spaceXl
+                                    anchors.rightMargin: Theme.spaceXl
                                     Item {
                                         width: sideways.flexWidth * 3 / 9
                                         height: parent.height
                                         Row {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: parent.width - 8
-                                            spacing: 12
+                                            spacing: Theme.spaceMd
                                             Avatar {
                                                 objectName: "staffAvatar"
                                                 width: 36
@@ -291,7 +291,7 @@ Rectangle {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: 8
                                             height: 8
-                                            radius: 4
+                                            radius: Theme.radiusXs
                                             color: Theme.green
                                         }
                                         AppText {
@@ -323,10 +323,10 @@ Rectangle {
                                             text: "Log In As"
                                             Accessible.description: row.fullName
                                             fontSize: Theme.fontSmall
-                                            topPadding: 8
-                                            bottomPadding: 8
-                                            leftPadding: 12
-                                            rightPadding: 12
+                                            topPadding: Theme.spaceSm
+                                            bottomPadding: Theme.spaceSm
+                                            leftPadding: Theme.spaceMd
+                                            rightPadding: Theme.spaceMd
                                             textColor: Theme.blue
                                             borderColor: Theme.blue
                                             font.weight: Font.Bold

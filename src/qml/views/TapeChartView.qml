@@ -20,17 +20,17 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24
+        anchors.margins: Theme.spaceXl
         spacing: 20
 
         GridLayout {
             Layout.fillWidth: true
             columns: view.width > 1000 ? 2 : 1
-            columnSpacing: 16
-            rowSpacing: 12
+            columnSpacing: Theme.spaceLg
+            rowSpacing: Theme.spaceMd
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: Theme.spaceXs
                 Heading {
                     level: 1
                     Layout.fillWidth: true
@@ -50,7 +50,7 @@ Rectangle {
             Flow {
                 objectName: "filterChips"
                 Layout.fillWidth: view.width <= 1000
-                spacing: 8
+                spacing: Theme.spaceSm
                 Repeater {
                     model: vm.chips
                     delegate: ChoiceChip {
@@ -60,7 +60,7 @@ Rectangle {
                         text: modelData.text
                         selected: modelData.selected
                         implicitHeight: 36
-                        horizontalPadding: 16
+                        horizontalPadding: Theme.spaceLg
                         fillColor: selected ? Theme.blue : Theme.card
                         borderColor: selected ? Theme.blue : (visualFocus ? Theme.primary : Theme.border)
                         focusRing: false
@@ -130,7 +130,7 @@ Rectangle {
                         objectName: "unitCard_" + cell.title
                         width: gridArea.tileWidth
                         height: gridArea.tileWidth / 1.25
-                        radius: 14
+                        radius: Theme.radiusCard
                         color: Theme.card
                         border.width: 1.5
                         border.color: Theme.alpha(Theme.status(cell.status).color, 0.35 + 0.15 * Theme.t)
@@ -155,11 +155,11 @@ Rectangle {
 
                         ColumnLayout {
                             anchors.fill: parent
-                            anchors.margins: 16
-                            spacing: 4
+                            anchors.margins: Theme.spaceLg
+                            spacing: Theme.spaceXs
                             RowLayout {
                                 Layout.fillWidth: true
-                                spacing: 8
+                                spacing: Theme.spaceSm
                                 AppText {
                                     Accessible.ignored: true
                                     Layout.fillWidth: true
@@ -180,7 +180,7 @@ Rectangle {
                             AppText {
                                 Accessible.ignored: true
                                 Layout.fillWidth: true
-                                Layout.topMargin: 4
+                                Layout.topMargin: Theme.spaceXs
                                 text: cell.categoryName
                                 color: Theme.textSecondary
                                 font.pixelSize: Theme.fontBody
@@ -211,7 +211,7 @@ Rectangle {
                             }
                             RowLayout {
                                 Layout.alignment: Qt.AlignRight
-                                spacing: 4
+                                spacing: Theme.spaceXs
                                 AppText {
                                     Accessible.ignored: true
                                     text: "Tap for actions"

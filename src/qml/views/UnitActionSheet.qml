@@ -74,7 +74,7 @@ Popup {
 
     background: Rectangle {
         color: Theme.surface
-        radius: 20
+        radius: Theme.radiusPanel
         // Square off the bottom corners.
         Rectangle {
             anchors.left: parent.left
@@ -99,9 +99,9 @@ Popup {
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 16
-            Layout.topMargin: 12
+            Layout.leftMargin: Theme.spaceXl
+            Layout.rightMargin: Theme.spaceLg
+            Layout.topMargin: Theme.spaceMd
             Heading {
                 objectName: "sheetTitle"
                 level: 2
@@ -121,8 +121,8 @@ Popup {
         AppText {
             objectName: "sheetStatusLine"
             Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
+            Layout.leftMargin: Theme.spaceXl
+            Layout.rightMargin: Theme.spaceXl
             text: sheet.viewModel.sheetStatusLine
             color: Theme.textSecondary
             font.pixelSize: Theme.fontBody
@@ -176,12 +176,12 @@ Popup {
                     border.width: action.activeFocus ? 2 : 0
                 }
                 contentItem: RowLayout {
-                    spacing: 16
+                    spacing: Theme.spaceLg
                     Item { implicitWidth: 8 }
                     Rectangle {
                         implicitWidth: 40
                         implicitHeight: 40
-                        radius: 20
+                        radius: Theme.radiusPanel
                         color: Theme.alpha(Theme.tone(action.modelData.tone).color, 0.12)
                         Icon {
                             anchors.centerIn: parent
