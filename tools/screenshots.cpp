@@ -5,6 +5,9 @@
 //
 // "module:dialog" opens the pop-up with that object name on the module's screen
 // (for example "dashboard:staffSwitcher") and writes <...>-<module>-<dialog>.png.
+// "module#property=value" first sets a property of the screen's view-model, to show
+// another section or tab (for example "booking_site#activeSection=branding" or
+// "accounting#currentTab=2"), and writes <...>-<module>-<property>-<value>.png.
 
 #include "core/navigation.h"
 #include "offline_network.h"
@@ -109,10 +112,26 @@ int main(int argc, char** argv)
             if (store->isDarkMode() != dark)
                 store->toggleTheme();
             for (const QString& entry : modules) {
-                const QString module = entry.section(':', 0, 0);
+                const QString target = entry.section(':', 0, 0);
+                const QString module = target.section('#', 0, 0);
+                const QString setting = target.section('#', 1);
                 const QString dialogName = entry.section(':', 1);
                 shell->navigateToModule(module);
                 settle(450);
+                if (!setting.isEmpty()) {
+                    const QByteArray name = setting.section('=', 0, 0).toUtf8();
+                    const QString value = setting.section('=', 1);
+                    bool set = false;
+                    for (QObject* o : window->findChildren<QObject*>())
+                        if (o->inherits("corvel::ui::ScreenViewModel") && o->property(name).isValid() &&
+                            o->property("store").value<QObject*>())
+                            set = o->setProperty(name, value) || set;
+                    if (!set) {
+                        std::fprintf(stderr, "no view-model with %s on %s\n", name.constData(), qPrintable(module));
+                        return 1;
+                    }
+                    settle(300);
+                }
                 QObject* dialog = nullptr;
                 if (!dialogName.isEmpty()) {
                     // The top bar makes its dialogs the first time they are asked for.
@@ -155,7 +174,8 @@ int main(int argc, char** argv)
                                          .arg(folder)
                                          .arg(size.width())
                                          .arg(size.height())
-                                         .arg(dark ? "dark" : "light", QString(entry).replace(':', '-'));
+                                         .arg(dark ? "dark" : "light",
+                                              QString(entry).replace(':', '-').replace('#', '-').replace('=', '-'));
                 if (!image.save(path)) {
                     std::fprintf(stderr, "could not write %s\n", qPrintable(path));
                     return 1;

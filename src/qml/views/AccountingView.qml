@@ -124,24 +124,15 @@ Rectangle {
             }
         }
 
-        // One section per tab; only the shown one is built.
+        // One section per tab.
         StackLayout {
             objectName: "accountingTabs"
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: vm.currentTab
-            Loader {
-                active: vm.currentTab === 0
-                Component.onCompleted: setSource("AccountingChartSection.qml", { viewModel: vm })
-            }
-            Loader {
-                active: vm.currentTab === 1
-                Component.onCompleted: setSource("AccountingAuditSection.qml", { viewModel: vm })
-            }
-            Loader {
-                active: vm.currentTab === 2
-                Component.onCompleted: setSource("AccountingIncomeSection.qml", { viewModel: vm })
-            }
+            AccountingChartSection { viewModel: vm }
+            AccountingAuditSection { viewModel: vm }
+            AccountingIncomeSection { viewModel: vm }
         }
     }
 

@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// The branding section of the booking website: brand colour presets and the preview.
+Card {
+    id: section
+    required property BookingSiteViewModel viewModel
+    variant: Card.Panel
+    objectName: "brandingCard"
+    Layout.fillWidth: true
+    spacing: 14
+    Heading {
+        level: 3
+        text: "Tenant Branding & CSS Theme Variables"
+    }
+    AppText {
+        Layout.fillWidth: true
+        text: "In `booking-site/css/booking.css`, edit the `:root` variables to instantly transform the entire booking portal."
+        font.pixelSize: Theme.fontBody
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 10
+        Repeater {
+            model: section.viewModel.brandPresets
+            delegate: ChoiceChip {
+                required property var modelData
+                objectName: "preset_" + modelData.name
+                text: modelData.name
+                dotColor: modelData.color
+                selected: modelData.selected
+                fontSize: Theme.fontSmall
+                fillColor: selected ? Theme.alpha(modelData.color, 0.12) : "transparent"
+                borderColor: selected ? modelData.color : Theme.border
+                borderWidth: selected ? 2 : 1
+                textColor: selected ? modelData.color : Theme.textPrimary
+                fontWeight: selected ? Font.ExtraBold : Font.DemiBold
+                onClicked: section.viewModel.selectBrandColor(modelData.color)
+            }
+        }
+    }
+    Rectangle {
+        objectName: "brandPreview"
+        Layout.fillWidth: true
+        implicitHeight: previewRow.implicitHeight + 32
+        radius: Theme.radiusXl
+        color: Theme.previewSurface
+        border.color: Theme.border
+        RowLayout {
+            id: previewRow
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: Theme.spaceLg
+            Rectangle {
+                implicitWidth: 90
+                implicitHeight: 70
+                radius: Theme.radiusLg
+                color: Theme.alpha(section.viewModel.selectedBrandColor, 0.15)
+                Icon {
+                    anchors.centerIn: parent
+                    name: "hotel"
+                    size: 36
+                    color: section.viewModel.selectedBrandColor
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spaceXs
+                AppText {
+                    Layout.fillWidth: true
+                    text: "Deluxe Ocean King Suite"
+                    font.pixelSize: Theme.fontSubtitle
+                    font.weight: Font.ExtraBold
+                    wrapMode: Text.Wrap
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    text: "King bed \u2022 Private balcony \u2022 Oceanfront view"
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
+            }
+            FilledButton {
+                objectName: "bookNowButton"
+                text: "Book Now \u2022 $280"
+                fillColor: section.viewModel.selectedBrandColor
+                textColor: Theme.white
+                font.weight: Font.ExtraBold
+            }
+        }
+    }
+}
