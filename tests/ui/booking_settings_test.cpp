@@ -55,12 +55,6 @@ private:
         QVERIFY(m_view.item);
     }
     QQuickItem* item(const QString& name) const { return findItem(m_view.item, name); }
-    // Built and visible.
-    bool shown(const QString& name) const
-    {
-        QQuickItem* i = item(name);
-        return i && i->isVisible();
-    }
     QObject* dialog(const QString& name) const { return findByName(m_view.item, name); }
     bool isOpen(const QString& name) const
     {
@@ -378,9 +372,9 @@ private slots:
         load(kBookingView);
         auto* vm = m_view.item->property("viewModel").value<QObject*>();
         QVERIFY(vm);
-        QVERIFY(shown("architectureCard"));
-        QVERIFY(shown("quickSetupCard"));
-        QVERIFY(!shown("endpointsCard"));
+        QVERIFY(item("architectureCard")->isVisible());
+        QVERIFY(item("quickSetupCard")->isVisible());
+        QVERIFY(!item("endpointsCard")->isVisible());
 
         QSignalSpy spy(vm, SIGNAL(activeSectionChanged()));
         click(item("pill_overview"));
@@ -389,8 +383,8 @@ private slots:
 
         click(item("pill_endpoints"));
         QCOMPARE(spy.count(), 1);
-        QVERIFY(!shown("architectureCard"));
-        QVERIFY(shown("endpointsCard"));
+        QVERIFY(!item("architectureCard")->isVisible());
+        QVERIFY(item("endpointsCard")->isVisible());
         click(item("pill_endpoints"));
         QCOMPARE(spy.count(), 1);
         QVERIFY(item("pill_endpoints")->property("selected").toBool());

@@ -1,0 +1,358 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import CorvelPms
+
+// The API and booking website category of the settings: the tenant key card, the
+// website package and the deployment steps. The dialogs belong to the screen.
+ColumnLayout {
+    id: section
+    required property SettingsViewModel viewModel
+    // The screen opens its dialogs for these.
+    signal regenerateRequested()
+    signal packageRequested()
+    signal guideRequested()
+    Layout.fillWidth: true
+    Layout.topMargin: Theme.spaceXl
+    spacing: 0
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 20
+        Card {
+            variant: Card.Panel
+            objectName: "settingsKeyCard"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 6
+            Layout.alignment: Qt.AlignTop
+            shadow: true
+            spacing: 14
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spaceMd
+                Rectangle {
+                    implicitWidth: 38
+                    implicitHeight: 38
+                    radius: Theme.radiusLg
+                    color: Theme.blue
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "vpn_key"
+                        color: Theme.white
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Heading {
+                        level: 4
+                        Layout.fillWidth: true
+                        text: "Tenant Public Booking API Key"
+                        wrapMode: Text.Wrap
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "Use to authenticate direct reservations from your standalone site or WordPress"
+                        font.pixelSize: Theme.fontCaption
+                        color: Theme.textSecondary
+                        wrapMode: Text.Wrap
+                    }
+                }
+                Badge {
+                    Layout.alignment: Qt.AlignTop
+                    text: "ACTIVE LIVE"
+                    iconName: "check_circle"
+                    fontSize: Theme.fontMicro
+                    textColor: Theme.green
+                    fillColor: Theme.success.softFill
+                    verticalPadding: Theme.spaceXs
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(settingsKeyText.implicitHeight + 20, 52)
+                radius: Theme.radiusMd
+                color: Theme.codeSurface
+                border.color: Theme.codeBorder
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 8
+                    spacing: 6
+                    TextEdit {
+                        id: settingsKeyText
+                        objectName: "settingsKeyText"
+                        Layout.fillWidth: true
+                        // Masked, this holds only the bullets: selecting and
+                        // copying it can never yield the key.
+                        text: section.viewModel.keyCard.shownKey
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.WrapAnywhere
+                        textFormat: TextEdit.PlainText
+                        color: Theme.codeText
+                        selectionColor: Theme.alpha(Theme.blue, 0.35)
+                        selectedTextColor: color
+                        font.family: section.viewModel.monoFamily
+                        font.pixelSize: Theme.fontBody
+                        font.weight: Font.Bold
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    IconButton {
+                        objectName: "settingsRevealButton"
+                        iconName: section.viewModel.keyCard.revealIcon
+                        iconSize: 18
+                        iconColor: Theme.textSecondary
+                        tooltip: section.viewModel.keyCard.revealTooltip
+                        implicitWidth: 34
+                        implicitHeight: 34
+                        onClicked: section.viewModel.keyCard.toggleReveal()
+                    }
+                    FilledButton {
+                        objectName: "settingsCopyKeyButton"
+                        text: "Copy Key"
+                        iconName: "content_copy"
+                        fillColor: Theme.blue
+                        textColor: Theme.white
+                        font.pixelSize: Theme.fontSmall
+                        leftPadding: Theme.spaceMd
+                        rightPadding: Theme.spaceMd
+                        topPadding: Theme.spaceSm
+                        bottomPadding: Theme.spaceSm
+                        onClicked: section.viewModel.keyCard.copyKey()
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spaceSm
+                AppText {
+                    objectName: "settingsEndpointLine"
+                    Layout.fillWidth: true
+                    text: section.viewModel.endpointLine
+                    font.family: section.viewModel.monoFamily
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.link
+                    elide: Text.ElideRight
+                }
+                OutlinedButton {
+                    objectName: "settingsRegenerateButton"
+                    text: "Regenerate Key"
+                    iconName: "refresh"
+                    fontSize: Theme.fontSmall
+                    font.weight: Font.Bold
+                    textColor: Theme.redBright
+                    borderColor: "transparent"
+                    leftPadding: 10
+                    rightPadding: 10
+                    topPadding: 6
+                    bottomPadding: 6
+                    onClicked: section.regenerateRequested()
+                }
+            }
+        }
+
+        Card {
+            variant: Card.Gradient
+            objectName: "packageCard"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 5
+            Layout.alignment: Qt.AlignTop
+            startColor: Theme.packageStart
+            endColor: Theme.packageEnd
+            borderColor: Theme.alpha(Theme.green, 0.4)
+            spacing: Theme.spaceMd
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spaceMd
+                Rectangle {
+                    implicitWidth: 38
+                    implicitHeight: 38
+                    radius: Theme.radiusLg
+                    color: Theme.green
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "inventory_2"
+                        color: Theme.white
+                    }
+                }
+                Heading {
+                    level: 4
+                    Layout.fillWidth: true
+                    text: "Custom Booking Website Package"
+                    color: Theme.packageTitle
+                    elide: Text.ElideRight
+                }
+            }
+            AppText {
+                Layout.fillWidth: true
+                text: "Download a complete, 100% white-label HTML/CSS/JS reservation portal pre-configured with your tenant API key and contact info."
+                font.pixelSize: Theme.fontSmall
+                lineHeight: 1.4
+                color: Theme.packageBody
+                wrapMode: Text.Wrap
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                FilledButton {
+                    objectName: "packageDownloadCardButton"
+                    Layout.fillWidth: true
+                    text: "Download Package (.ZIP)"
+                    iconName: "download"
+                    fillColor: Theme.green
+                    textColor: Theme.white
+                    font.pixelSize: Theme.fontBody
+                    font.weight: Font.ExtraBold
+                    leftPadding: Theme.spaceMd
+                    rightPadding: Theme.spaceMd
+                    onClicked: section.packageRequested()
+                }
+                OutlinedButton {
+                    objectName: "deployGuideButton"
+                    text: "Deploy Guide"
+                    fontSize: Theme.fontSmall
+                    font.weight: Font.Bold
+                    textColor: Theme.packageTitle
+                    borderColor: Theme.packageBorder
+                    leftPadding: Theme.spaceMd
+                    rightPadding: Theme.spaceMd
+                    onClicked: section.guideRequested()
+                }
+            }
+        }
+    }
+
+    Card {
+        variant: Card.Panel
+        objectName: "deployStepsCard"
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.spaceXl
+        spacing: 14
+        RowLayout {
+            spacing: 10
+            Icon {
+                name: "rocket_launch"
+                color: Theme.blue
+            }
+            Heading {
+                level: 4
+                text: "How to Deploy Your Booking Site in 3 Simple Steps"
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+            Repeater {
+                model: [
+                    { number: "1", title: "Download .ZIP Package", body: "Click \"Download Booking Site (.ZIP)\" above. The package already contains your API key pre-filled." },
+                    { number: "2", title: "Upload to Hostinger or cPanel", body: section.viewModel.uploadStepText },
+                    { number: "3", title: "Start Receiving Direct Bookings", body: "Reservations flow live into this PMS console. Zero commission, 100% white-label under your brand." }
+                ]
+                delegate: Rectangle {
+                    id: stepBox
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                    implicitHeight: stepColumn.implicitHeight + 28
+                    radius: Theme.radiusMd
+                    color: Theme.panelSubtle
+                    border.color: Theme.border
+                    ColumnLayout {
+                        id: stepColumn
+                        x: 14
+                        y: 14
+                        width: parent.width - 28
+                        spacing: Theme.spaceSm
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.spaceSm
+                            Rectangle {
+                                implicitWidth: 22
+                                implicitHeight: 22
+                                radius: 11
+                                color: Theme.blue
+                                Text {
+                                    textFormat: Text.PlainText
+                                    anchors.centerIn: parent
+                                    text: stepBox.modelData.number
+                                    color: Theme.white
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.fontCaption
+                                    font.weight: Font.Bold
+                                    Accessible.ignored: true
+                                }
+                            }
+                            AppText {
+                                Layout.fillWidth: true
+                                text: stepBox.modelData.title
+                                font.pixelSize: Theme.fontBody
+                                font.weight: Font.Bold
+                                elide: Text.ElideRight
+                            }
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            text: stepBox.modelData.body
+                            font.pixelSize: Theme.fontSmall
+                            lineHeight: 1.4
+                            color: Theme.textSecondary
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Card {
+        variant: Card.Panel
+        objectName: "requestExampleCard"
+        Layout.fillWidth: true
+        Layout.topMargin: 20
+        spacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            Icon {
+                name: "code"
+                color: Theme.blue
+            }
+            Heading {
+                level: 5
+                Layout.fillWidth: true
+                text: "Direct API Request Example (cURL & JavaScript)"
+                wrapMode: Text.Wrap
+            }
+            IconButton {
+                objectName: "copyCurlButton"
+                iconName: "content_copy"
+                iconColor: Theme.blue
+                tooltip: "Copy Code Snippet"
+                onClicked: section.viewModel.copyCurlCommand()
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: exampleText.implicitHeight + 32
+            radius: Theme.radiusMd
+            color: Theme.terminal
+            AppText {
+                id: exampleText
+                objectName: "requestExampleText"
+                x: 16
+                y: 16
+                width: parent.width - 32
+                text: section.viewModel.requestExample
+                textFormat: Text.PlainText
+                font.family: section.viewModel.monoFamily
+                font.pixelSize: Theme.fontSmall
+                lineHeight: 1.4
+                color: Theme.consoleText
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            }
+        }
+    }
+}
