@@ -113,27 +113,4 @@ std::vector<UnitAction> unitActions(std::string_view status)
     return {UnitAction::WalkIn};
 }
 
-int kpiColumnCount(double width)
-{
-    if (width > 1100)
-        return 4;
-    if (width > 650)
-        return 2;
-    return 1;
-}
-
-bool bookingsBesideBreakdown(double width)
-{
-    return width > 900;
-}
-
-int tileColumnCount(double width, double maxTile, double spacing)
-{
-    if (!(width > 0) || !(maxTile > 0))
-        return 1;
-    // The fewest columns whose tiles stay within maxTile: n*max + (n-1)*spacing >= width.
-    const int n = static_cast<int>(std::ceil((width + spacing) / (maxTile + spacing)));
-    return n < 1 ? 1 : n;
-}
-
 }  // namespace corvel

@@ -74,12 +74,4 @@ bool unitMatchesFilter(const UnitModel& u, std::string_view unitFilter);
 enum class UnitAction { OpenFolio, CheckOut, MarkClean, WalkIn };
 std::vector<UnitAction> unitActions(std::string_view status);
 
-// Key-figure columns for the width available to the grid: 4 above 1100, 2 above
-// 650, else 1. Bookings and breakdown stand side by side above 900.
-int kpiColumnCount(double width);
-bool bookingsBesideBreakdown(double width);
-
-// Columns of a grid of tiles at most `maxTile` wide with `spacing` between them.
-int tileColumnCount(double width, double maxTile, double spacing);
-
 }  // namespace corvel

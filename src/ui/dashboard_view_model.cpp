@@ -3,6 +3,7 @@
 #include "core/front_office_rules.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "theme/layout.h"
 #include "theme/tokens.h"
 
 #include <QVariantMap>
@@ -175,12 +176,12 @@ QVariantList DashboardViewModel::breakdown() const
 
 int DashboardViewModel::kpiColumns(qreal width) const
 {
-    return kpiColumnCount(width);
+    return theme::kpiColumnCount(width);
 }
 
 bool DashboardViewModel::sideBySide(qreal width) const
 {
-    return bookingsBesideBreakdown(width);
+    return theme::bookingsBesideBreakdown(width);
 }
 
 void DashboardViewModel::switchProperty(int index)

@@ -4,6 +4,7 @@
 #include "core/front_office_rules.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "theme/layout.h"
 
 #include <QVariantMap>
 
@@ -70,7 +71,7 @@ QString TapeChartViewModel::headerLine() const
 
 int TapeChartViewModel::tileColumns(qreal width) const
 {
-    return tileColumnCount(width, 260.0, 16.0);
+    return theme::tileColumnCount(width, 260.0, 16.0);
 }
 
 bool TapeChartViewModel::openSheet(int storeRow)

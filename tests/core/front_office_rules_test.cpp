@@ -268,49 +268,5 @@ TEST(UnitActions, PerStatus)
 
 // --- breakpoints ---
 
-struct WidthCase {
-    double width;
-    int kpiColumns;
-    bool beside;
-};
-
-void PrintTo(const WidthCase& c, std::ostream* os)
-{
-    *os << "width=" << numberText(c.width) << ", kpiColumns=" << c.kpiColumns
-        << ", beside=" << (c.beside ? "true" : "false");
-}
-
-class BreakpointTest : public ::testing::TestWithParam<WidthCase> {};
-
-TEST_P(BreakpointTest, StrictlyGreaterThanTheThreshold)
-{
-    EXPECT_EQ(kpiColumnCount(GetParam().width), GetParam().kpiColumns);
-    EXPECT_EQ(bookingsBesideBreakdown(GetParam().width), GetParam().beside);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BreakpointTest,
-                         ::testing::Values(WidthCase{1100.5, 4, true}, WidthCase{1100, 2, true},
-                                           WidthCase{900.5, 2, true}, WidthCase{900, 2, false},
-                                           WidthCase{650.5, 2, false}, WidthCase{650, 1, false},
-                                           WidthCase{0, 1, false}),
-                         [](const auto& info) { return "Width" + caseName(numberText(info.param.width)); });
-
-TEST(TileColumns, TilesNeverExceedTheMaximumWidth)
-{
-    for (double w : {1.0, 259.0, 260.0, 261.0, 536.0, 537.0, 1000.0, 1104.0, 1232.0, 1900.0}) {
-        const int n = tileColumnCount(w, 260, 16);
-        const double tile = (w - 16.0 * (n - 1)) / n;
-        EXPECT_LE(tile, 260.0) << w;
-        // One column fewer would make the tiles too wide.
-        if (n > 1) {
-            EXPECT_GT((w - 16.0 * (n - 2)) / (n - 1), 260.0) << w;
-        }
-    }
-    EXPECT_EQ(tileColumnCount(260, 260, 16), 1);
-    EXPECT_EQ(tileColumnCount(536, 260, 16), 2);
-    EXPECT_EQ(tileColumnCount(537, 260, 16), 3);
-    EXPECT_EQ(tileColumnCount(0, 260, 16), 1);
-}
-
 }  // namespace
 }  // namespace corvel::testing
