@@ -70,10 +70,10 @@ std::optional<HousekeepingStep> nextHousekeepingStep(std::string_view status)
     if (status == "inspected")
         return std::nullopt;
     if (status == "in_progress")
-        return HousekeepingStep{"Mark Completed", Tone::Warning, "completed"};
+        return HousekeepingStep{Tone::Warning, "completed"};
     if (status == "completed")
-        return HousekeepingStep{"Supervisor Inspect", Tone::Success, "inspected"};
-    return HousekeepingStep{"Start Cleaning", Tone::Accent, "in_progress"};
+        return HousekeepingStep{Tone::Success, "inspected"};
+    return HousekeepingStep{Tone::Accent, "in_progress"};
 }
 
 std::string taskTypeTitle(std::string_view taskType)

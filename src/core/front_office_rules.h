@@ -53,7 +53,6 @@ std::vector<std::size_t> checkInCandidates(const std::vector<UnitModel>& units);
 // The next step of a housekeeping task; none once it is "inspected". Any word
 // outside the sequence (also in other letter case) starts it again.
 struct HousekeepingStep {
-    std::string label;
     Tone tone;  // the button's colour
     std::string nextStatus;
 };

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/front_office_rules.h"
 #include "qt_convert.h"
+#include "theme/screen_texts.h"
 
 #include <algorithm>
 #include <functional>
@@ -461,7 +462,7 @@ QVariant TaskRowsModel::data(const QModelIndex& index, int role) const
     case PriorityTextRole: return q(toUpperAscii(t.priority));
     case PriorityToneRole: return int(priorityTone(t.priority));
     case StatusTextRole: return q(toUpperAscii(t.status));
-    case NextLabelRole: return step ? q(step->label) : QString();
+    case NextLabelRole: return step ? q(std::string(theme::housekeepingStepLabel(step->nextStatus))) : QString();
     case NextToneRole: return int(step ? step->tone : Tone::Neutral);
     case ShowNextRole: return step.has_value() && m_store->state().currentUser().hasPermission("housekeeping.update");
     default: return {};

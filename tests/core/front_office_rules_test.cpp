@@ -1,4 +1,5 @@
 #include "core/front_office_rules.h"
+#include "theme/screen_texts.h"
 
 #include "case_text.h"
 #include "store_fixture.h"
@@ -192,7 +193,7 @@ TEST_P(HousekeepingStepTest, WalksTheFixedSequence)
     ASSERT_EQ(step.has_value(), c.hasNext);
     if (!step)
         return;
-    EXPECT_EQ(step->label, c.label);
+    EXPECT_EQ(theme::housekeepingStepLabel(step->nextStatus), c.label);
     EXPECT_EQ(step->tone, c.tone);
     EXPECT_EQ(step->nextStatus, c.next);
 }
@@ -213,7 +214,7 @@ TEST_F(StoreTest, ThreeStepsTakeTheDirtyRoomToAvailable)
     std::string status = task(1).status;
     std::vector<std::string> labels;
     while (const auto step = nextHousekeepingStep(status)) {
-        labels.push_back(step->label);
+        labels.emplace_back(theme::housekeepingStepLabel(step->nextStatus));
         store.updateHousekeepingStatus(1, step->nextStatus);
         status = task(1).status;
         if (status != "inspected") {

@@ -1,4 +1,5 @@
 #include "theme/layout.h"
+#include "theme/screen_texts.h"
 
 #include "case_text.h"
 
@@ -54,6 +55,15 @@ TEST(TileColumns, TilesNeverExceedTheMaximumWidth)
     EXPECT_EQ(tileColumnCount(536, 260, 16), 2);
     EXPECT_EQ(tileColumnCount(537, 260, 16), 3);
     EXPECT_EQ(tileColumnCount(0, 260, 16), 1);
+}
+
+TEST(ScreenTexts, OnlyTheThreeStepsOfTheSequenceHaveALabel)
+{
+    EXPECT_EQ(housekeepingStepLabel("in_progress"), "Start Cleaning");
+    EXPECT_EQ(housekeepingStepLabel("completed"), "Mark Completed");
+    EXPECT_EQ(housekeepingStepLabel("inspected"), "Supervisor Inspect");
+    for (const char* other : {"pending", "IN_PROGRESS", "", "in_progress "})
+        EXPECT_EQ(housekeepingStepLabel(other), "") << other;
 }
 
 }  // namespace
