@@ -1,6 +1,7 @@
 #include "core/billing_rules.h"
 
 #include "core/format.h"
+#include "core/status_words.h"
 
 #include <cmath>
 
@@ -72,7 +73,7 @@ std::string categoryLabel(std::string_view key)
 
 Tone folioStatusTone(std::string_view status)
 {
-    return status == "settled" ? Tone::Success : Tone::Warning;
+    return status == words::kSettled ? Tone::Success : Tone::Warning;
 }
 
 Tone folioBalanceTone(double balance)
@@ -92,7 +93,7 @@ std::string taxCellText(double taxAmount)
 
 std::string amountCellText(const FolioTransactionModel& line)
 {
-    if (line.type == "payment")
+    if (line.type == words::kPayment)
         return "-" + formatMoney(line.amount);
     return formatMoney(line.amount);
 }
@@ -156,7 +157,7 @@ std::size_t inHouseCount(const std::vector<UnitModel>& units)
 {
     std::size_t n = 0;
     for (const auto& unit : units)
-        if (unit.status == "occupied")
+        if (unit.status == words::kOccupied)
             ++n;
     return n;
 }
@@ -199,7 +200,7 @@ std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName, c
     if (!std::isfinite(totals.rent + lease.monthlyRent))
         lease.monthlyRent = kDefaultLeaseRent;
     lease.expiryDate = "2028-09-30";
-    lease.status = "active";
+    lease.status = words::kActive;
     return lease;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/pms_state.h"
+#include "core/status_words.h"
 
 #include <cmath>
 #include <cstdio>
@@ -50,7 +51,7 @@ ReservationModel buildNewReservation(const PmsState& state, const NewReservation
     // counts as the default rate, like a rate that is not a number at all.
     r.nightlyRate = std::isfinite(input.nights * input.nightlyRate) ? input.nightlyRate : kDefaultNightlyRate;
     r.totalAmount = input.nights * r.nightlyRate;
-    r.status = "confirmed";
+    r.status = words::kConfirmed;
     r.folioId = r.id;
     r.balanceDue = 0.0;
     return r;
@@ -60,20 +61,20 @@ std::vector<std::size_t> checkInCandidates(const std::vector<UnitModel>& units)
 {
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i < units.size(); ++i)
-        if (units[i].status == "available")
+        if (units[i].status == words::kAvailable)
             out.push_back(i);
     return out;
 }
 
 std::optional<HousekeepingStep> nextHousekeepingStep(std::string_view status)
 {
-    if (status == "inspected")
+    if (status == words::kInspected)
         return std::nullopt;
-    if (status == "in_progress")
-        return HousekeepingStep{Tone::Warning, "completed"};
-    if (status == "completed")
-        return HousekeepingStep{Tone::Success, "inspected"};
-    return HousekeepingStep{Tone::Accent, "in_progress"};
+    if (status == words::kInProgress)
+        return HousekeepingStep{Tone::Warning, words::kCompleted};
+    if (status == words::kCompleted)
+        return HousekeepingStep{Tone::Success, words::kInspected};
+    return HousekeepingStep{Tone::Accent, words::kInProgress};
 }
 
 std::string taskTypeTitle(std::string_view taskType)
@@ -87,9 +88,9 @@ std::string taskTypeTitle(std::string_view taskType)
 
 Tone priorityTone(std::string_view priority)
 {
-    if (priority == "rush")
+    if (priority == words::kRush)
         return Tone::Danger;
-    if (priority == "high")
+    if (priority == words::kHigh)
         return Tone::Warning;
     return Tone::Success;
 }
@@ -106,9 +107,9 @@ bool unitMatchesFilter(const UnitModel& u, std::string_view unitFilter)
 
 std::vector<UnitAction> unitActions(std::string_view status)
 {
-    if (status == "occupied")
+    if (status == words::kOccupied)
         return {UnitAction::OpenFolio, UnitAction::CheckOut};
-    if (status == "dirty")
+    if (status == words::kDirty)
         return {UnitAction::MarkClean};
     return {UnitAction::WalkIn};
 }

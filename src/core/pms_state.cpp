@@ -2,6 +2,7 @@
 
 #include "core/api_key.h"
 #include "core/seed_data.h"
+#include "core/status_words.h"
 
 #include <algorithm>
 #include <exception>
@@ -183,7 +184,7 @@ void PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
         reservation.unitId = unitId;
         if (u)
             reservation.unitNumber = m_units[*u].unitNumber;
-        reservation.status = "checked_in";
+        reservation.status = words::kCheckedIn;
         m_reservations[*r] = reservation;
         change.areas |= StoreChange::Reservations;
         change.rows.push_back({StoreChange::Reservations, StoreChange::RowKind::Replaced, *r});
@@ -192,16 +193,17 @@ void PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
             UnitModel& unit = m_units[i];
             if (u && i == *u) {
                 UnitModel occupied = unit;
-                occupied.status = "occupied";
+                occupied.status = words::kOccupied;
                 occupied.occupantName = reservation.guestName;
                 occupied.reservationId = reservationId;
                 unit = occupied;
-            } else if (u && unit.id != unitId && unit.status == "reserved" && unit.reservationId == reservationId) {
+            } else if (u && unit.id != unitId && unit.status == words::kReserved &&
+                       unit.reservationId == reservationId) {
                 // The room held for this booking is free again once the guest is in
                 // another one; otherwise it stays blocked for nobody. Without a unit
                 // to move into, the hold stays: the guest still needs that room.
                 UnitModel released = unit;
-                released.status = "available";
+                released.status = words::kAvailable;
                 released.occupantName.reset();
                 released.reservationId.reset();
                 unit = released;
@@ -220,7 +222,7 @@ void PmsState::checkOut(std::int64_t reservationId)
     StoreChange change;
     if (const auto r = indexOf(m_reservations, byId(reservationId))) {
         ReservationModel reservation = m_reservations[*r];
-        reservation.status = "checked_out";
+        reservation.status = words::kCheckedOut;
         reservation.balanceDue = 0.0;
         m_reservations[*r] = reservation;
         change.areas |= StoreChange::Reservations;
@@ -229,7 +231,7 @@ void PmsState::checkOut(std::int64_t reservationId)
         if (reservation.unitId) {
             if (const auto u = indexOf(m_units, byId(*reservation.unitId))) {
                 UnitModel unit = m_units[*u];
-                unit.status = "dirty";
+                unit.status = words::kDirty;
                 unit.occupantName.reset();
                 unit.reservationId.reset();
                 m_units[*u] = unit;
@@ -240,8 +242,8 @@ void PmsState::checkOut(std::int64_t reservationId)
                                            unit.id,
                                            unit.unitNumber,
                                            "departure_clean",
-                                           "pending",
-                                           "rush",
+                                           words::kPending,
+                                           words::kRush,
                                            "Checkout completed. Clean for incoming guest."};
                 m_housekeepingTasks.push_front(std::move(task));
                 change.rows.push_back({StoreChange::Tasks, StoreChange::RowKind::Inserted, 0});
@@ -272,7 +274,7 @@ void PmsState::markUnitClean(std::int64_t unitId)
     if (!u)
         return;
     UnitModel& unit = m_units[*u];
-    unit.status = "available";
+    unit.status = words::kAvailable;
     unit.occupantName.reset();
     unit.reservationId.reset();
     notify({StoreChange::Units, {{StoreChange::Units, StoreChange::RowKind::Replaced, *u}}});
@@ -290,9 +292,9 @@ void PmsState::updateHousekeepingStatus(std::int64_t taskId, const std::string& 
 
         const auto u = indexOf(m_units, byId(task.unitId));
         // A stayover clean must not release the room of a guest who is still in house.
-        if (u && m_units[*u].status != "occupied") {
+        if (u && m_units[*u].status != words::kOccupied) {
             UnitModel unit = m_units[*u];
-            unit.status = status == "inspected" ? "available" : "inspected";
+            unit.status = status == words::kInspected ? words::kAvailable : words::kInspected;
             unit.occupantName.reset();
             unit.reservationId.reset();
             m_units[*u] = unit;
@@ -317,13 +319,13 @@ void PmsState::addFolioCharge(const std::string& category, const std::string& de
         return;
     const double tax = (m_currentProperty.taxRate / 100.0) * amount;
     FolioModel folio = *m_activeFolio;
-    folio.transactions.push_back(
-        {"charge", category, description, amount, tax, "CHG-" + postingDigits(), formatTimestamp(m_clock->localNow())});
+    folio.transactions.push_back({words::kCharge, category, description, amount, tax, "CHG-" + postingDigits(),
+                                  formatTimestamp(m_clock->localNow())});
     folio.totalCharges = amount + tax + folio.totalCharges;
     folio.balance = amount + tax + folio.balance;
     // Money owed reopens a settled folio: it must never read settled with a balance.
     if (folio.balance > 0.01)
-        folio.status = "open";
+        folio.status = words::kOpen;
     m_activeFolio = std::move(folio);
     notify({StoreChange::Folio, {}});
 }
@@ -333,10 +335,10 @@ void PmsState::addFolioPayment(const std::string& method, double amount)
     if (!m_activeFolio)
         return;
     FolioModel folio = *m_activeFolio;
-    folio.transactions.push_back({"payment", "payment", "Payment collected via " + method, amount, 0.0,
+    folio.transactions.push_back({words::kPayment, words::kPayment, "Payment collected via " + method, amount, 0.0,
                                   "PAY-" + postingDigits(), formatTimestamp(m_clock->localNow())});
     folio.balance = std::clamp(folio.balance - amount, 0.0, 9999999.0);
-    folio.status = folio.balance > 0.01 ? "open" : "settled";
+    folio.status = folio.balance > 0.01 ? words::kOpen : words::kSettled;
     folio.totalPayments = folio.totalPayments + amount;
     m_activeFolio = std::move(folio);
     notify({StoreChange::Folio, {}});

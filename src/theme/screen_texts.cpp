@@ -1,14 +1,15 @@
 #include "theme/screen_texts.h"
+#include "core/status_words.h"
 
 namespace corvel::theme {
 
 std::string_view housekeepingStepLabel(std::string_view nextStatus)
 {
-    if (nextStatus == "in_progress")
+    if (nextStatus == words::kInProgress)
         return "Start Cleaning";
-    if (nextStatus == "completed")
+    if (nextStatus == words::kCompleted)
         return "Mark Completed";
-    if (nextStatus == "inspected")
+    if (nextStatus == words::kInspected)
         return "Supervisor Inspect";
     return {};
 }

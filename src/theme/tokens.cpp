@@ -1,4 +1,5 @@
 #include "theme/tokens.h"
+#include "core/status_words.h"
 
 #include <string>
 
@@ -105,11 +106,11 @@ namespace {
 std::string_view statusWord(Tone tone)
 {
     switch (tone) {
-    case Tone::Info: return "occupied";
-    case Tone::Success: return "available";
-    case Tone::Warning: return "reserved";
-    case Tone::Danger: return "dirty";
-    case Tone::Teal: return "inspected";
+    case Tone::Info: return words::kOccupied;
+    case Tone::Success: return words::kAvailable;
+    case Tone::Warning: return words::kReserved;
+    case Tone::Danger: return words::kDirty;
+    case Tone::Teal: return words::kInspected;
     case Tone::Neutral:
     case Tone::Accent:
     case Tone::Violet:

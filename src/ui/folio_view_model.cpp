@@ -2,6 +2,7 @@
 
 #include "core/billing_rules.h"
 #include "core/format.h"
+#include "core/status_words.h"
 #include "message_service.h"
 #include "qt_convert.h"
 
@@ -66,7 +67,7 @@ FolioViewModel::FolioViewModel(QObject* parent) : ScreenViewModel(parent)
             {"isPayment",
              [line](int r) {
                  const auto* l = line(r);
-                 return QVariant(l && l->type == "payment");
+                 return QVariant(l && l->type == words::kPayment);
              }},
         },
         this);

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/front_office_rules.h"
+#include "core/status_words.h"
 #include "qt_convert.h"
 #include "theme/screen_texts.h"
 
@@ -343,8 +344,8 @@ QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const
     case TotalShortRole: return q(formatMoney(r.totalAmount));
     case RateTextRole: return q(formatMoneyWhole(r.nightlyRate)) + QStringLiteral("/night");
     case StatusTextRole: return q(toUpperAscii(r.status));
-    case CanCheckInRole: return r.status == "confirmed" && user.hasPermission("reservations.checkin");
-    case CanCheckOutRole: return r.status == "checked_in" && user.hasPermission("reservations.checkout");
+    case CanCheckInRole: return r.status == words::kConfirmed && user.hasPermission("reservations.checkin");
+    case CanCheckOutRole: return r.status == words::kCheckedIn && user.hasPermission("reservations.checkout");
     case BookingLineRole:
         return QStringLiteral("%1 (Unit %2)%3Ref: %4")
             .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("TBD")), kBullet, q(r.bookingRef));
@@ -412,13 +413,13 @@ QVariant UnitRowsModel::data(const QModelIndex& index, int role) const
     case StatusTextRole: return q(toUpperAscii(u.status));
     case LocationLineRole: return QStringLiteral("Floor ") + q(u.floor) + kBullet + q(u.zone);
     case StatusLineRole:
-        if (u.status == "occupied")
+        if (u.status == words::kOccupied)
             return QStringLiteral("Guest: ") + q(u.occupantName, QStringLiteral("In-House"));
-        if (u.status == "dirty")
+        if (u.status == words::kDirty)
             return QStringLiteral("Awaiting Housekeeper");
         return q(formatMoneyWhole(u.baseRate)) + QStringLiteral(" / night");
     case StatusKindRole:
-        if (u.status == "occupied" || u.status == "dirty")
+        if (u.status == words::kOccupied || u.status == words::kDirty)
             return q(u.status);
         return QStringLiteral("rate");
     case SourceRowRole: return row;

@@ -2,6 +2,7 @@
 
 #include "core/billing_rules.h"
 #include "core/format.h"
+#include "core/status_words.h"
 #include "message_service.h"
 #include "qt_convert.h"
 #include "theme/tokens.h"
@@ -13,7 +14,7 @@ namespace {
 // status word, Neutral for a word outside the status colours.
 Tone leaseStatusTone(const std::string& status)
 {
-    return status == "active" ? Tone::Success : theme::statusTone(status);
+    return status == words::kActive ? Tone::Success : theme::statusTone(status);
 }
 
 }  // namespace
