@@ -39,7 +39,7 @@ constexpr Opener kOpeners[] = {
     {"addStoreLeaseButton", "newLeaseDialog"},
     {"tenantBillingButton", ""},
     {"addStaffButton", "credentialDialog"},
-    {"addStaffLoginButton", "credentialDialog"},
+    {"addStaffLoginButton", ""},
     {"regenerateButton", "regenerateDialog"},
     {"settingsRegenerateButton", "regenerateDialog"},
     {"provisioningButton", "provisioningDialog", 1},

@@ -663,9 +663,24 @@ private slots:
         QVERIFY(texts.contains("nameless@example.test \u2022 Role: Front Desk Agent"));
         QCOMPARE(texts.indexOf("SUPER_ADMIN"), texts.indexOf("G") + 3);
 
+        // "Add Staff Login" changes nothing and opens nothing: logins are made on the
+        // staff screen. Pressed by mouse, Enter and Space.
         const int revision = m_store->revision();
-        click(item("addStaffLoginButton"));
+        QQuickItem* add = item("addStaffLoginButton");
+        QVERIFY(add);
+        click(add);
+        add->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Return);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Space);
         QTRY_VERIFY(popupsAtRest(m_view.item));
+        int popups = 0;
+        for (QObject* o : m_view.item->findChildren<QObject*>()) {
+            if (!o->inherits("QQuickPopup"))
+                continue;
+            ++popups;
+            QVERIFY2(!o->property("visible").toBool(), qPrintable(o->objectName()));
+        }
+        QVERIFY(popups > 0);  // the screen's dialogs were looked at
         QCOMPARE(m_store->revision(), revision);
         QCOMPARE(m_store->staffUsers()->count(), 8);
     }
