@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mono_font.h"
 #include "screen_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -19,7 +18,6 @@ class ApiKeyCardModel : public corvel::ui::ScreenViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the screen that shows the key.")
 
-    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(bool revealed READ revealed NOTIFY revealedChanged)
     // Bullets while masked: the field never holds the key unless it is revealed.
     Q_PROPERTY(QString shownKey READ shownKey NOTIFY shownKeyChanged)
@@ -39,7 +37,6 @@ public:
 
     ApiKeyCardModel(Messages messages, QObject* parent);
 
-    QString monoFamily() const { return monospaceFamily(); }
     bool revealed() const { return m_revealed; }
     QString shownKey() const;
     QString revealLabel() const;
