@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "offline_network.h"
+#include "store.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -140,7 +141,11 @@ int runHost(int argc, char** argv, const HostOptions& options)
 #endif
 
     ui::installAccessibility();
+    // The one store: this deployment's settings from the configuration folders and the
+    // environment. It outlives the engine, which is given it as the Store singleton.
+    ui::Store store(ui::Store::deploymentState());
     QQmlApplicationEngine engine;
+    ui::Store::provide(engine, store);
     engine.addImportPath(QStringLiteral("qrc:/"));
     ui::installOfflineNetworkAccess(engine);
 

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import CorvelPms
 
-// The root: creates the one store, applies the light or dark theme and shows the shell.
+// The root: applies the store's light or dark theme and shows the shell.
 ApplicationWindow {
     id: window
     title: "corvel_pms"
@@ -14,7 +14,8 @@ ApplicationWindow {
     Material.primary: Theme.primary
     Material.accent: Theme.primary
 
-    readonly property Store store: Store {}
+    // The one store, given by the host; kept here for tools that start from the window.
+    readonly property Store store: Store
 
     Binding {
         target: Theme

@@ -3,6 +3,10 @@
 #include "qt_convert.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QVariant>
 
 #include <iostream>
@@ -15,7 +19,17 @@ QVariant optionalId(const std::optional<std::int64_t>& id)
     return id ? QVariant::fromValue(static_cast<int>(*id)) : QVariant::fromValue(-1);
 }
 
-std::unique_ptr<PmsState> deploymentState()
+
+// The store each engine was given, until the engine goes away.
+QHash<const QQmlEngine*, QPointer<Store>>& providedStores()
+{
+    static QHash<const QQmlEngine*, QPointer<Store>> stores;
+    return stores;
+}
+
+}  // namespace
+
+std::unique_ptr<PmsState> Store::deploymentState()
 {
     // Settings come from the configuration folders of the desktop (user, then
     // system) or, in a build tree and on Windows, from beside the program; a bad key
@@ -32,9 +46,22 @@ std::unique_ptr<PmsState> deploymentState()
     return std::make_unique<PmsState>(std::move(settings));
 }
 
-}  // namespace
+void Store::provide(QQmlEngine& engine, Store& store)
+{
+    const QQmlEngine* key = &engine;
+    if (!providedStores().contains(key))
+        QObject::connect(&engine, &QObject::destroyed, [key] { providedStores().remove(key); });
+    providedStores().insert(key, &store);
+    // The engine must not take a store it was lent.
+    QJSEngine::setObjectOwnership(&store, QJSEngine::CppOwnership);
+}
 
-Store::Store(QObject* parent) : Store(deploymentState(), parent) {}
+Store* Store::create(QQmlEngine* engine, QJSEngine*)
+{
+    if (Store* provided = providedStores().value(engine))
+        return provided;
+    return new Store(deploymentState());
+}
 
 Store::Store(std::unique_ptr<PmsState> state, QObject* parent) : QObject(parent), m_state(std::move(state))
 {

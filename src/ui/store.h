@@ -5,6 +5,9 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+
+class QJSEngine;
+class QQmlEngine;
 #include <QString>
 
 #include <functional>
@@ -14,10 +17,12 @@ namespace corvel::ui {
 
 // The Qt face of the one application store. It owns the core PmsState, turns each
 // core notification into Qt signals and small list-model updates, and offers the
-// store's operations to QML. The root component creates exactly one.
+// store's operations to QML. The host creates exactly one and gives it to the QML
+// engine, where it is the `Store` singleton.
 class Store : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_SINGLETON
 
     Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY themeChanged)
     Q_PROPERTY(int currentUserId READ currentUserId NOTIFY currentUserChanged)
@@ -41,11 +46,20 @@ class Store : public QObject {
     Q_PROPERTY(corvel::ui::RecordListModel* folioTransactions READ folioTransactions CONSTANT)
 
 public:
-    // A store for this deployment: settings from the program's folder and environment.
-    explicit Store(QObject* parent = nullptr);
-    // A store over a given core state (tests, tools).
+    // The core state of this deployment: settings from the configuration folders or
+    // the program's folder, and the environment.
+    static std::unique_ptr<PmsState> deploymentState();
+    // Not default-constructible on purpose: QML then makes the singleton through
+    // `create` below, never by itself.
     explicit Store(std::unique_ptr<PmsState> state, QObject* parent = nullptr);
     ~Store() override;
+
+    // Makes `store` the `Store` singleton of `engine`. Call before the engine first
+    // needs it; the caller keeps ownership and must outlive the engine.
+    static void provide(QQmlEngine& engine, Store& store);
+    // The singleton of an engine: the provided store, or a deployment store owned by
+    // the engine when none was provided (tests that load the root on their own).
+    static Store* create(QQmlEngine* engine, QJSEngine*);
 
     // Read access for the screens; every change goes through an operation below.
     const PmsState& state() const { return *m_state; }

@@ -632,6 +632,8 @@ private slots:
         QQuickItem* shownEntry = findItem(selector, "shownEntry");
         QVERIFY(shownEntry);
         QCOMPARE(accessibleName(shownEntry), ui::q(m_store->state().properties().at(2).name));
+        // The longest name of the three shows whole, not cut short by a fraction of a pixel.
+        QTRY_COMPARE(notDrawnReason(shownEntry), QString());
 
         open("reservations");
         QQuickItem* filter = item("statusFilterBox");

@@ -5,6 +5,8 @@
 #include "ui_test_support.h"
 
 #include "message_service.h"
+#include "offline_network.h"
+#include "store.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -62,6 +64,54 @@ private slots:
         QTRY_COMPARE(m_window->color(), QColor("#0A0E1A"));
         store()->toggleTheme();
         QTRY_COMPARE(m_window->color(), QColor("#F8FAFC"));
+    }
+
+    // The host makes the store and gives it to the engine; the root window and every
+    // screen then work on that store, not on one of their own.
+    void theWindowWorksOnTheStoreTheHostGives()
+    {
+        auto given = makeStore();
+        given->toggleTheme();
+        given->switchPropertyAt(2);
+        QPointer<ui::Store> fallback;
+        {
+            QQmlEngine engine;
+            engine.addImportPath(QStringLiteral("qrc:/"));
+            ui::installOfflineNetworkAccess(engine);
+            ui::Store::provide(engine, *given);
+            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
+            std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+            QVERIFY2(window, qPrintable(component.errorString()));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QCOMPARE(window->property("store").value<ui::Store*>(), given.get());
+            QTRY_COMPARE(window->color(), QColor("#0A0E1A"));
+            // The top bar names the given store's property.
+            const QString name = given->propertyName();
+            QVERIFY(!name.isEmpty());
+            QQuickItem* shown = nullptr;
+            QTRY_VERIFY((shown = findByAccessibleName(window->contentItem(), name)));
+            QVERIFY2(shown, qPrintable(name));
+            QCOMPARE(notDrawnReason(shown), QString());
+            given->toggleTheme();
+            QTRY_COMPARE(window->color(), QColor("#F8FAFC"));
+            window.reset();
+
+            // An engine that was given none makes one of its own and owns it.
+            QQmlEngine other;
+            other.addImportPath(QStringLiteral("qrc:/"));
+            QQmlComponent plain(&other);
+            plain.setData("import QtQml\nimport CorvelPms\nQtObject { property QtObject store: Store }",
+                          QUrl(QStringLiteral("qrc:/store_probe.qml")));
+            std::unique_ptr<QObject> probe(plain.create());
+            QVERIFY2(probe, qPrintable(plain.errorString()));
+            fallback = probe->property("store").value<ui::Store*>();
+            QVERIFY(fallback);
+            QVERIFY(fallback.data() != given.get());
+        }
+        // Both engines are gone: the engine's own store with them, the given one kept.
+        QVERIFY(fallback.isNull());
+        QVERIFY(!given->isDarkMode());
     }
 
     void theMessageShowsAtTheBottomForFourSeconds_data()

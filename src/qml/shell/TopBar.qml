@@ -30,7 +30,8 @@ Rectangle {
         AppText {
             objectName: "topBarPropertyName"
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            // Whole pixels: the layout would round a fractional width down and cut the text.
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             text: bar.shellModel.propertyName
             font.pixelSize: Theme.fontSubtitle
             font.weight: Font.ExtraBold

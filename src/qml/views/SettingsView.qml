@@ -48,7 +48,7 @@ Rectangle {
                         Heading {
                             level: 1
                             Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            Layout.maximumWidth: Math.ceil(implicitWidth)
                             text: "Settings & Integrations"
                             elide: Text.ElideRight
                         }
