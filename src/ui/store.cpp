@@ -19,7 +19,6 @@ QVariant optionalId(const std::optional<std::int64_t>& id)
     return id ? QVariant::fromValue(static_cast<int>(*id)) : QVariant::fromValue(-1);
 }
 
-
 // The store each engine was given, until the engine goes away.
 QHash<const QQmlEngine*, QPointer<Store>>& providedStores()
 {
