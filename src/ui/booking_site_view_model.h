@@ -1,7 +1,6 @@
 #pragma once
 
 #include "api_key_card_model.h"
-#include "mono_font.h"
 #include "screen_view_model.h"
 #include "store.h"
 
@@ -20,7 +19,6 @@ class BookingSiteViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(QString activeSection READ activeSection WRITE selectSection NOTIFY activeSectionChanged)
     Q_PROPERTY(
         QColor selectedBrandColor READ selectedBrandColor WRITE selectBrandColor NOTIFY selectedBrandColorChanged)
@@ -49,7 +47,6 @@ public:
 
     static constexpr QRgb kDefaultBrandColor = 0xFF1A73E8;
 
-    QString monoFamily() const { return monospaceFamily(); }
 
     QString activeSection() const { return m_activeSection; }
     QColor selectedBrandColor() const { return m_brandColor; }
@@ -94,7 +91,6 @@ class IntegrationDialogModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(QString requestText READ requestText NOTIFY captured)
     Q_PROPERTY(QString responseText READ responseText NOTIFY captured)
     Q_PROPERTY(QString packageKeyLine READ packageKeyLine NOTIFY captured)
@@ -106,7 +102,6 @@ class IntegrationDialogModel : public corvel::ui::ScreenViewModel {
 public:
     explicit IntegrationDialogModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
 
-    QString monoFamily() const { return monospaceFamily(); }
 
     QString requestText() const { return m_requestText; }
     QString responseText() const { return m_responseText; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "api_key_card_model.h"
-#include "mono_font.h"
 #include "screen_view_model.h"
 #include "store.h"
 
@@ -44,7 +43,6 @@ class SettingsViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(QString activeCategory READ activeCategory WRITE selectCategory NOTIFY activeCategoryChanged)
     // {id, label, icon, selected} for the three category tiles.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY activeCategoryChanged)
@@ -73,7 +71,6 @@ public:
     static constexpr const char* kDemoEmail = "concierge@grandazurehotel.com";
     static constexpr const char* kDemoCurrency = "USD";
 
-    QString monoFamily() const { return monospaceFamily(); }
 
     QString activeCategory() const { return m_activeCategory; }
     QVariantList categories() const;

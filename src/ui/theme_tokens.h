@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mono_font.h"
 #include "theme/tokens.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -161,6 +162,8 @@ class ThemeTokens : public QObject {
     // Type: families and the size scale, in pixels
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT FINAL)
     Q_PROPERTY(QString iconFont READ iconFont CONSTANT FINAL)
+    // The platform's fixed-pitch family, for keys, addresses and code.
+    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT FINAL)
     Q_PROPERTY(int fontTiny MEMBER m_fontTiny CONSTANT FINAL)
     Q_PROPERTY(int fontMicro MEMBER m_fontMicro CONSTANT FINAL)
     Q_PROPERTY(int fontCaption MEMBER m_fontCaption CONSTANT FINAL)
@@ -308,6 +311,7 @@ public:
 
     QString fontFamily() const { return QStringLiteral("Segoe UI"); }
     QString iconFont() const;
+    QString monoFamily() const { return monospaceFamily(); }
 
     // The colours of a tone, or of the tone of a status word ("dirty" -> Danger).
     Q_INVOKABLE corvel::ui::ToneColors* tone(int tone) const;

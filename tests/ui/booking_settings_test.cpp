@@ -776,6 +776,54 @@ private slots:
         QVERIFY(vm()->property("fetchSnippet").toString().contains(now));
     }
 
+    // Rows whose titles wrap are placed again once the screen has its width: the key
+    // tile sits in the middle of the card's title row, clear of the key field, and the
+    // code example's title beside its icon, whatever screen was shown before, however
+    // the window was resized and in either theme.
+    void wrappingTitleRowsSettleAtEveryWidth_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("after the booking website") << QString("booking_site");
+        QTest::newRow("after the dashboard") << QString("dashboard");
+    }
+    void wrappingTitleRowsSettleAtEveryWidth()
+    {
+        QFETCH(QString, before);
+        const auto centreY = [](QQuickItem* i) { return i->mapToScene(QPointF(0, i->height() / 2)).y(); };
+        const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        for (int width : {1200, 1280, 1600, 1900}) {
+            for (bool dark : {false, true}) {
+                const QString where = QString("%1 px, %2").arg(width).arg(dark ? "dark" : "light");
+                m_view.window->resize(width, 1000);
+                if (m_store->isDarkMode() != dark)
+                    m_store->toggleTheme();
+                show(before.toUtf8().constData());
+                show("settings");
+                QQuickItem* card = item("settingsKeyCard");
+                QVERIFY(card);
+                QQuickItem* tile = findItem(card, "keyTile");
+                QQuickItem* header = findItem(card, "keyHeader");
+                QQuickItem* field = findItem(card, "keyField");
+                QVERIFY(tile && header && field);
+                QTRY_VERIFY2(
+                    qAbs(centreY(tile) - centreY(header)) <= 1.0,
+                    qPrintable(
+                        QString("%1: tile at %2, its row at %3").arg(where).arg(centreY(tile)).arg(centreY(header))));
+                QVERIFY2(rect(tile).bottom() <= rect(field).top(), qPrintable(where));
+                QVERIFY2(rect(header).contains(rect(tile)), qPrintable(where));
+                QQuickItem* icon = item("curlIcon");
+                QQuickItem* heading = item("curlHeading");
+                QVERIFY(icon && heading);
+                // On one line, the heading's middle is its text's middle.
+                QCOMPARE(heading->property("lineCount").toInt(), 1);
+                QTRY_VERIFY2(
+                    qAbs(centreY(icon) - centreY(heading)) <= 1.0,
+                    qPrintable(
+                        QString("%1: icon at %2, heading at %3").arg(where).arg(centreY(icon)).arg(centreY(heading))));
+            }
+        }
+    }
+
     void hiddenForLoginsWithoutPropertiesManage()
     {
         m_store->setDemoRole("front_desk");

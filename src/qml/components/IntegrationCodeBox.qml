@@ -9,7 +9,6 @@ Card {
     property string title
     property string description
     property string code
-    property string monoFamily
     signal copyRequested()
 
     RowLayout {
@@ -60,7 +59,7 @@ Card {
             color: Theme.codeBlockText
             selectionColor: Theme.alpha(Theme.blue, 0.6)
             selectedTextColor: Theme.white
-            font.family: box.monoFamily
+            font.family: Theme.monoFamily
             font.pixelSize: Theme.fontSmall
             textFormat: TextEdit.PlainText
             Accessible.role: Accessible.StaticText

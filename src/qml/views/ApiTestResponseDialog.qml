@@ -28,7 +28,7 @@ AppDialog {
         Layout.fillWidth: true
         text: texts.requestText
         color: Theme.blue
-        font.family: texts.monoFamily
+        font.family: Theme.monoFamily
         font.pixelSize: Theme.fontCaption
         wrapMode: Text.WrapAnywhere
     }
@@ -51,7 +51,7 @@ AppDialog {
             color: Theme.consoleText
             selectionColor: Theme.alpha(Theme.blue, 0.6)
             selectedTextColor: Theme.white
-            font.family: texts.monoFamily
+            font.family: Theme.monoFamily
             font.pixelSize: Theme.fontSmall
             Accessible.role: Accessible.StaticText
             Accessible.name: "Test response"

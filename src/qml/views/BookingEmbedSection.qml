@@ -16,7 +16,6 @@ ColumnLayout {
         title: "Option A: iFrame Embed Code (WordPress / Wix / Squarespace)"
         description: "Paste this snippet directly into any HTML element on your marketing website."
         code: section.viewModel.iframeSnippet
-        monoFamily: section.viewModel.monoFamily
         onCopyRequested: section.viewModel.copyIframeSnippet()
     }
     IntegrationCodeBox {
@@ -25,7 +24,6 @@ ColumnLayout {
         title: "Option B: Headless Javascript SDK / Fetch API"
         description: "Integrate directly into custom React, Vue, or Next.js web applications."
         code: section.viewModel.fetchSnippet
-        monoFamily: section.viewModel.monoFamily
         onCopyRequested: section.viewModel.copyFetchSnippet()
     }
 }

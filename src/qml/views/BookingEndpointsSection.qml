@@ -24,7 +24,7 @@ Card {
         }
         Badge {
             text: "Header required: X-API-Key: {your_key}"
-            fontFamily: section.viewModel.monoFamily
+            fontFamily: Theme.monoFamily
             weight: Font.Bold
             textColor: Theme.blue
             fillColor: Theme.alpha(Theme.blue, 0.1)
@@ -70,7 +70,7 @@ Card {
                     AppText {
                         Layout.fillWidth: true
                         text: endpoint.modelData.route
-                        font.family: section.viewModel.monoFamily
+                        font.family: Theme.monoFamily
                         font.pixelSize: Theme.fontBody
                         font.weight: Font.Bold
                         wrapMode: Text.WrapAnywhere

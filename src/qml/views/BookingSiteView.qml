@@ -112,105 +112,13 @@ Rectangle {
             }
 
             // API key card
-            Card {
-                variant: Card.Panel
+            ApiKeyCard {
                 objectName: "apiKeyCard"
                 Layout.fillWidth: true
-                shadow: true
-                spacing: Theme.spaceLg
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spaceMd
-                    Rectangle {
-                        implicitWidth: 40
-                        implicitHeight: 40
-                        radius: Theme.radiusLg
-                        color: Theme.blue
-                        Icon {
-                            anchors.centerIn: parent
-                            name: "vpn_key"
-                            color: Theme.white
-                        }
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-                        Heading {
-                            level: 4
-                            Layout.fillWidth: true
-                            text: "Tenant Public Booking API Key"
-                            elide: Text.ElideRight
-                        }
-                        AppText {
-                            objectName: "prefixLine"
-                            Layout.fillWidth: true
-                            text: vm.prefixLine
-                            font.pixelSize: Theme.fontSmall
-                            color: Theme.textSecondary
-                            elide: Text.ElideRight
-                        }
-                    }
-                    OutlinedButton {
-                        objectName: "revealButton"
-                        text: vm.keyCard.revealLabel
-                        iconName: vm.keyCard.revealIcon
-                        textColor: Theme.textSecondary
-                        borderColor: "transparent"
-                        onClicked: vm.keyCard.toggleReveal()
-                    }
-                    OutlinedButton {
-                        objectName: "regenerateButton"
-                        text: "Regenerate Key"
-                        iconName: "refresh"
-                        textColor: Theme.red
-                        borderColor: Theme.alpha(Theme.red, 0.5)
-                        onClicked: regenerateDialog.open()
-                    }
-                }
-
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: Math.max(keyText.implicitHeight + 24, 52)
-                    radius: Theme.radiusLg
-                    color: Theme.codeSurfaceAlt
-                    TextEdit {
-                        id: keyText
-                        objectName: "keyText"
-                        anchors.left: parent.left
-                        anchors.right: copyKey.left
-                        anchors.leftMargin: Theme.spaceLg
-                        anchors.rightMargin: Theme.spaceSm
-                        anchors.verticalCenter: parent.verticalCenter
-                        // Masked, this holds only the bullets: selecting and copying
-                        // it can never yield the key.
-                        text: vm.keyCard.shownKey
-                        readOnly: true
-                        selectByMouse: true
-                        wrapMode: TextEdit.WrapAnywhere
-                        textFormat: TextEdit.PlainText
-                        color: Theme.codeText
-                        selectionColor: Theme.alpha(Theme.blue, 0.35)
-                        selectedTextColor: color
-                        font.family: vm.monoFamily
-                        font.pixelSize: Theme.fontBodyLarge
-                        font.weight: Font.Bold
-                        font.letterSpacing: 0.5
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    IconButton {
-                        id: copyKey
-                        objectName: "copyKeyButton"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        iconName: "content_copy"
-                        iconColor: Theme.blue
-                        tooltip: "Copy API Key"
-                        onClicked: vm.keyCard.copyKey()
-                    }
-                }
+                keyCard: vm.keyCard
+                arrangement: ApiKeyCard.HeaderActions
+                subtitle: vm.prefixLine
+                onRegenerateRequested: regenerateDialog.open()
 
                 RowLayout {
                     Layout.fillWidth: true
@@ -236,7 +144,7 @@ Rectangle {
                                 objectName: "baseUrlText"
                                 Layout.fillWidth: true
                                 text: vm.apiBaseUrl
-                                font.family: vm.monoFamily
+                                font.family: Theme.monoFamily
                                 font.pixelSize: Theme.fontSmall
                                 elide: Text.ElideRight
                             }

@@ -53,7 +53,7 @@ AppDialog {
                 objectName: "packageKeyLine"
                 Layout.fillWidth: true
                 text: texts.packageKeyLine
-                font.family: texts.monoFamily
+                font.family: Theme.monoFamily
                 font.pixelSize: Theme.fontSmall
                 font.weight: Font.Bold
                 wrapMode: Text.WrapAnywhere
@@ -90,7 +90,7 @@ AppDialog {
                 AppText {
                     Layout.alignment: Qt.AlignTop
                     text: fileLine.modelData.name
-                    font.family: texts.monoFamily
+                    font.family: Theme.monoFamily
                     font.pixelSize: Theme.fontSmall
                     font.weight: Font.Bold
                 }
@@ -118,7 +118,7 @@ AppDialog {
             width: parent.width - 20
             text: texts.packageEndpointLine
             color: Theme.blue
-            font.family: texts.monoFamily
+            font.family: Theme.monoFamily
             font.pixelSize: Theme.fontCaption
             wrapMode: Text.WrapAnywhere
         }

@@ -19,111 +19,15 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 20
-        Card {
-            variant: Card.Panel
+        ApiKeyCard {
             objectName: "settingsKeyCard"
             Layout.fillWidth: true
             Layout.preferredWidth: 6
             Layout.alignment: Qt.AlignTop
-            shadow: true
-            spacing: 14
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spaceMd
-                Rectangle {
-                    implicitWidth: 38
-                    implicitHeight: 38
-                    radius: Theme.radiusLg
-                    color: Theme.blue
-                    Icon {
-                        anchors.centerIn: parent
-                        name: "vpn_key"
-                        color: Theme.white
-                    }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Heading {
-                        level: 4
-                        Layout.fillWidth: true
-                        text: "Tenant Public Booking API Key"
-                        wrapMode: Text.Wrap
-                    }
-                    AppText {
-                        Layout.fillWidth: true
-                        text: "Use to authenticate direct reservations from your standalone site or WordPress"
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.textSecondary
-                        wrapMode: Text.Wrap
-                    }
-                }
-                Badge {
-                    Layout.alignment: Qt.AlignTop
-                    text: "ACTIVE LIVE"
-                    iconName: "check_circle"
-                    fontSize: Theme.fontMicro
-                    textColor: Theme.green
-                    fillColor: Theme.success.softFill
-                    verticalPadding: Theme.spaceXs
-                }
-            }
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: Math.max(settingsKeyText.implicitHeight + 20, 52)
-                radius: Theme.radiusMd
-                color: Theme.codeSurface
-                border.color: Theme.codeBorder
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 8
-                    spacing: 6
-                    TextEdit {
-                        id: settingsKeyText
-                        objectName: "settingsKeyText"
-                        Layout.fillWidth: true
-                        // Masked, this holds only the bullets: selecting and
-                        // copying it can never yield the key.
-                        text: section.viewModel.keyCard.shownKey
-                        readOnly: true
-                        selectByMouse: true
-                        wrapMode: TextEdit.WrapAnywhere
-                        textFormat: TextEdit.PlainText
-                        color: Theme.codeText
-                        selectionColor: Theme.alpha(Theme.blue, 0.35)
-                        selectedTextColor: color
-                        font.family: section.viewModel.monoFamily
-                        font.pixelSize: Theme.fontBody
-                        font.weight: Font.Bold
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    IconButton {
-                        objectName: "settingsRevealButton"
-                        iconName: section.viewModel.keyCard.revealIcon
-                        iconSize: 18
-                        iconColor: Theme.textSecondary
-                        tooltip: section.viewModel.keyCard.revealTooltip
-                        implicitWidth: 34
-                        implicitHeight: 34
-                        onClicked: section.viewModel.keyCard.toggleReveal()
-                    }
-                    FilledButton {
-                        objectName: "settingsCopyKeyButton"
-                        text: "Copy Key"
-                        iconName: "content_copy"
-                        fillColor: Theme.blue
-                        textColor: Theme.white
-                        font.pixelSize: Theme.fontSmall
-                        leftPadding: Theme.spaceMd
-                        rightPadding: Theme.spaceMd
-                        topPadding: Theme.spaceSm
-                        bottomPadding: Theme.spaceSm
-                        onClicked: section.viewModel.keyCard.copyKey()
-                    }
-                }
-            }
+            keyCard: section.viewModel.keyCard
+            arrangement: ApiKeyCard.FieldActions
+            subtitle: "Use to authenticate direct reservations from your standalone site or WordPress"
+            onRegenerateRequested: section.regenerateRequested()
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceSm
@@ -131,7 +35,7 @@ ColumnLayout {
                     objectName: "settingsEndpointLine"
                     Layout.fillWidth: true
                     text: section.viewModel.endpointLine
-                    font.family: section.viewModel.monoFamily
+                    font.family: Theme.monoFamily
                     font.pixelSize: Theme.fontCaption
                     color: Theme.link
                     elide: Text.ElideRight
@@ -317,12 +221,18 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: 10
             Icon {
+                objectName: "curlIcon"
                 name: "code"
                 color: Theme.blue
             }
             Heading {
+                objectName: "curlHeading"
                 level: 5
                 Layout.fillWidth: true
+                // As tall as the row, centred inside: its height follows its width, and
+                // the row may not place it again once the width has settled.
+                Layout.fillHeight: true
+                verticalAlignment: Text.AlignVCenter
                 text: "Direct API Request Example (cURL & JavaScript)"
                 wrapMode: Text.Wrap
             }
@@ -347,7 +257,7 @@ ColumnLayout {
                 width: parent.width - 32
                 text: section.viewModel.requestExample
                 textFormat: Text.PlainText
-                font.family: section.viewModel.monoFamily
+                font.family: Theme.monoFamily
                 font.pixelSize: Theme.fontSmall
                 lineHeight: 1.4
                 color: Theme.consoleText

@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import CorvelPms
+
+// The tenant's API key over its card model: a key tile, the title and a line under it,
+// and the key in a code field, as bullets until revealed. What the screen declares
+// inside follows below the field. Two arrangements:
+//  - HeaderActions: "Reveal"/"Hide" and "Regenerate Key" beside the title, a copy icon
+//    in the field (the booking website);
+//  - FieldActions: an "ACTIVE LIVE" badge beside the title, the reveal icon and a
+//    "Copy Key" button in the field (the settings).
+Card {
+    id: card
+    enum Arrangement { HeaderActions, FieldActions }
+    required property ApiKeyCardModel keyCard
+    property int arrangement: ApiKeyCard.HeaderActions
+    property string subtitle
+    // "Regenerate Key" was pressed; the screen asks for confirmation first.
+    signal regenerateRequested()
+
+    readonly property bool actionsInHeader: arrangement === ApiKeyCard.HeaderActions
+
+    variant: Card.Panel
+    shadow: true
+    spacing: actionsInHeader ? Theme.spaceLg : 14
+
+    // Placed with anchors rather than a row layout: the titles wrap, and a row layout
+    // that first sees the card at a sliver of its width can keep the tile where that
+    // tall first arrangement put it.
+    Item {
+        objectName: "keyHeader"
+        Layout.fillWidth: true
+        implicitHeight: Math.max(tile.height, titles.implicitHeight, trailing.implicitHeight)
+        Rectangle {
+            id: tile
+            objectName: "keyTile"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: card.actionsInHeader ? 40 : 38
+            height: width
+            radius: Theme.radiusLg
+            color: Theme.blue
+            Icon {
+                anchors.centerIn: parent
+                name: "vpn_key"
+                color: Theme.white
+            }
+        }
+        ColumnLayout {
+            id: titles
+            anchors.left: tile.right
+            anchors.right: trailing.left
+            anchors.leftMargin: Theme.spaceMd
+            anchors.rightMargin: Theme.spaceMd
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Heading {
+                level: 4
+                Layout.fillWidth: true
+                text: "Tenant Public Booking API Key"
+                // One line beside the buttons; wrapped where only a badge is beside it.
+                wrapMode: card.actionsInHeader ? Text.NoWrap : Text.Wrap
+                elide: card.actionsInHeader ? Text.ElideRight : Text.ElideNone
+            }
+            AppText {
+                objectName: card.actionsInHeader ? "prefixLine" : "keySubtitle"
+                Layout.fillWidth: true
+                text: card.subtitle
+                font.pixelSize: card.actionsInHeader ? Theme.fontSmall : Theme.fontCaption
+                color: Theme.textSecondary
+                wrapMode: card.actionsInHeader ? Text.NoWrap : Text.Wrap
+                elide: card.actionsInHeader ? Text.ElideRight : Text.ElideNone
+            }
+        }
+        RowLayout {
+            id: trailing
+            anchors.right: parent.right
+            // The buttons sit in the middle of the title row, the badge at its top.
+            anchors.verticalCenter: card.actionsInHeader ? parent.verticalCenter : undefined
+            anchors.top: card.actionsInHeader ? undefined : parent.top
+            spacing: Theme.spaceMd
+            OutlinedButton {
+                objectName: "revealButton"
+                visible: card.actionsInHeader
+                text: card.keyCard.revealLabel
+                iconName: card.keyCard.revealIcon
+                textColor: Theme.textSecondary
+                borderColor: "transparent"
+                onClicked: card.keyCard.toggleReveal()
+            }
+            OutlinedButton {
+                objectName: "regenerateButton"
+                visible: card.actionsInHeader
+                text: "Regenerate Key"
+                iconName: "refresh"
+                textColor: Theme.red
+                borderColor: Theme.alpha(Theme.red, 0.5)
+                onClicked: card.regenerateRequested()
+            }
+            Badge {
+                visible: !card.actionsInHeader
+                text: "ACTIVE LIVE"
+                iconName: "check_circle"
+                fontSize: Theme.fontMicro
+                textColor: Theme.green
+                fillColor: Theme.success.softFill
+                verticalPadding: Theme.spaceXs
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "keyField"
+        Layout.fillWidth: true
+        implicitHeight: Math.max(keyText.implicitHeight + (card.actionsInHeader ? 24 : 20), 52)
+        radius: card.actionsInHeader ? Theme.radiusLg : Theme.radiusMd
+        color: card.actionsInHeader ? Theme.codeSurfaceAlt : Theme.codeSurface
+        border.color: Theme.codeBorder
+        border.width: card.actionsInHeader ? 0 : 1
+        TextEdit {
+            id: keyText
+            objectName: card.actionsInHeader ? "keyText" : "settingsKeyText"
+            anchors.left: parent.left
+            anchors.right: fieldActions.left
+            anchors.leftMargin: card.actionsInHeader ? Theme.spaceLg : 14
+            anchors.rightMargin: card.actionsInHeader ? Theme.spaceSm : 6
+            anchors.verticalCenter: parent.verticalCenter
+            // Masked, this holds only the bullets: selecting and copying it can never
+            // yield the key.
+            text: card.keyCard.shownKey
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAnywhere
+            textFormat: TextEdit.PlainText
+            color: Theme.codeText
+            selectionColor: Theme.alpha(Theme.blue, 0.35)
+            selectedTextColor: color
+            font.family: Theme.monoFamily
+            font.pixelSize: card.actionsInHeader ? Theme.fontBodyLarge : Theme.fontBody
+            font.weight: Font.Bold
+            font.letterSpacing: card.actionsInHeader ? 0.5 : 0
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        RowLayout {
+            id: fieldActions
+            anchors.right: parent.right
+            anchors.rightMargin: card.actionsInHeader ? 6 : Theme.spaceSm
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            IconButton {
+                objectName: "copyKeyButton"
+                visible: card.actionsInHeader
+                iconName: "content_copy"
+                iconColor: Theme.blue
+                tooltip: "Copy API Key"
+                onClicked: card.keyCard.copyKey()
+            }
+            IconButton {
+                objectName: "settingsRevealButton"
+                visible: !card.actionsInHeader
+                iconName: card.keyCard.revealIcon
+                iconSize: 18
+                iconColor: Theme.textSecondary
+                tooltip: card.keyCard.revealTooltip
+                implicitWidth: 34
+                implicitHeight: 34
+                onClicked: card.keyCard.toggleReveal()
+            }
+            FilledButton {
+                objectName: "settingsCopyKeyButton"
+                visible: !card.actionsInHeader
+                text: "Copy Key"
+                iconName: "content_copy"
+                fillColor: Theme.blue
+                textColor: Theme.white
+                font.pixelSize: Theme.fontSmall
+                leftPadding: Theme.spaceMd
+                rightPadding: Theme.spaceMd
+                topPadding: Theme.spaceSm
+                bottomPadding: Theme.spaceSm
+                onClicked: card.keyCard.copyKey()
+            }
+        }
+    }
+}
