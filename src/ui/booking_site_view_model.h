@@ -47,7 +47,6 @@ public:
 
     static constexpr QRgb kDefaultBrandColor = 0xFF1A73E8;
 
-
     QString activeSection() const { return m_activeSection; }
     QColor selectedBrandColor() const { return m_brandColor; }
 
@@ -101,7 +100,6 @@ class IntegrationDialogModel : public corvel::ui::ScreenViewModel {
 
 public:
     explicit IntegrationDialogModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
-
 
     QString requestText() const { return m_requestText; }
     QString responseText() const { return m_responseText; }

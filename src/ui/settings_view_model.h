@@ -71,7 +71,6 @@ public:
     static constexpr const char* kDemoEmail = "concierge@grandazurehotel.com";
     static constexpr const char* kDemoCurrency = "USD";
 
-
     QString activeCategory() const { return m_activeCategory; }
     QVariantList categories() const;
     QString tenantBadge() const;

@@ -555,7 +555,8 @@ private slots:
         QTRY_VERIFY(findItem(view.item, "runAuditButton")->isVisible());
         auto* tabs = findItem(view.item, "accountingTabs");
         QCOMPARE(tabs->property("currentIndex").toInt(), 1);
-        QVERIFY(!findItem(view.item, "accountList")->isVisible());
+        // Only the shown tab is built: the chart of accounts is gone, not just hidden.
+        QCOMPARE(findItem(view.item, "accountList"), nullptr);
         QVERIFY(visibleTexts(view.item).contains("$14880.0"));
         QVERIFY(visibleTexts(view.item).contains("Ready to close business date: 2026-10-15 \u2022 2 In-House Rooms"));
 

@@ -374,7 +374,8 @@ private slots:
         QVERIFY(vm);
         QVERIFY(item("architectureCard")->isVisible());
         QVERIFY(item("quickSetupCard")->isVisible());
-        QVERIFY(!item("endpointsCard")->isVisible());
+        // Only the chosen section is built; the others do not exist.
+        QCOMPARE(item("endpointsCard"), nullptr);
 
         QSignalSpy spy(vm, SIGNAL(activeSectionChanged()));
         click(item("pill_overview"));
@@ -383,7 +384,7 @@ private slots:
 
         click(item("pill_endpoints"));
         QCOMPARE(spy.count(), 1);
-        QVERIFY(!item("architectureCard")->isVisible());
+        QCOMPARE(item("architectureCard"), nullptr);
         QVERIFY(item("endpointsCard")->isVisible());
         click(item("pill_endpoints"));
         QCOMPARE(spy.count(), 1);
@@ -592,10 +593,10 @@ private slots:
         QCOMPARE(textOf(item("tenantBadge")), QString("TENANT D101"));
         QVERIFY(item("category_api_booking")->property("selected").toBool());
         QVERIFY(item("settingsKeyCard")->isVisible());
-        QVERIFY(!item("profileCard")->isVisible());
-        QVERIFY(!item("staffRolesCard")->isVisible());
+        QCOMPARE(item("profileCard"), nullptr);
+        QCOMPARE(item("staffRolesCard"), nullptr);
         click(item("category_roles"));
-        QVERIFY(!item("settingsKeyCard")->isVisible());
+        QCOMPARE(item("settingsKeyCard"), nullptr);
         QVERIFY(item("staffRolesCard")->isVisible());
         // Reveal state survives a trip through the other tabs.
         click(item("category_api_booking"));

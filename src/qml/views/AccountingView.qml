@@ -124,15 +124,20 @@ Rectangle {
             }
         }
 
-        // One section per tab.
-        StackLayout {
+        // One section per tab; only the chosen one is built.
+        Loader {
+            id: tabLoader
             objectName: "accountingTabs"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: vm.currentTab
-            AccountingChartSection { viewModel: vm }
-            AccountingAuditSection { viewModel: vm }
-            AccountingIncomeSection { viewModel: vm }
+            readonly property int currentIndex: vm.currentTab
+            function showCurrent() {
+                const files = ["AccountingChartSection.qml", "AccountingAuditSection.qml",
+                               "AccountingIncomeSection.qml"]
+                setSource(files[currentIndex] ?? "", { viewModel: vm })
+            }
+            onCurrentIndexChanged: showCurrent()
+            Component.onCompleted: showCurrent()
         }
     }
 

@@ -10,7 +10,6 @@ Card {
     required property BookingSiteViewModel viewModel
     variant: Card.Panel
     objectName: "brandingCard"
-    Layout.fillWidth: true
     spacing: 14
     Heading {
         level: 3

@@ -8,7 +8,6 @@ import CorvelPms
 ColumnLayout {
     id: section
     required property BookingSiteViewModel viewModel
-    Layout.fillWidth: true
     spacing: Theme.spaceLg
     IntegrationCodeBox {
         objectName: "iframeBox"

@@ -10,7 +10,6 @@ Card {
     required property BookingSiteViewModel viewModel
     variant: Card.Panel
     objectName: "endpointsCard"
-    Layout.fillWidth: true
     spacing: 0
     RowLayout {
         Layout.fillWidth: true

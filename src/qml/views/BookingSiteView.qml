@@ -206,26 +206,22 @@ Rectangle {
                 }
             }
 
-            // The sections; the pills choose the one shown.
-            BookingOverviewSection {
-                viewModel: vm
-                visible: vm.activeSection === "overview"
+            // The section the pills chose; only that one is built.
+            Loader {
+                objectName: "bookingSection"
                 Layout.fillWidth: true
-            }
-            BookingEndpointsSection {
-                viewModel: vm
-                visible: vm.activeSection === "endpoints"
-                Layout.fillWidth: true
-            }
-            BookingEmbedSection {
-                viewModel: vm
-                visible: vm.activeSection === "embed"
-                Layout.fillWidth: true
-            }
-            BookingBrandingSection {
-                viewModel: vm
-                visible: vm.activeSection === "branding"
-                Layout.fillWidth: true
+                readonly property string section: vm.activeSection
+                function showCurrent() {
+                    const files = {
+                        overview: "BookingOverviewSection.qml",
+                        endpoints: "BookingEndpointsSection.qml",
+                        embed: "BookingEmbedSection.qml",
+                        branding: "BookingBrandingSection.qml"
+                    }
+                    setSource(files[section] ?? "", { viewModel: vm })
+                }
+                onSectionChanged: showCurrent()
+                Component.onCompleted: showCurrent()
             }
         }
     }

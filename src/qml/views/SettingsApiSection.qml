@@ -13,8 +13,6 @@ ColumnLayout {
     signal regenerateRequested()
     signal packageRequested()
     signal guideRequested()
-    Layout.fillWidth: true
-    Layout.topMargin: Theme.spaceXl
     spacing: 0
     RowLayout {
         Layout.fillWidth: true

@@ -9,8 +9,6 @@ Card {
     id: section
     required property SettingsViewModel viewModel
     variant: Card.Panel
-    Layout.fillWidth: true
-    Layout.topMargin: Theme.spaceXl
     objectName: "profileCard"
     spacing: Theme.spaceLg
     ColumnLayout {

@@ -110,26 +110,33 @@ Rectangle {
                 }
             }
 
-            // The categories; the tiles choose the one shown.
-            SettingsApiSection {
-                viewModel: vm
-                visible: vm.activeCategory === "api_booking"
+            // The category the tiles chose; only that one is built.
+            Loader {
+                id: categoryLoader
+                objectName: "settingsCategory"
                 Layout.fillWidth: true
-                onRegenerateRequested: regenerateDialog.open()
-                onPackageRequested: packageDialog.open()
-                onGuideRequested: guideDialog.open()
-            }
-            SettingsProfileSection {
-                viewModel: vm
-                visible: vm.activeCategory === "property_profile"
-                Layout.fillWidth: true
-            }
-            SettingsRolesSection {
-                viewModel: vm
-                visible: vm.activeCategory === "roles"
-                Layout.fillWidth: true
+                Layout.topMargin: Theme.spaceXl
+                readonly property string category: vm.activeCategory
+                function showCurrent() {
+                    const files = {
+                        api_booking: "SettingsApiSection.qml",
+                        property_profile: "SettingsProfileSection.qml",
+                        roles: "SettingsRolesSection.qml"
+                    }
+                    setSource(files[category] ?? "", { viewModel: vm })
+                }
+                onCategoryChanged: showCurrent()
+                Component.onCompleted: showCurrent()
             }
         }
+    }
+
+    // The API category asks the screen to open its dialogs.
+    Connections {
+        target: categoryLoader.item as SettingsApiSection
+        function onRegenerateRequested() { regenerateDialog.open() }
+        function onPackageRequested() { packageDialog.open() }
+        function onGuideRequested() { guideDialog.open() }
     }
 
     PackageDialog {
