@@ -15,11 +15,12 @@ mkdir -p "$out/obj" "$out/findings"
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -Isrc -Itests -Itests/fuzz)
 sanitize=address,undefined
 
-# The core once, instrumented for coverage; each target links against it.
+# The core and the Qt-free presentation layer once, instrumented for coverage; each
+# target links against them.
 objects=()
-for source in src/core/*.cpp; do
+for source in src/core/*.cpp src/theme/*.cpp; do
   object="$out/obj/$(basename "${source%.cpp}").o"
-  if [ ! -f "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find src/core -name '*.h' -newer "$object" | head -1)" ]; then
+  if [ ! -f "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find src/core src/theme -name '*.h' -newer "$object" | head -1)" ]; then
     clang++ "${flags[@]}" -fsanitize=fuzzer-no-link,$sanitize -c "$source" -o "$object"
   fi
   objects+=("$object")

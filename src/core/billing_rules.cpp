@@ -9,27 +9,26 @@ namespace corvel::billing {
 namespace {
 
 struct IncomeRow {
-    const char* text;
     const char* code;
     double fallback;
 };
 
 constexpr IncomeRow kRevenueRows[] = {
-    {"4010 - Guest Room Nights Revenue", "4010", 11200.0},
-    {"4020 - Restaurant, Room Service & Bar", "4020", 3450.0},
-    {"4040 - Commercial Mall Leases & CAM Fees", "4040", 6700.0},
+    {"4010", 11200.0},
+    {"4020", 3450.0},
+    {"4040", 6700.0},
 };
 constexpr IncomeRow kExpenseRows[] = {
-    {"5010 - Housekeeping & Guest Supplies", "5010", 1200.0},
-    {"5030 - Hospitality Staff Payroll & Salaries", "5030", 4500.0},
+    {"5010", 1200.0},
+    {"5030", 4500.0},
 };
 
 IncomeLine lineFor(const IncomeRow& row, const std::vector<AccountModel>& accounts)
 {
     for (const auto& account : accounts)
         if (account.code == row.code)
-            return {row.text, row.code, account.balance};
-    return {row.text, row.code, row.fallback};
+            return {row.code, account.balance};
+    return {row.code, row.fallback};
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ bool paymentKeepsTotalsFinite(const FolioModel& folio, double amount);
 // revenue Success, expense Danger; Neutral for any other word.
 Tone accountTypeTone(std::string_view type);
 
+// A line of the income statement: its account code and amount (the screen names it).
 struct IncomeLine {
-    std::string text;
     std::string code;
     double amount = 0.0;
 };

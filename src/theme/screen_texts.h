@@ -2,6 +2,7 @@
 
 // Fixed texts of the screens that go with a domain value, kept out of the core.
 
+#include <string>
 #include <string_view>
 
 namespace corvel::theme {
@@ -10,5 +11,9 @@ namespace corvel::theme {
 // "in_progress" "Start Cleaning", "completed" "Mark Completed", "inspected"
 // "Supervisor Inspect"; empty for any other word.
 std::string_view housekeepingStepLabel(std::string_view nextStatus);
+
+// The text of an income statement line, by its account code ("4010" "4010 - Guest Room
+// Nights Revenue"); the code alone for a code without a text of its own.
+std::string incomeLineText(std::string_view code);
 
 }  // namespace corvel::theme

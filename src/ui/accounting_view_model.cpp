@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "theme/screen_texts.h"
 
 #include <QVariantMap>
 
@@ -14,7 +15,8 @@ QVariantList linesOf(const std::vector<billing::IncomeLine>& lines)
 {
     QVariantList list;
     for (const auto& line : lines)
-        list.append(QVariantMap{{"text", q(line.text)}, {"amount", q(formatMoney(line.amount))}});
+        list.append(
+            QVariantMap{{"text", q(theme::incomeLineText(line.code))}, {"amount", q(formatMoney(line.amount))}});
     return list;
 }
 

@@ -1,13 +1,15 @@
 #include "api_key_card_model.h"
 
 #include "clipboard_service.h"
-#include "core/integration_texts.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "theme/integration_texts.h"
 
 #include <QPointer>
 
 namespace corvel::ui {
+
+using namespace corvel::theme;  // the integration texts
 namespace {
 
 constexpr int kShortMessageMs = 2000;

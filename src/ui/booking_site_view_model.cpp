@@ -1,14 +1,16 @@
 #include "booking_site_view_model.h"
 
 #include "clipboard_service.h"
-#include "core/integration_texts.h"
 #include "core/tone.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "theme/integration_texts.h"
 
 #include <QVariantMap>
 
 namespace corvel::ui {
+
+using namespace corvel::theme;  // the integration texts
 namespace {
 
 constexpr int kShortMessageMs = 2000;
@@ -215,10 +217,10 @@ void IntegrationDialogModel::capture()
     m_requestText = q(testRequestText(st.tenantApiKey()));
     m_responseText =
         q(testApiResponse(st.currentUser().tenantDataId, st.currentProperty().name, st.dashboardMetrics()));
-    m_packageKeyLine = q(corvel::packageKeyLine(st.tenantApiKey()));
-    m_packageEndpointLine = q(corvel::packageEndpointLine(st.apiBaseUrl()));
+    m_packageKeyLine = q(theme::packageKeyLine(st.tenantApiKey()));
+    m_packageEndpointLine = q(theme::packageEndpointLine(st.apiBaseUrl()));
     m_packageFiles.clear();
-    for (const auto& f : corvel::packageFiles(st.currentProperty().name))
+    for (const auto& f : theme::packageFiles(st.currentProperty().name))
         m_packageFiles.append(QVariantMap{{"icon", q(f.icon)},
                                           {"name", q(f.name)},
                                           {"description", q(f.description)},

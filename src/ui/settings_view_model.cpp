@@ -2,13 +2,15 @@
 
 #include "clipboard_service.h"
 #include "core/format.h"
-#include "core/integration_texts.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "theme/integration_texts.h"
 
 #include <QVariantMap>
 
 namespace corvel::ui {
+
+using namespace corvel::theme;  // the integration texts
 namespace {
 
 constexpr int kShortMessageMs = 2000;

@@ -197,7 +197,7 @@ TEST(IncomeStatement, SeedAccountsUseTheDefaultOnlyForTheMissingCode)
     const IncomeStatement st = incomeStatement(seed::accounts());
     ASSERT_EQ(st.revenue.size(), 3u);
     ASSERT_EQ(st.expenses.size(), 2u);
-    EXPECT_EQ(st.revenue[0].text, "4010 - Guest Room Nights Revenue");
+    EXPECT_EQ(st.revenue[0].code, "4010");
     EXPECT_DOUBLE_EQ(st.revenue[0].amount, 412500.0);
     EXPECT_DOUBLE_EQ(st.revenue[1].amount, 78900.0);
     EXPECT_EQ(st.revenue[2].code, "4040");

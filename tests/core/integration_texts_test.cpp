@@ -3,7 +3,7 @@
 #include "store_fixture.h"
 
 #include "case_text.h"
-#include "core/integration_texts.h"
+#include "theme/integration_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace corvel::testing {
+
+using namespace corvel::theme;
 namespace {
 
 const std::string kBullets =

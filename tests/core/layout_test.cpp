@@ -1,4 +1,5 @@
 #include "theme/layout.h"
+#include "core/billing_rules.h"
 #include "theme/screen_texts.h"
 
 #include "case_text.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 namespace corvel::theme {
 namespace {
@@ -64,6 +66,27 @@ TEST(ScreenTexts, OnlyTheThreeStepsOfTheSequenceHaveALabel)
     EXPECT_EQ(housekeepingStepLabel("inspected"), "Supervisor Inspect");
     for (const char* other : {"pending", "IN_PROGRESS", "", "in_progress "})
         EXPECT_EQ(housekeepingStepLabel(other), "") << other;
+}
+
+TEST(ScreenTexts, IncomeLinesAreNamedByTheirAccountCode)
+{
+    const std::pair<const char*, const char*> lines[] = {
+        {"4010", "4010 - Guest Room Nights Revenue"},
+        {"4020", "4020 - Restaurant, Room Service & Bar"},
+        {"4040", "4040 - Commercial Mall Leases & CAM Fees"},
+        {"5010", "5010 - Housekeeping & Guest Supplies"},
+        {"5030", "5030 - Hospitality Staff Payroll & Salaries"},
+        // Not a line of the statement: the code alone, never another line's text.
+        {"4030", "4030"},
+        {"", ""},
+    };
+    for (const auto& [code, text] : lines)
+        EXPECT_EQ(incomeLineText(code), text) << code;
+    // Every line the statement has is named.
+    const billing::IncomeStatement st = billing::incomeStatement({});
+    for (const auto* part : {&st.revenue, &st.expenses})
+        for (const billing::IncomeLine& line : *part)
+            EXPECT_NE(incomeLineText(line.code), line.code) << line.code;
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 #include "core/api_key.h"
 #include "core/dashboard_metrics.h"
 #include "core/deployment_settings.h"
-#include "core/integration_texts.h"
 #include "fuzz_support.h"
+#include "theme/integration_texts.h"
 
 #include <string>
 
 using namespace corvel;
+using namespace corvel::theme;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -7,10 +7,10 @@
 #include "booking_site_view_model.h"
 #include "clipboard_service.h"
 #include "core/api_key.h"
-#include "core/integration_texts.h"
 #include "message_service.h"
 #include "qt_convert.h"
 #include "settings_view_model.h"
+#include "theme/integration_texts.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 
 using namespace corvel;
+using namespace corvel::theme;
 using namespace corvel::test;
 
 namespace {

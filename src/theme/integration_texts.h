@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvel {
+namespace corvel::theme {
 
 // Fixed example values of the guides.
 inline constexpr std::string_view kExampleBookingHost = "book.grandazurehotel.com";
@@ -80,4 +80,4 @@ std::string deployUploadStepText();
 // "{email} • Role: {roleName}"
 std::string staffRoleLine(std::string_view email, std::string_view roleName);
 
-}  // namespace corvel
+}  // namespace corvel::theme

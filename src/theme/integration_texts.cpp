@@ -1,4 +1,4 @@
-#include "core/integration_texts.h"
+#include "theme/integration_texts.h"
 
 #include "core/api_key.h"
 #include "core/format.h"
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-namespace corvel {
+namespace corvel::theme {
 namespace {
 
 std::string joinLines(std::initializer_list<std::string> lines)
@@ -249,4 +249,4 @@ std::string staffRoleLine(std::string_view email, std::string_view roleName)
     return str(email) + " \u2022 Role: " + str(roleName);
 }
 
-}  // namespace corvel
+}  // namespace corvel::theme
