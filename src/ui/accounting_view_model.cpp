@@ -32,7 +32,7 @@ AccountingViewModel::AccountingViewModel(QObject* parent) : ScreenViewModel(pare
     };
     m_accounts = new DerivedRolesModel(
         {
-            {"subtitle",
+            {AccountRow::Subtitle, "subtitle",
              [this, account](int r) {
                  const auto* a = account(r);
                  if (!a)
@@ -40,17 +40,17 @@ AccountingViewModel::AccountingViewModel(QObject* parent) : ScreenViewModel(pare
                  return QVariant(QStringLiteral("%1 \u2022 Property: %2")
                                      .arg(q(a->group), q(m_store->state().currentProperty().code)));
              }},
-            {"typeLabel",
+            {AccountRow::TypeLabel, "typeLabel",
              [account](int r) {
                  const auto* a = account(r);
                  return QVariant(a ? q(toUpperAscii(a->type)) : QString());
              }},
-            {"typeTone",
+            {AccountRow::TypeTone, "typeTone",
              [account](int r) {
                  const auto* a = account(r);
                  return QVariant(int(billing::accountTypeTone(a ? a->type : std::string())));
              }},
-            {"balanceText",
+            {AccountRow::BalanceText, "balanceText",
              [account](int r) {
                  const auto* a = account(r);
                  return QVariant(a ? q(formatMoney(a->balance)) : QString());

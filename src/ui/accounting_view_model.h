@@ -3,6 +3,7 @@
 #include "derived_roles_model.h"
 #include "screen_view_model.h"
 #include "store.h"
+#include "store_roles.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -39,6 +40,14 @@ class AccountingViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString netIncomeText READ netIncomeText NOTIFY changed)
 
 public:
+    // The computed roles of the rows, beside the store list's own roles.
+    enum class AccountRow {
+        Subtitle = kDerivedRoleBase,  // "subtitle": "{group} • Property: {property code}"
+        TypeLabel,                    // "typeLabel": the type in capitals
+        TypeTone,                     // "typeTone": Tone of the type badge
+        BalanceText,                  // "balanceText": "$1200.00"
+    };
+
     explicit AccountingViewModel(QObject* parent = nullptr);
 
     int currentTab() const { return m_currentTab; }

@@ -48,23 +48,23 @@ FolioViewModel::FolioViewModel(QObject* parent) : ScreenViewModel(parent)
     };
     m_lines = new DerivedRolesModel(
         {
-            {"categoryLabel",
+            {LineRow::CategoryLabel, "categoryLabel",
              [line](int r) {
                  const auto* l = line(r);
                  return QVariant(l ? q(billing::categoryLabel(l->category)) : QString());
              }},
-            {"badgeTone", [tone](int r) { return QVariant(int(tone(r))); }},
-            {"taxText",
+            {LineRow::BadgeTone, "badgeTone", [tone](int r) { return QVariant(int(tone(r))); }},
+            {LineRow::TaxText, "taxText",
              [line](int r) {
                  const auto* l = line(r);
                  return QVariant(l ? q(billing::taxCellText(l->taxAmount)) : QString());
              }},
-            {"amountText",
+            {LineRow::AmountText, "amountText",
              [line](int r) {
                  const auto* l = line(r);
                  return QVariant(l ? q(billing::amountCellText(*l)) : QString());
              }},
-            {"isPayment",
+            {LineRow::IsPayment, "isPayment",
              [line](int r) {
                  const auto* l = line(r);
                  return QVariant(l && l->type == words::kPayment);

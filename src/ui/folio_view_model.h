@@ -3,6 +3,7 @@
 #include "derived_roles_model.h"
 #include "screen_view_model.h"
 #include "store.h"
+#include "store_roles.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -37,6 +38,15 @@ class FolioViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QVariantList paymentMethods READ paymentMethods CONSTANT)
 
 public:
+    // The computed roles of the rows, beside the store list's own roles.
+    enum class LineRow {
+        CategoryLabel = kDerivedRoleBase,  // "categoryLabel": the category badge text
+        BadgeTone,                         // "badgeTone": Tone of the category badge
+        TaxText,                           // "taxText": the tax cell
+        AmountText,                        // "amountText": the signed amount cell
+        IsPayment,                         // "isPayment": a payment line
+    };
+
     explicit FolioViewModel(QObject* parent = nullptr);
 
     static constexpr const char* kDefaultDescription = "Restaurant Room Service";

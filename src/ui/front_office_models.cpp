@@ -320,7 +320,7 @@ QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const
         return {};
     // The booking reference names a row for generic views and model checks.
     if (role == Qt::DisplayRole)
-        role = m_source->roleId("bookingRef");
+        role = static_cast<int>(ReservationRole::BookingRef);
     if (role < InitialRole)
         return m_source->value(static_cast<std::size_t>(row), role);
     const auto& list = m_store->state().reservations();

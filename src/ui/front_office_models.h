@@ -30,18 +30,18 @@ class ReservationRowsModel : public QAbstractListModel {
 
 public:
     enum ExtraRole {
-        InitialRole = Qt::UserRole + 1000,  // first character of the name
-        TierTextRole,                       // "GOLD"; empty for none or "standard"
-        DetailLineRole,                     // room type, unit, dates
-        RefLineRole,                        // reference and folio balance
-        BalanceOwedRole,                    // balance above zero (red)
-        TotalTextRole,                      // "$1120.00"
-        RateTextRole,                       // "$450/night"
-        StatusTextRole,                     // "CHECKED_IN"
-        CanCheckInRole,                     // confirmed and permitted
-        CanCheckOutRole,                    // checked in and permitted
-        BookingLineRole,                    // dashboard line: room type, unit or TBD, ref
-        TotalShortRole,                     // dashboard total "$1120.00"
+        InitialRole = kDerivedRoleBase,  // first character of the name
+        TierTextRole,                    // "GOLD"; empty for none or "standard"
+        DetailLineRole,                  // room type, unit, dates
+        RefLineRole,                     // reference and folio balance
+        BalanceOwedRole,                 // balance above zero (red)
+        TotalTextRole,                   // "$1120.00"
+        RateTextRole,                    // "$450/night"
+        StatusTextRole,                  // "CHECKED_IN"
+        CanCheckInRole,                  // confirmed and permitted
+        CanCheckOutRole,                 // checked in and permitted
+        BookingLineRole,                 // dashboard line: room type, unit or TBD, ref
+        TotalShortRole,                  // dashboard total "$1120.00"
     };
 
     explicit ReservationRowsModel(Store* store, QObject* parent = nullptr);
@@ -106,12 +106,12 @@ class UnitRowsModel : public QSortFilterProxyModel {
 
 public:
     enum ExtraRole {
-        TitleRole = Qt::UserRole + 1000,  // "Unit 101"
-        StatusTextRole,                   // "OUT_OF_ORDER"
-        LocationLineRole,                 // "Floor 1 • East Wing"
-        StatusLineRole,                   // guest, "Awaiting Housekeeper" or the rate
-        StatusKindRole,                   // "occupied", "dirty" or "rate"
-        SourceRowRole,                    // position in the store's list
+        TitleRole = kDerivedRoleBase,  // "Unit 101"
+        StatusTextRole,                // "OUT_OF_ORDER"
+        LocationLineRole,              // "Floor 1 • East Wing"
+        StatusLineRole,                // guest, "Awaiting Housekeeper" or the rate
+        StatusKindRole,                // "occupied", "dirty" or "rate"
+        SourceRowRole,                 // position in the store's list
     };
 
     explicit UnitRowsModel(Store* store, QObject* parent = nullptr);
@@ -141,13 +141,13 @@ class TaskRowsModel : public QIdentityProxyModel {
 
 public:
     enum ExtraRole {
-        TaskTitleRole = Qt::UserRole + 1000,  // "DEPARTURE CLEAN"
-        PriorityTextRole,                     // "RUSH"
-        PriorityToneRole,                     // Tone of the badge: Danger, Warning or Success
-        StatusTextRole,                       // "IN_PROGRESS"
-        NextLabelRole,                        // the button's label
-        NextToneRole,                         // Tone of the button's fill
-        ShowNextRole,                         // a step is left and the login may take it
+        TaskTitleRole = kDerivedRoleBase,  // "DEPARTURE CLEAN"
+        PriorityTextRole,                  // "RUSH"
+        PriorityToneRole,                  // Tone of the badge: Danger, Warning or Success
+        StatusTextRole,                    // "IN_PROGRESS"
+        NextLabelRole,                     // the button's label
+        NextToneRole,                      // Tone of the button's fill
+        ShowNextRole,                      // a step is left and the login may take it
     };
 
     explicit TaskRowsModel(Store* store, QObject* parent = nullptr);

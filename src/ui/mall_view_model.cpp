@@ -28,32 +28,32 @@ MallViewModel::MallViewModel(QObject* parent) : ScreenViewModel(parent)
     };
     m_leases = new DerivedRolesModel(
         {
-            {"contactLine",
+            {LeaseRow::ContactLine, "contactLine",
              [lease](int r) {
                  const auto* l = lease(r);
                  return QVariant(QStringLiteral("Contact: ") + (l ? q(l->contactPerson) : QString()));
              }},
-            {"areaText",
+            {LeaseRow::AreaText, "areaText",
              [lease](int r) {
                  const auto* l = lease(r);
                  return QVariant(l ? q(billing::areaText(l->areaSqm)) : QString());
              }},
-            {"rentText",
+            {LeaseRow::RentText, "rentText",
              [lease](int r) {
                  const auto* l = lease(r);
                  return QVariant(l ? q(formatMoney(l->monthlyRent)) : QString());
              }},
-            {"camText",
+            {LeaseRow::CamText, "camText",
              [lease](int r) {
                  const auto* l = lease(r);
                  return QVariant(l ? q(formatMoney(l->camFee)) : QString());
              }},
-            {"statusLabel",
+            {LeaseRow::StatusLabel, "statusLabel",
              [lease](int r) {
                  const auto* l = lease(r);
                  return QVariant(l ? q(toUpperAscii(l->status)) : QString());
              }},
-            {"statusTone",
+            {LeaseRow::StatusTone, "statusTone",
              [lease](int r) {
                  const auto* l = lease(r);
                  return QVariant(int(leaseStatusTone(l ? l->status : std::string())));

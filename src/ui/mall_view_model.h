@@ -3,6 +3,7 @@
 #include "derived_roles_model.h"
 #include "screen_view_model.h"
 #include "store.h"
+#include "store_roles.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -24,6 +25,16 @@ class MallViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(corvel::ui::DerivedRolesModel* leases READ leases CONSTANT)
 
 public:
+    // The computed roles of the rows, beside the store list's own roles.
+    enum class LeaseRow {
+        ContactLine = kDerivedRoleBase,  // "contactLine": "Contact: {contact person}"
+        AreaText,                        // "areaText": the area with its unit
+        RentText,                        // "rentText": the monthly rent
+        CamText,                         // "camText": the CAM fee
+        StatusLabel,                     // "statusLabel": the status in capitals
+        StatusTone,                      // "statusTone": Tone of the status badge
+    };
+
     explicit MallViewModel(QObject* parent = nullptr);
 
     static constexpr const char* kDefaultUnit = "G-15";

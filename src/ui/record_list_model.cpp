@@ -5,7 +5,16 @@ namespace corvel::ui {
 RecordListModel::RecordListModel(std::function<std::size_t()> size, QList<Role> roles, QObject* parent)
     : QAbstractListModel(parent), m_size(std::move(size)), m_roles(std::move(roles))
 {
+    // The table follows its enum: role i is Qt::UserRole + i.
+    for (int i = 0; i < m_roles.size(); ++i)
+        Q_ASSERT_X(m_roles[i].id == Qt::UserRole + i, "RecordListModel", m_roles[i].name.constData());
     m_count = static_cast<int>(m_size());
+}
+
+int RecordListModel::slotOf(int role) const
+{
+    const int slot = role - Qt::UserRole;
+    return slot >= 0 && slot < m_roles.size() && m_roles[slot].id == role ? slot : -1;
 }
 
 int RecordListModel::rowCount(const QModelIndex& parent) const
@@ -17,42 +26,35 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const int r = role - Qt::UserRole;
-    if (r < 0 || r >= m_roles.size())
-        return {};
-    return m_roles[r].value(static_cast<std::size_t>(index.row()));
+    const int slot = slotOf(role);
+    return slot < 0 ? QVariant() : m_roles[slot].value(static_cast<std::size_t>(index.row()));
 }
 
 QHash<int, QByteArray> RecordListModel::roleNames() const
 {
     QHash<int, QByteArray> names;
-    for (int i = 0; i < m_roles.size(); ++i)
-        names.insert(Qt::UserRole + i, m_roles[i].name);
+    for (const Role& role : m_roles)
+        names.insert(role.id, role.name);
     return names;
-}
-
-int RecordListModel::roleId(const QByteArray& name) const
-{
-    for (int i = 0; i < m_roles.size(); ++i)
-        if (m_roles[i].name == name)
-            return Qt::UserRole + i;
-    return -1;
 }
 
 QVariant RecordListModel::value(std::size_t row, int role) const
 {
-    const int r = role - Qt::UserRole;
-    if (r < 0 || r >= m_roles.size() || row >= m_size())
+    const int slot = slotOf(role);
+    if (slot < 0 || row >= m_size())
         return {};
-    return m_roles[r].value(row);
+    return m_roles[slot].value(row);
 }
 
 QVariant RecordListModel::get(int row, const QString& roleName) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    const int id = roleId(roleName.toUtf8());
-    return id < 0 ? QVariant() : m_roles[id - Qt::UserRole].value(static_cast<std::size_t>(row));
+    const QByteArray wanted = roleName.toUtf8();
+    for (const Role& role : m_roles)
+        if (role.name == wanted)
+            return role.value(static_cast<std::size_t>(row));
+    return {};
 }
 
 void RecordListModel::rowInserted(std::size_t row)

@@ -7,12 +7,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 
 namespace corvel::ui {
 
 // A list model over one list of the store. The store's vector stays the one copy of
 // the data; the model reads rows through `value` and is told about changes in small
-// steps (a row inserted, a row replaced) or, on a property switch, reset.
+// steps (a row inserted, a row replaced) or, on a property switch, reset. Its roles
+// are one of the enums of store_roles.h, given in the enum's order.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -20,6 +22,12 @@ class RecordListModel : public QAbstractListModel {
 
 public:
     struct Role {
+        template <typename E>
+        requires std::is_enum_v<E> Role(E role, QByteArray roleName, std::function<QVariant(std::size_t row)> read)
+            : id(static_cast<int>(role)), name(std::move(roleName)), value(std::move(read))
+        {
+        }
+        int id;
         QByteArray name;
         std::function<QVariant(std::size_t row)> value;
     };
@@ -31,11 +39,13 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int count() const { return rowCount(); }
-    // Value of a role by name for a row (for view-models and tests).
+    // Value of a role by its QML name for a row (for QML and tests).
     Q_INVOKABLE QVariant get(int row, const QString& roleName) const;
-    int roleId(const QByteArray& name) const;
     // A role of a row of the store's list as it is now, announced or not.
     QVariant value(std::size_t row, int role) const;
+    template <typename E>
+    requires std::is_enum_v<E> QVariant value(std::size_t row, E role)
+    const { return value(row, static_cast<int>(role)); }
 
     void rowInserted(std::size_t row);
     void rowReplaced(std::size_t row);
@@ -45,6 +55,9 @@ signals:
     void countChanged();
 
 private:
+    // The position of a role in the table, or -1.
+    int slotOf(int role) const;
+
     std::function<std::size_t()> m_size;
     QList<Role> m_roles;
     // Rows announced so far; the store changes first, the model announces after.

@@ -2,6 +2,7 @@
 
 #include "core/pms_state.h"
 #include "record_list_model.h"
+#include "store_roles.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

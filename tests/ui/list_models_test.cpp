@@ -137,6 +137,52 @@ private slots:
     void init() { m_store = makeStore(); }
     void cleanup() { m_store.reset(); }
 
+    // Each role enum names the role QML reads under that name, and reading a row by the
+    // enum gives the record's value: a table out of step with its enum shows here.
+    void rolesReadByTheirEnumAreTheRecordsValues()
+    {
+        const PmsState& st = m_store->state();
+        const auto check = [](QAbstractItemModel* model, int row, auto role, const char* name, const QVariant& want) {
+            const int id = static_cast<int>(role);
+            QCOMPARE(model->roleNames().value(id), QByteArray(name));
+            QCOMPARE(model->data(model->index(row, 0), id), want);
+        };
+        check(m_store->staffUsers(), 2, ui::StaffRole::Email, "email", ui::q(st.staffUsers()[2].email));
+        check(m_store->staffUsers(), 0, ui::StaffRole::EmailAndRole, "emailAndRole",
+              ui::q(st.staffUsers()[0].email) + QString::fromUtf8(" \u2022 ") + ui::q(st.staffUsers()[0].roleName));
+        check(m_store->properties(), 2, ui::PropertyRole::TaxRate, "taxRate", st.properties()[2].taxRate);
+        check(m_store->units(), 3, ui::UnitRole::Status, "status", ui::q(st.units()[3].status));
+        check(m_store->units(), 0, ui::UnitRole::ReservationId, "reservationId",
+              st.units()[0].reservationId ? QVariant(int(*st.units()[0].reservationId)) : QVariant(-1));
+        check(m_store->reservations(), 1, ui::ReservationRole::GuestName, "guestName",
+              ui::q(st.reservations()[1].guestName));
+        check(m_store->reservations(), 1, ui::ReservationRole::BalanceDue, "balanceDue",
+              st.reservations()[1].balanceDue);
+        check(m_store->tasks(), 0, ui::TaskRole::Notes, "notes", ui::q(st.housekeepingTasks()[0].notes));
+        check(m_store->accounts(), 4, ui::AccountRole::Balance, "balance", st.accounts()[4].balance);
+        m_store->switchPropertyAt(2);
+        check(m_store->leases(), 1, ui::LeaseRole::CamFee, "camFee", st.mallLeases()[1].camFee);
+        check(m_store->leases(), 1, ui::LeaseRole::Status, "status", ui::q(st.mallLeases()[1].status));
+
+        // The computed roles of the screens sit above the store's and keep their names.
+        ui::MallViewModel mall;
+        mall.setStore(m_store.get());
+        check(mall.leases(), 0, ui::MallViewModel::LeaseRow::RentText, "rentText",
+              ui::q(formatMoney(st.mallLeases()[0].monthlyRent)));
+        check(mall.leases(), 0, ui::LeaseRole::TenantName, "tenantName", ui::q(st.mallLeases()[0].tenantName));
+        m_store->switchPropertyAt(0);
+        ui::AccountingViewModel accounting;
+        accounting.setStore(m_store.get());
+        check(accounting.accounts(), 0, ui::AccountingViewModel::AccountRow::BalanceText, "balanceText",
+              ui::q(formatMoney(st.accounts()[0].balance)));
+        ui::FolioViewModel folio;
+        folio.setStore(m_store.get());
+        const auto& lines = st.activeFolio()->transactions;
+        check(folio.lines(), int(lines.size()) - 1, ui::FolioViewModel::LineRow::IsPayment, "isPayment",
+              lines.back().type == "payment");
+        check(folio.lines(), 0, ui::FolioLineRole::Description, "description", ui::q(lines[0].description));
+    }
+
     // A screen's view-model listens to the store it is given and to no other: once it
     // is moved to another store (or to none), changes of the first one reach it no
     // more, its row models included, and every property still reads.
