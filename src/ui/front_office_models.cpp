@@ -422,7 +422,6 @@ QVariant UnitRowsModel::data(const QModelIndex& index, int role) const
         if (u.status == words::kOccupied || u.status == words::kDirty)
             return q(u.status);
         return QStringLiteral("rate");
-    case SourceRowRole: return row;
     default: return {};
     }
 }
@@ -435,7 +434,6 @@ QHash<int, QByteArray> UnitRowsModel::roleNames() const
     names.insert(LocationLineRole, "locationLine");
     names.insert(StatusLineRole, "statusLine");
     names.insert(StatusKindRole, "statusKind");
-    names.insert(SourceRowRole, "sourceRow");
     return names;
 }
 

@@ -111,7 +111,6 @@ public:
         LocationLineRole,              // "Floor 1 • East Wing"
         StatusLineRole,                // guest, "Awaiting Housekeeper" or the rate
         StatusKindRole,                // "occupied", "dirty" or "rate"
-        SourceRowRole,                 // position in the store's list
     };
 
     explicit UnitRowsModel(Store* store, QObject* parent = nullptr);

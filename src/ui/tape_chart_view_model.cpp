@@ -35,6 +35,11 @@ void TapeChartViewModel::storeSet()
         m_units->setUnitFilter(m_filter);
         connect(m_units, &UnitRowsModel::countChanged, this, &TapeChartViewModel::headerChanged);
         watch(store(), &Store::currentPropertyChanged, this, &TapeChartViewModel::headerChanged);
+        // An open sheet follows its unit; a closed one is left as it was.
+        watch(store(), &Store::unitsChanged, this, [this] {
+            if (m_sheetUnitId)
+                emit sheetChanged();
+        });
     }
     emit headerChanged();
 }
@@ -74,37 +79,54 @@ int TapeChartViewModel::tileColumns(qreal width) const
     return theme::tileColumnCount(width, 260.0, 16.0);
 }
 
-bool TapeChartViewModel::openSheet(int storeRow)
+const UnitModel* TapeChartViewModel::sheetUnit() const
 {
-    if (!m_store)
-        return false;
-    const auto& units = m_store->state().units();
-    if (storeRow < 0 || static_cast<std::size_t>(storeRow) >= units.size())
-        return false;
-    m_sheetUnit = units[static_cast<std::size_t>(storeRow)];
+    if (!m_store || !m_sheetUnitId)
+        return nullptr;
+    for (const UnitModel& unit : m_store->state().units())
+        if (unit.id == *m_sheetUnitId)
+            return &unit;
+    return nullptr;
+}
+
+bool TapeChartViewModel::openSheet(int unitId)
+{
+    m_sheetUnitId = unitId;
     emit sheetChanged();
-    return true;
+    if (sheetUnit())
+        return true;
+    m_sheetUnitId.reset();
+    return false;
+}
+
+void TapeChartViewModel::closeSheet()
+{
+    // No signal: the closed sheet keeps what it showed until it opens again.
+    m_sheetUnitId.reset();
 }
 
 QString TapeChartViewModel::sheetTitle() const
 {
-    if (!m_sheetUnit)
+    const UnitModel* unit = sheetUnit();
+    if (!unit)
         return {};
-    return QStringLiteral("Unit %1 (%2)").arg(q(m_sheetUnit->unitNumber), q(m_sheetUnit->categoryName));
+    return QStringLiteral("Unit %1 (%2)").arg(q(unit->unitNumber), q(unit->categoryName));
 }
 
 QString TapeChartViewModel::sheetStatusLine() const
 {
-    if (!m_sheetUnit)
+    const UnitModel* unit = sheetUnit();
+    if (!unit)
         return {};
     return QStringLiteral("Current Status: %1 \u2022 Base Rate: $%2/nt")
-        .arg(q(toUpperAscii(m_sheetUnit->status)), q(formatReal(m_sheetUnit->baseRate)));
+        .arg(q(toUpperAscii(unit->status)), q(formatReal(unit->baseRate)));
 }
 
 QVariantList TapeChartViewModel::sheetActions() const
 {
     QVariantList list;
-    if (!m_sheetUnit)
+    const UnitModel* unit = sheetUnit();
+    if (!unit)
         return list;
     const auto action = [](const char* key, const QString& title, const QString& subtitle, const char* icon,
                            Tone tone) {
@@ -114,11 +136,11 @@ QVariantList TapeChartViewModel::sheetActions() const
                            {"icon", QString::fromLatin1(icon)},
                            {"tone", int(tone)}};
     };
-    for (UnitAction a : unitActions(m_sheetUnit->status)) {
+    for (UnitAction a : unitActions(unit->status)) {
         switch (a) {
         case UnitAction::OpenFolio:
             list.append(action("folio", QStringLiteral("Open Guest Folio & Charges"),
-                               QStringLiteral("Guest: ") + q(m_sheetUnit->occupantName, QStringLiteral("Active Guest")),
+                               QStringLiteral("Guest: ") + q(unit->occupantName, QStringLiteral("Active Guest")),
                                "receipt_long", Tone::Accent));
             break;
         case UnitAction::CheckOut:
@@ -140,9 +162,13 @@ QVariantList TapeChartViewModel::sheetActions() const
 
 void TapeChartViewModel::runAction(const QString& key)
 {
-    if (!m_store || !m_sheetUnit)
+    // The sheet has closed: the action ends it.
+    const UnitModel* current = sheetUnit();
+    m_sheetUnitId.reset();
+    if (!current)
         return;
-    const UnitModel unit = *m_sheetUnit;
+    // A copy: the operation below replaces the store's record.
+    const UnitModel unit = *current;
     if (key == QLatin1String("folio")) {
         emit navigateRequested(kFolioModule);
     } else if (key == QLatin1String("checkout")) {

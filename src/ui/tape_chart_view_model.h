@@ -48,9 +48,14 @@ public:
     // Columns of the grid: tiles at most 260 wide, 16 apart.
     Q_INVOKABLE int tileColumns(qreal width) const;
 
-    // Takes the unit at a position of the store's list for the sheet.
-    Q_INVOKABLE bool openSheet(int storeRow);
-    // Runs a sheet action ("folio", "checkout", "clean", "walkin") on that unit.
+    // Shows the unit with this id in the sheet; false when the store has no such unit.
+    // The sheet reads the unit from the store each time, so it follows its changes.
+    Q_INVOKABLE bool openSheet(int unitId);
+    // The sheet closed without an action.
+    Q_INVOKABLE void closeSheet();
+    // Runs a sheet action ("folio", "checkout", "clean", "walkin") on that unit as the
+    // store holds it now, once the sheet has closed; nothing when the unit is gone
+    // (another property was chosen).
     // Navigation is asked for through navigateRequested.
     Q_INVOKABLE void runAction(const QString& key);
 
@@ -62,9 +67,12 @@ signals:
 
 private:
     void storeSet() override;
+    // The sheet's unit in the store now, or null.
+    const UnitModel* sheetUnit() const;
+
     UnitRowsModel* m_units = nullptr;
     QString m_filter = QStringLiteral("all");
-    std::optional<UnitModel> m_sheetUnit;
+    std::optional<std::int64_t> m_sheetUnitId;
 };
 
 }  // namespace corvel::ui

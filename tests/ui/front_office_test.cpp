@@ -680,6 +680,44 @@ private slots:
         QVERIFY(visibleTexts(findItem(m_view.item, "unitCard_Unit 201")).contains("Awaiting Housekeeper"));
     }
 
+    // The sheet names its unit by id and reads it from the store each time: it shows
+    // the unit's present state, and once the unit is gone (another property chosen)
+    // it offers nothing and changes nothing.
+    void tapeChartSheetFollowsItsUnitById()
+    {
+        load("TapeChartView.qml", 1400, 900);
+        auto* model = vm<ui::TapeChartViewModel>();
+        click(findItem(m_view.item, "unitCard_Unit 103"));
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
+        QVERIFY(model->sheetStatusLine().startsWith("Current Status: DIRTY"));
+        QSignalSpy sheet(model, &ui::TapeChartViewModel::sheetChanged);
+        m_store->markUnitClean(unitNumbered(state(), "103")->id);
+        QVERIFY(!sheet.isEmpty());
+        QVERIFY2(model->sheetStatusLine().startsWith("Current Status: AVAILABLE"),
+                 qPrintable(model->sheetStatusLine()));
+        QQuickItem* shownLine = findItem(m_view.item, "sheetStatusLine");
+        QVERIFY(shownLine);
+        QCOMPARE(shownLine->property("text").toString(), model->sheetStatusLine());
+        QCOMPARE(notDrawnReason(shownLine), QString());
+        QCOMPARE(model->sheetActions().first().toMap().value("key").toString(), QString("walkin"));
+
+        // The mall has other units: the sheet's unit is gone.
+        m_store->switchPropertyAt(2);
+        QVERIFY(model->sheetActions().isEmpty());
+        QCOMPARE(model->sheetTitle(), QString());
+        QSignalSpy changes(m_store.get(), &ui::Store::changed);
+        for (const char* key : {"checkout", "clean", "folio", "walkin"})
+            model->runAction(QString::fromLatin1(key));
+        QCOMPARE(changes.count(), 0);
+
+        QVERIFY(!model->openSheet(-1));
+        QCOMPARE(model->sheetTitle(), QString());
+        QVERIFY(model->openSheet(int(state().units().front().id)));
+        QCOMPARE(model->sheetTitle(), QString("Unit %1 (%2)")
+                                          .arg(QString::fromStdString(state().units().front().unitNumber),
+                                               QString::fromStdString(state().units().front().categoryName)));
+    }
+
     void tapeChartCheckOutWithoutLinkDoesNothing()
     {
         load("TapeChartView.qml", 1400, 900);

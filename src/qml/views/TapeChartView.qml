@@ -110,7 +110,7 @@ Rectangle {
 
                 delegate: Item {
                     id: cell
-                    required property int sourceRow
+                    required property int unitId
                     required property string status
                     required property string title
                     required property string statusText
@@ -138,10 +138,10 @@ Rectangle {
                         Accessible.role: Accessible.Button
                         Accessible.name: cell.title + ", " + cell.statusText + ", " + cell.statusLine
                         Accessible.focusable: true
-                        Accessible.onPressAction: view.openSheet(cell.sourceRow)
-                        Keys.onSpacePressed: view.openSheet(cell.sourceRow)
-                        Keys.onReturnPressed: view.openSheet(cell.sourceRow)
-                        Keys.onEnterPressed: view.openSheet(cell.sourceRow)
+                        Accessible.onPressAction: view.openSheet(cell.unitId)
+                        Keys.onSpacePressed: view.openSheet(cell.unitId)
+                        Keys.onReturnPressed: view.openSheet(cell.unitId)
+                        Keys.onEnterPressed: view.openSheet(cell.unitId)
 
                         Rectangle {
                             anchors.fill: parent
@@ -228,7 +228,7 @@ Rectangle {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: view.openSheet(cell.sourceRow)
+                            onClicked: view.openSheet(cell.unitId)
                         }
                     }
                 }
@@ -236,8 +236,8 @@ Rectangle {
         }
     }
 
-    function openSheet(storeRow) {
-        if (vm.openSheet(storeRow))
+    function openSheet(unitId: int) {
+        if (vm.openSheet(unitId))
             sheet.open()
     }
 

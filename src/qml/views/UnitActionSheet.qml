@@ -66,6 +66,8 @@ Popup {
         pendingAction = ""
         if (key.length > 0)
             viewModel.runAction(key)
+        else
+            viewModel.closeSheet()
     }
 
     enter: Transition {
