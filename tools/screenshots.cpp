@@ -85,16 +85,17 @@ int main(int argc, char** argv)
         for (const auto& m : corvel::moduleTable())
             modules << QString::fromStdString(m.key);
 
+    // The store as the host makes it, lent to the engine.
+    corvel::ui::Store hostStore(corvel::ui::Store::deploymentState());
     QQmlApplicationEngine engine;
+    corvel::ui::Store::provide(engine, hostStore);
     engine.addImportPath(QStringLiteral("qrc:/"));
     corvel::ui::installOfflineNetworkAccess(engine);
     engine.load(QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    auto* store = window->findChild<corvel::ui::Store*>();
-    if (!store)
-        store = qvariant_cast<corvel::ui::Store*>(window->property("store"));
+    corvel::ui::Store* store = &hostStore;
     auto* shell = window->findChild<corvel::ui::ShellModel*>();
     if (!store || !shell) {
         std::fprintf(stderr, "the shell was not found\n");
@@ -152,10 +153,11 @@ int main(int argc, char** argv)
                             dialog = candidate;
                     }
                     // The unit sheet shows the unit whose card was chosen: the first one.
+                    const auto& units = store->state().units();
                     for (QObject* view : window->findChildren<QObject*>())
-                        if (view->metaObject()->indexOfMethod("openSheet(QVariant)") >= 0 &&
-                            view->property("visible").toBool())
-                            QMetaObject::invokeMethod(view, "openSheet", Q_ARG(QVariant, 0));
+                        if (view->metaObject()->indexOfMethod("openSheet(int)") >= 0 &&
+                            view->property("visible").toBool() && !units.empty())
+                            QMetaObject::invokeMethod(view, "openSheet", Q_ARG(int, int(units.front().id)));
                     if (!dialog || !QMetaObject::invokeMethod(dialog, "open")) {
                         std::fprintf(stderr, "no dialog %s on %s\n", qPrintable(dialogName), qPrintable(module));
                         return 1;

@@ -29,24 +29,21 @@ constexpr Category kCategories[] = {
 
 }  // namespace
 
-QString SettingsStaffModel::sourceText(const QModelIndex& index, const QByteArray& roleName) const
+QString SettingsStaffModel::sourceText(const QModelIndex& index, StaffRole role) const
 {
-    const QAbstractItemModel* source = sourceModel();
-    if (!source)
-        return {};
-    const int role = source->roleNames().key(roleName, -1);
-    return role < 0 ? QString() : mapToSource(index).data(role).toString();
+    return sourceModel() ? mapToSource(index).data(static_cast<int>(role)).toString() : QString();
 }
 
 QVariant SettingsStaffModel::data(const QModelIndex& index, int role) const
 {
     switch (role) {
     case CircleLetterRole: {
-        const QString name = sourceText(index, "fullName");
+        const QString name = sourceText(index, StaffRole::FullName);
         return name.isEmpty() ? QString() : initialOf(name);
     }
-    case RoleLineRole: return q(staffRoleLine(s(sourceText(index, "email")), s(sourceText(index, "roleName"))));
-    case RoleBadgeRole: return q(toUpperAscii(s(sourceText(index, "role"))));
+    case RoleLineRole:
+        return q(staffRoleLine(s(sourceText(index, StaffRole::Email)), s(sourceText(index, StaffRole::RoleName))));
+    case RoleBadgeRole: return q(toUpperAscii(s(sourceText(index, StaffRole::Role))));
     default: return QIdentityProxyModel::data(index, role);
     }
 }

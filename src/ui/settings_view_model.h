@@ -3,6 +3,7 @@
 #include "api_key_card_model.h"
 #include "screen_view_model.h"
 #include "store.h"
+#include "store_roles.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QIdentityProxyModel>
@@ -20,7 +21,7 @@ class SettingsStaffModel : public QIdentityProxyModel {
 public:
     enum ExtraRole {
         // First character of the full name; empty for an empty name.
-        CircleLetterRole = Qt::UserRole + 1000,
+        CircleLetterRole = kDerivedRoleBase,
         // "{email} • Role: {roleName}"
         RoleLineRole,
         // The role key in capitals.
@@ -33,7 +34,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    QString sourceText(const QModelIndex& index, const QByteArray& roleName) const;
+    QString sourceText(const QModelIndex& index, StaffRole role) const;
 };
 
 // The tenant settings screen: category tiles, the API and booking section, the

@@ -81,7 +81,7 @@ int TapeChartViewModel::tileColumns(qreal width) const
 
 const UnitModel* TapeChartViewModel::sheetUnit() const
 {
-    if (!m_store || !m_sheetUnitId)
+    if (!m_store || !m_sheetUnitId || m_store->state().currentProperty().id != m_sheetPropertyId)
         return nullptr;
     for (const UnitModel& unit : m_store->state().units())
         if (unit.id == *m_sheetUnitId)
@@ -92,6 +92,7 @@ const UnitModel* TapeChartViewModel::sheetUnit() const
 bool TapeChartViewModel::openSheet(int unitId)
 {
     m_sheetUnitId = unitId;
+    m_sheetPropertyId = m_store ? m_store->state().currentProperty().id : 0;
     emit sheetChanged();
     if (sheetUnit())
         return true;

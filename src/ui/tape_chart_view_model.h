@@ -26,7 +26,7 @@ class TapeChartViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString headerLine READ headerLine NOTIFY headerChanged)
     Q_PROPERTY(corvel::ui::UnitRowsModel* units READ units NOTIFY storeChanged)
 
-    // The sheet, for the unit as it was when its card was clicked.
+    // The sheet, for its unit as the store holds it now; empty once the unit is gone.
     Q_PROPERTY(QString sheetTitle READ sheetTitle NOTIFY sheetChanged)
     Q_PROPERTY(QString sheetStatusLine READ sheetStatusLine NOTIFY sheetChanged)
     // {key, title, subtitle, icon, tone}; tone is a Theme.Tone
@@ -48,8 +48,9 @@ public:
     // Columns of the grid: tiles at most 260 wide, 16 apart.
     Q_INVOKABLE int tileColumns(qreal width) const;
 
-    // Shows the unit with this id in the sheet; false when the store has no such unit.
-    // The sheet reads the unit from the store each time, so it follows its changes.
+    // Shows the unit with this id of the current property in the sheet; false when the
+    // store has no such unit. The sheet reads the unit from the store each time, so it
+    // follows its changes, and finds none once another property is chosen.
     Q_INVOKABLE bool openSheet(int unitId);
     // The sheet closed without an action.
     Q_INVOKABLE void closeSheet();
@@ -72,7 +73,10 @@ private:
 
     UnitRowsModel* m_units = nullptr;
     QString m_filter = QStringLiteral("all");
+    // The sheet's unit: its id within the property that was current when it opened
+    // (unit ids repeat across properties).
     std::optional<std::int64_t> m_sheetUnitId;
+    std::int64_t m_sheetPropertyId = 0;
 };
 
 }  // namespace corvel::ui

@@ -256,15 +256,18 @@ int main(int argc, char** argv)
     Q_UNUSED(registration);
     ui::installAccessibility();
 
+    // The store as the host makes it: this deployment's settings, lent to the engine.
+    ui::Store hostStore(ui::Store::deploymentState());
     auto* engine = new QQmlApplicationEngine();
+    ui::Store::provide(*engine, hostStore);
     engine->addImportPath(QStringLiteral("qrc:/"));
     ui::installOfflineNetworkAccess(*engine);
     engine->load(QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
     auto* window =
         engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     auto* store = window ? window->property("store").value<ui::Store*>() : nullptr;
-    if (!window || !store)
-        fault(run, "the root window or its store could not be created");
+    if (!window || store != &hostStore)
+        fault(run, "the root window could not be created on the store it was given");
     window->setGeometry(10, 10, 1280, 720);
     window->show();
     window->requestActivate();

@@ -546,6 +546,55 @@ private slots:
                      QString("Ready to close business date: 2026-10-16 \u2022 2 In-House Rooms"));
     }
 
+    // The income statement is built when its tab is chosen, at whatever width the window
+    // has then and after: every amount stays on the line of its label.
+    void incomeAmountsStayBesideTheirLabels_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("resizedTo");
+        QTest::newRow("900") << 900 << 900;
+        QTest::newRow("1280, widened to 1600") << 1280 << 1600;
+        QTest::newRow("1600, narrowed to 700") << 1600 << 700;
+    }
+    void incomeAmountsStayBesideTheirLabels()
+    {
+        QFETCH(int, width);
+        QFETCH(int, resizedTo);
+        auto view = loadView("views/AccountingView.qml", {{"store", QVariant::fromValue(m_store.get())}}, width, 900);
+        QVERIFY(view.item);
+        click(findItem(view.item, "accountingTab2"));
+        QQuickItem* statement = nullptr;
+        QTRY_VERIFY((statement = findItem(view.item, "incomeStatement")));
+        view.window->resize(resizedTo, 900);
+        QVERIFY(waitForFrame(view.window.get()));
+
+        std::vector<QQuickItem*> labels;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("reportLabel"))
+                labels.push_back(item);
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(statement);
+        QCOMPARE(labels.size(), std::size_t(8));  // 3 + 2 lines, 2 totals, net income
+        const auto centreY = [](QQuickItem* i) { return i->mapToScene(QPointF(0, i->height() / 2)).y(); };
+        for (QQuickItem* label : labels) {
+            QQuickItem* row = label->parentItem();
+            const QList<QQuickItem*> cells = row->childItems();
+            QCOMPARE(cells.size(), 2);
+            QQuickItem* amount = cells.at(0) == label ? cells.at(1) : cells.at(0);
+            const QString what = label->property("text").toString();
+            QCOMPARE(notDrawnReason(label), QString());
+            QCOMPARE(notDrawnReason(amount), QString());
+            QVERIFY2(qAbs(centreY(amount) - centreY(label)) <= 1.0,
+                     qPrintable(
+                         QString("%1: label at %2, amount at %3").arg(what).arg(centreY(label)).arg(centreY(amount))));
+            QVERIFY2(amount->y() >= 0 && amount->y() + amount->height() <= row->height() + 0.5, qPrintable(what));
+            QVERIFY2(amount->mapToScene(QPointF(0, 0)).x() >= label->mapToScene(QPointF(label->width(), 0)).x(),
+                     qPrintable(what));
+        }
+    }
+
     void auditFromItsTabKeepsTheTabSelected()
     {
         auto view = loadView("views/AccountingView.qml", {{"store", QVariant::fromValue(m_store.get())}});

@@ -12,6 +12,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include <functional>
 
 using namespace corvel;
@@ -701,14 +703,26 @@ private slots:
         QCOMPARE(notDrawnReason(shownLine), QString());
         QCOMPARE(model->sheetActions().first().toMap().value("key").toString(), QString("walkin"));
 
-        // The mall has other units: the sheet's unit is gone.
-        m_store->switchPropertyAt(2);
-        QVERIFY(model->sheetActions().isEmpty());
-        QCOMPARE(model->sheetTitle(), QString());
-        QSignalSpy changes(m_store.get(), &ui::Store::changed);
-        for (const char* key : {"checkout", "clean", "folio", "walkin"})
-            model->runAction(QString::fromLatin1(key));
-        QCOMPARE(changes.count(), 0);
+        // Another property may number its units alike (the serviced apartments do), but
+        // they are other units: the sheet offers nothing and its actions change nothing.
+        const int unitId = int(unitNumbered(state(), "103")->id);
+        for (int property : {1, 2}) {
+            for (const char* key : {"checkout", "clean", "folio", "walkin"}) {
+                m_store->switchPropertyAt(0);
+                QVERIFY(model->openSheet(unitId));
+                m_store->switchPropertyAt(property);
+                const bool sameIdThere = std::any_of(state().units().begin(), state().units().end(),
+                                                     [unitId](const UnitModel& u) { return u.id == unitId; });
+                QCOMPARE(sameIdThere, property == 1);
+                QVERIFY(model->sheetActions().isEmpty());
+                QCOMPARE(model->sheetTitle(), QString());
+                QSignalSpy changes(m_store.get(), &ui::Store::changed);
+                QSignalSpy navigation(model, &ui::TapeChartViewModel::navigateRequested);
+                model->runAction(QString::fromLatin1(key));
+                QCOMPARE(changes.count(), 0);
+                QCOMPARE(navigation.count(), 0);
+            }
+        }
 
         QVERIFY(!model->openSheet(-1));
         QCOMPARE(model->sheetTitle(), QString());

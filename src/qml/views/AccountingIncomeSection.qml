@@ -9,7 +9,9 @@ import CorvelPms
 ScrollView {
     required property AccountingViewModel viewModel
 
-    // One line of the income statement: text left, amount right.
+    // One line of the income statement: text left, amount right. Both fill the row's
+    // height and centre themselves in it: the label's height follows its width, and a
+    // row laid out before its width has settled is not always placed again.
     component ReportRow: RowLayout {
         id: reportRow
         property string label
@@ -23,7 +25,10 @@ ScrollView {
         Layout.fillWidth: true
         spacing: Theme.spaceMd
         AppText {
+            objectName: "reportLabel"
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
             text: reportRow.label
             font.pixelSize: reportRow.labelSize
             font.weight: reportRow.labelWeight
@@ -31,6 +36,9 @@ ScrollView {
             wrapMode: Text.Wrap
         }
         AppText {
+            objectName: "reportAmount"
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
             text: reportRow.amount
             font.pixelSize: reportRow.amountSize
             font.weight: reportRow.amountWeight
@@ -122,6 +130,7 @@ ScrollView {
                     anchors.margins: Theme.spaceLg
                     spacing: Theme.spaceMd
                     AppText {
+                        objectName: "reportLabel"
                         Layout.fillWidth: true
                         text: "NET OPERATING INCOME (NOI)"
                         font.pixelSize: Theme.fontTitle

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import CorvelPms
 
-// Modal bottom sheet with the actions of one unit, as it was when its card was
-// clicked. Every action closes the sheet first.
+// Modal bottom sheet with the actions of one unit as the store holds it now. Every
+// action closes the sheet first.
 Popup {
     id: sheet
     required property TapeChartViewModel viewModel
