@@ -20,6 +20,12 @@ Card {
     signal regenerateRequested()
 
     readonly property bool actionsInHeader: arrangement === ApiKeyCard.HeaderActions
+    // Where the FieldActions arrangement puts a box of `inner` height in a row `outer`
+    // high: in the middle on a whole pixel, from the top when the box is the taller
+    // (its Copy Key button is, by its shadow insets). HeaderActions centres with anchors.
+    function rowMiddle(outer: real, inner: real): real {
+        return Math.round((outer - inner) / 2)
+    }
 
     variant: Card.Panel
     shadow: true
@@ -53,7 +59,8 @@ Card {
             anchors.right: trailing.left
             anchors.leftMargin: Theme.spaceMd
             anchors.rightMargin: Theme.spaceMd
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: card.actionsInHeader ? parent.verticalCenter : undefined
+            y: card.rowMiddle(parent.height, height)
             spacing: 2
             Heading {
                 level: 4
@@ -125,7 +132,8 @@ Card {
             anchors.right: fieldActions.left
             anchors.leftMargin: card.actionsInHeader ? Theme.spaceLg : 14
             anchors.rightMargin: card.actionsInHeader ? Theme.spaceSm : 6
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: card.actionsInHeader ? parent.verticalCenter : undefined
+            y: card.rowMiddle(Math.max(parent.height, fieldActions.height), height)
             // Masked, this holds only the bullets: selecting and copying it can never
             // yield the key.
             text: card.keyCard.shownKey
@@ -147,7 +155,8 @@ Card {
             id: fieldActions
             anchors.right: parent.right
             anchors.rightMargin: card.actionsInHeader ? 6 : Theme.spaceSm
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: card.actionsInHeader ? parent.verticalCenter : undefined
+            y: card.rowMiddle(Math.max(parent.height, height), height)
             spacing: 6
             IconButton {
                 objectName: "copyKeyButton"
