@@ -18,23 +18,49 @@ packages=(
   librsvg2-bin help2man dpkg-dev desktop-file-utils appstream
 )
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# Outputs are read whole before they are searched: a grep -q behind a pipe would stop
+# at its first match and, under pipefail, fail the check it just passed.
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  grep -q "install ok installed" <<<"$status" || missing+=("$p")
 done
 
 if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests check number texts under a comma-decimal locale.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Generating locale de_DE.UTF-8"
-  $sudo localedef -i de_DE -c -f UTF-8 -A /usr/share/locale/locale.alias de_DE.UTF-8
+# The tests check number texts under a comma-decimal locale. It is listed in
+# /etc/locale.gen and made by locale-gen: an upgrade of the locales package
+# regenerates exactly the listed locales and drops any other.
+has_de_locale() {
+  local available
+  available=$(locale -a 2>/dev/null || true)
+  grep -qix 'de_DE\.utf-\?8' <<<"$available"
+}
+locale_gen=/etc/locale.gen
+entry='de_DE.UTF-8 UTF-8'
+enabled='^[[:space:]]*de_DE\.UTF-8[[:space:]]+UTF-8[[:space:]]*$'
+commented='^[[:space:]]*#[[:space:]]*de_DE\.UTF-8[[:space:]]+UTF-8[[:space:]]*$'
+listed=0
+if ! grep -qsE "$enabled" "$locale_gen"; then
+  echo "Enabling $entry in $locale_gen"
+  if grep -qsE "$commented" "$locale_gen"; then
+    $sudo sed -i -E "s/$commented/$entry/" "$locale_gen"
+  else
+    printf '%s\n' "$entry" | $sudo tee -a "$locale_gen" >/dev/null
+  fi
+  listed=1
+fi
+if ((listed)) || ! has_de_locale; then
+  $sudo locale-gen
+fi
+if ! has_de_locale; then
+  echo "deps: locale-gen did not make de_DE.UTF-8" >&2
+  exit 1
 fi

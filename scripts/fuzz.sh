@@ -20,7 +20,7 @@ sanitize=address,undefined
 objects=()
 for source in src/core/*.cpp src/theme/*.cpp; do
   object="$out/obj/$(basename "${source%.cpp}").o"
-  if [ ! -f "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find src/core src/theme -name '*.h' -newer "$object" | head -1)" ]; then
+  if [ ! -f "$object" ] || [ "$source" -nt "$object" ] || [ -n "$(find src/core src/theme -name '*.h' -newer "$object" -print -quit)" ]; then
     clang++ "${flags[@]}" -fsanitize=fuzzer-no-link,$sanitize -c "$source" -o "$object"
   fi
   objects+=("$object")

@@ -13,6 +13,8 @@ export QSG_RENDER_LOOP=basic
 
 # The C++ sources are formatted as .clang-format says.
 scripts/format.sh --check
+# No early-exit reader (grep -q, head ...) behind a pipe in a pipefail script.
+scripts/check_pipes.sh
 scripts/build.sh -DCORVEL_BUILD_TESTS=ON
 # The QML lints clean: any warning fails the run; screens use theme tokens only.
 cmake --build build --target all_qmllint

@@ -19,7 +19,11 @@ fail() { echo "package check: $*" >&2; exit 1; }
 
 rm -rf "$build/packages"
 (cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/packages/corvel-pms_"$version"_*.deb 2>/dev/null | head -1)
+# The first match by name, as ls would list them; none leaves the list empty.
+shopt -s nullglob
+debs=("$build"/packages/corvel-pms_"$version"_*.deb)
+shopt -u nullglob
+deb=${debs[0]:-}
 [ -n "$deb" ] || fail "cpack made no corvel-pms_${version}_*.deb in $build/packages"
 
 work=$(mktemp -d)
@@ -68,17 +72,23 @@ done
 conffiles=$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles)
 [ "$conffiles" = /etc/xdg/corvel/corvel_pms.conf ] || fail "conffiles: $conffiles"
 
+# Each tool's output is read whole before it is searched: a grep -q behind a pipe
+# stops reading at its first match, the writer then dies of SIGPIPE and pipefail
+# turns a found line into a failure (scripts/check_pipes.sh keeps that form out).
 for elf in usr/bin/corvel_pms usr/lib/corvel-pms/libcorvel_app.so; do
-  if readelf -S "$root/$elf" | grep -qE '\.(symtab|debug_info)'; then
+  sections=$(readelf -S "$root/$elf") || fail "readelf cannot read /$elf"
+  if grep -qE '\.(symtab|debug_info)' <<<"$sections"; then
     fail "/$elf is not stripped"
   fi
 done
-readelf -d "$root/usr/bin/corvel_pms" | grep -qF '[$ORIGIN/../lib/corvel-pms]' || fail "run path"
+dynamic=$(readelf -d "$root/usr/bin/corvel_pms") &&
+  grep -qF '[$ORIGIN/../lib/corvel-pms]' <<<"$dynamic" || fail "run path"
 
 out=$(env -u LD_LIBRARY_PATH "$root/usr/bin/corvel_pms" --version)
 [ "$out" = "corvel_pms $version" ] || fail "unpacked --version said: $out"
 # The library really comes from the package, not from the build tree.
-env -u LD_LIBRARY_PATH ldd "$root/usr/bin/corvel_pms" | grep -qF "$root/usr/bin/../lib/corvel-pms/libcorvel_app.so" ||
+libs=$(env -u LD_LIBRARY_PATH ldd "$root/usr/bin/corvel_pms") &&
+  grep -qF "$root/usr/bin/../lib/corvel-pms/libcorvel_app.so" <<<"$libs" ||
   fail "the unpacked program does not load its own library"
 
 echo "package check: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) is complete and valid"
@@ -87,7 +97,8 @@ echo "package check: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) is compl
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-if dpkg-query -W -f='${Status}' corvel-pms 2>/dev/null | grep -q "install ok installed"; then
+status=$(dpkg-query -W -f='${Status}' corvel-pms 2>/dev/null || true)
+if grep -q "install ok installed" <<<"$status"; then
   fail "corvel-pms is already installed here; not touching it"
 fi
 trap '$sudo apt-get purge -y -qq corvel-pms >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
@@ -107,7 +118,7 @@ cat >"$work/start.sh" <<SCRIPT
 cd "$work"
 QT_QPA_PLATFORM=xcb QSG_RENDER_LOOP=basic "$exec_cmd" 2>"$work/stderr" &
 pid=\$!
-found=\$(timeout 120 xdotool search --sync --onlyvisible --name '^corvel_pms\$' | head -1)
+found=\$(timeout 120 xdotool search --sync --onlyvisible --name '^corvel_pms\$')
 kill \$pid 2>/dev/null || true
 wait \$pid 2>/dev/null || true
 [ -n "\$found" ]
