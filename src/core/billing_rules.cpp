@@ -77,7 +77,7 @@ Tone folioStatusTone(std::string_view status)
 
 Tone folioBalanceTone(double balance)
 {
-    return balance > 0.0 ? Tone::Danger : Tone::Success;
+    return balanceOwed(balance) ? Tone::Danger : Tone::Success;
 }
 
 std::string taxRateText(double percent)
@@ -108,17 +108,76 @@ std::string paymentMessage(double amount, std::string_view method)
     return "\u2713 Collected " + formatMoney(amount) + " via " + std::string(method) + "!";
 }
 
-bool chargeKeepsTotalsFinite(const FolioModel& folio, double taxRatePercent, double amount)
+double folioBalance(double totalCharges, double totalPayments)
 {
-    // Same arithmetic as the store's posting.
-    const double tax = (taxRatePercent / 100.0) * amount;
-    return std::isfinite(tax) && std::isfinite(amount + tax + folio.totalCharges) &&
-           std::isfinite(amount + tax + folio.balance);
+    const double owed = roundMoney(totalCharges - totalPayments);
+    return owed > 0.0 ? owed : 0.0;
 }
 
-bool paymentKeepsTotalsFinite(const FolioModel& folio, double amount)
+bool balanceOwed(double balance)
 {
-    return std::isfinite(folio.totalPayments + amount);
+    return roundMoney(balance) > 0.0;
+}
+
+const char* folioStatusFor(double balance)
+{
+    return balanceOwed(balance) ? words::kOpen : words::kSettled;
+}
+
+namespace {
+
+// A posted amount: finite and at least one cent once rounded.
+std::optional<double> postedAmount(double amount)
+{
+    const double cents = roundMoney(amount);
+    if (!std::isfinite(cents) || !(cents > 0.0))
+        return std::nullopt;
+    return cents;
+}
+
+}  // namespace
+
+Posting chargePosting(const FolioModel& folio, double taxRatePercent, double amount)
+{
+    Posting p;
+    const auto cents = postedAmount(amount);
+    if (!cents) {
+        p.refusal = PostingRefusal::InvalidAmount;
+        return p;
+    }
+    p.amount = *cents;
+    p.tax = roundMoney((taxRatePercent / 100.0) * p.amount);
+    p.totalCharges = roundMoney(folio.totalCharges + p.amount + p.tax);
+    p.totalPayments = folio.totalPayments;
+    if (!std::isfinite(p.tax) || !std::isfinite(p.totalCharges)) {
+        p.refusal = PostingRefusal::TooLarge;
+        return p;
+    }
+    p.balance = folioBalance(p.totalCharges, p.totalPayments);
+    // Measured on what is owed afterwards: a charge that the guest's credit covers
+    // passes whatever its size.
+    if (p.balance > kBalanceCeiling)
+        p.refusal = PostingRefusal::TooLarge;
+    return p;
+}
+
+Posting paymentPosting(const FolioModel& folio, double amount)
+{
+    Posting p;
+    const auto cents = postedAmount(amount);
+    if (!cents) {
+        p.refusal = PostingRefusal::InvalidAmount;
+        return p;
+    }
+    p.amount = *cents;
+    p.totalCharges = folio.totalCharges;
+    p.totalPayments = roundMoney(folio.totalPayments + p.amount);
+    if (!std::isfinite(p.totalPayments)) {
+        p.refusal = PostingRefusal::TooLarge;
+        return p;
+    }
+    p.balance = folioBalance(p.totalCharges, p.totalPayments);
+    return p;
 }
 
 Tone accountTypeTone(std::string_view type)

@@ -50,10 +50,41 @@ std::string amountCellText(const FolioTransactionModel& line);
 std::string balancePrefill(double balance);
 std::string paymentMessage(double amount, std::string_view method);
 
-// False when posting the amount would push a folio total past the largest real:
-// a finite amount can still overflow the sum, and an infinite total is lost data.
-bool chargeKeepsTotalsFinite(const FolioModel& folio, double taxRatePercent, double amount);
-bool paymentKeepsTotalsFinite(const FolioModel& folio, double amount);
+// --- folio arithmetic (the store posts with these) ---
+
+// The highest balance a folio may carry. A charge that would take the balance past
+// it is refused rather than posted and then cut down: owed money never disappears.
+inline constexpr double kBalanceCeiling = 9999999.0;
+
+// What the folio owes: charges minus payments in whole cents, and 0 while the
+// payments cover the charges (the rest is the guest's credit, used up by the next
+// charges first).
+double folioBalance(double totalCharges, double totalPayments);
+// Money is owed from one cent up, so the status and the balance's colour agree with
+// the balance as shown: "$0.01" is owed, "$0.00" is not.
+bool balanceOwed(double balance);
+// "open" while money is owed, "settled" otherwise.
+const char* folioStatusFor(double balance);
+
+// A charge or payment as the store posts it, with the folio it leaves behind;
+// `refusal` says why nothing may be posted.
+enum class PostingRefusal { None, NoFolio, InvalidAmount, TooLarge };
+struct Posting {
+    PostingRefusal refusal = PostingRefusal::None;
+    double amount = 0.0;  // in whole cents
+    double tax = 0.0;     // in whole cents
+    double totalCharges = 0.0;
+    double totalPayments = 0.0;
+    double balance = 0.0;
+};
+// A charge of `amount` plus tax at `taxRatePercent`. Refused as InvalidAmount when the
+// amount is not a finite number of at least one cent, as TooLarge when the balance
+// would pass kBalanceCeiling or a total would no longer be a finite number.
+Posting chargePosting(const FolioModel& folio, double taxRatePercent, double amount);
+// A payment of `amount`; an overpayment is recorded in full and leaves a credit.
+// Refused as InvalidAmount when the amount is not a finite number of at least one
+// cent, as TooLarge when the payments' total would not be a finite number.
+Posting paymentPosting(const FolioModel& folio, double amount);
 
 // --- ledger ---
 

@@ -109,10 +109,11 @@ DeploymentSettings resolveDeploymentSettings(const std::optional<std::string>& f
     if (key && isWellFormedApiKey(*key, kTenantDataId)) {
         settings.tenantApiKey = *key;
     } else {
+        // Made before the report: when it cannot be made, the caller's line is the only one.
+        settings.tenantApiKey = generateTenantApiKey(kTenantDataId, random);
         diagnostics << (key ? "corvel_pms: the configured tenant API key is malformed"
                             : "corvel_pms: no tenant API key is configured")
                     << "; using a newly generated key for this run.\n";
-        settings.tenantApiKey = generateTenantApiKey(kTenantDataId, random);
     }
 
     if (origin && !origin->empty()) {

@@ -109,6 +109,16 @@ std::string formatMoney(double value)
     return "$" + formatFixed(value, 2);
 }
 
+double roundMoney(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const std::string text = formatFixed(value, 2);
+    double rounded = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded;
+}
+
 std::string formatWholeUnits(double value)
 {
     return formatFixed(value, 0);

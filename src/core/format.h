@@ -17,6 +17,11 @@ namespace corvel {
 // "$" and exactly two decimals, no thousands separator: $1120.00, $-100.00.
 std::string formatMoney(double value);
 
+// The value in whole cents by the same rule, so it is exactly what formatMoney
+// shows: 18.54 x 12 % = 2.2248 -> 2.22, 1.005 -> 1.01. Not-finite values come back
+// as they are.
+double roundMoney(double value);
+
 // The value rounded to whole units, without a point: "450".
 std::string formatWholeUnits(double value);
 

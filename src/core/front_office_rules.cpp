@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 namespace corvel {
 double parseNightlyRate(std::string_view text)
@@ -57,13 +58,68 @@ ReservationModel buildNewReservation(const PmsState& state, const NewReservation
     return r;
 }
 
-std::vector<std::size_t> checkInCandidates(const std::vector<UnitModel>& units)
+namespace {
+
+// Ids of the units that hold a guest in house, whatever the units say.
+std::unordered_set<std::int64_t> unitsInHouse(const PmsState& state, std::int64_t exceptReservation = 0)
 {
+    std::unordered_set<std::int64_t> ids;
+    for (const auto& r : state.reservations())
+        if (r.unitId && r.id != exceptReservation && r.status == words::kCheckedIn)
+            ids.insert(*r.unitId);
+    return ids;
+}
+
+const ReservationModel* findReservation(const PmsState& state, std::int64_t id)
+{
+    for (const auto& r : state.reservations())
+        if (r.id == id)
+            return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::size_t> checkInCandidates(const PmsState& state)
+{
+    const auto& units = state.units();
+    const auto taken = unitsInHouse(state);
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i < units.size(); ++i)
-        if (units[i].status == words::kAvailable)
+        if (units[i].status == words::kAvailable && !taken.contains(units[i].id))
             out.push_back(i);
     return out;
+}
+
+bool canCheckIn(const PmsState& state, std::int64_t reservationId, std::int64_t unitId)
+{
+    const ReservationModel* reservation = findReservation(state, reservationId);
+    if (!reservation || reservation->status != words::kConfirmed)
+        return false;
+    const UnitModel* unit = nullptr;
+    for (const auto& u : state.units()) {
+        if (u.id == unitId) {
+            unit = &u;
+            break;
+        }
+    }
+    if (!unit)
+        return false;
+    const bool heldForIt = unit->status == words::kReserved && unit->reservationId == reservationId;
+    if (unit->status != words::kAvailable && !heldForIt)
+        return false;
+    return !unitsInHouse(state, reservationId).contains(unitId);
+}
+
+bool canCheckOut(const PmsState& state, std::int64_t reservationId)
+{
+    const ReservationModel* reservation = findReservation(state, reservationId);
+    return reservation && reservation->status == words::kCheckedIn;
+}
+
+bool isOpenTask(std::string_view status)
+{
+    return status != words::kInspected;
 }
 
 std::optional<HousekeepingStep> nextHousekeepingStep(std::string_view status)

@@ -46,9 +46,23 @@ struct NewReservationInput {
 };
 ReservationModel buildNewReservation(const PmsState& state, const NewReservationInput& input);
 
-// Positions in `units` of the units a confirmed reservation may be checked in to:
-// status exactly "available", in list order.
-std::vector<std::size_t> checkInCandidates(const std::vector<UnitModel>& units);
+// Positions in the store's units of the units a confirmed reservation may be checked
+// in to, in list order: status exactly "available" and no checked-in reservation in
+// it. The second test does not trust the unit list, which a property switch reloads
+// while the guests stay in house.
+std::vector<std::size_t> checkInCandidates(const PmsState& state);
+
+// Whether reservation `reservationId` may be checked in to unit `unitId`: the
+// reservation is "confirmed", the unit exists and is a candidate or the room held
+// ("reserved") for this very reservation.
+bool canCheckIn(const PmsState& state, std::int64_t reservationId, std::int64_t unitId);
+
+// Whether `reservationId` is a reservation in house ("checked_in"), which a
+// check-out needs.
+bool canCheckOut(const PmsState& state, std::int64_t reservationId);
+
+// A task is open until it has been inspected.
+bool isOpenTask(std::string_view status);
 
 // The next step of a housekeeping task; none once it is "inspected". Any word
 // outside the sequence (also in other letter case) starts it again.

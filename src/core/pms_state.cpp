@@ -1,6 +1,7 @@
 #include "core/pms_state.h"
 
 #include "core/api_key.h"
+#include "core/front_office_rules.h"
 #include "core/seed_data.h"
 #include "core/status_words.h"
 
@@ -175,10 +176,12 @@ void PmsState::createStaffCredential(const std::string& email, const std::string
 
 // --- front office ---
 
-void PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
+bool PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
 {
     StoreChange change;
-    if (const auto r = indexOf(m_reservations, byId(reservationId))) {
+    const bool allowed = canCheckIn(*this, reservationId, unitId);
+    const auto r = allowed ? indexOf(m_reservations, byId(reservationId)) : std::nullopt;
+    if (r) {
         const auto u = indexOf(m_units, byId(unitId));
         ReservationModel reservation = m_reservations[*r];
         reservation.unitId = unitId;
@@ -215,12 +218,14 @@ void PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
         }
     }
     notify(std::move(change));
+    return r.has_value();
 }
 
-void PmsState::checkOut(std::int64_t reservationId)
+bool PmsState::checkOut(std::int64_t reservationId)
 {
     StoreChange change;
-    if (const auto r = indexOf(m_reservations, byId(reservationId))) {
+    const auto r = canCheckOut(*this, reservationId) ? indexOf(m_reservations, byId(reservationId)) : std::nullopt;
+    if (r) {
         ReservationModel reservation = m_reservations[*r];
         reservation.status = words::kCheckedOut;
         reservation.balanceDue = 0.0;
@@ -251,6 +256,7 @@ void PmsState::checkOut(std::int64_t reservationId)
         }
     }
     notify(std::move(change));
+    return r.has_value();
 }
 
 void PmsState::addReservation(const ReservationModel& reservation)
@@ -280,19 +286,28 @@ void PmsState::markUnitClean(std::int64_t unitId)
     notify({StoreChange::Units, {{StoreChange::Units, StoreChange::RowKind::Replaced, *u}}});
 }
 
-void PmsState::updateHousekeepingStatus(std::int64_t taskId, const std::string& status)
+PmsState::TaskStep PmsState::updateHousekeepingStatus(std::int64_t taskId, const std::string& status)
 {
     StoreChange change;
+    TaskStep step = TaskStep::UnknownTask;
     if (const auto t = indexOf(m_housekeepingTasks, byId(taskId))) {
         HousekeepingTaskModel task = m_housekeepingTasks[*t];
         task.status = status;
         m_housekeepingTasks[*t] = task;
         change.areas |= StoreChange::Tasks;
         change.rows.push_back({StoreChange::Tasks, StoreChange::RowKind::Replaced, *t});
+        step = TaskStep::TaskOnly;
 
+        // Newer tasks sit in front. While one of the unit's is open (a departure clean
+        // after a check-out), an older one must not make the room ready.
+        const bool newerOpen =
+            std::any_of(m_housekeepingTasks.begin(), m_housekeepingTasks.begin() + static_cast<std::ptrdiff_t>(*t),
+                        [&](const HousekeepingTaskModel& other) {
+                            return other.unitId == task.unitId && isOpenTask(other.status);
+                        });
         const auto u = indexOf(m_units, byId(task.unitId));
         // A stayover clean must not release the room of a guest who is still in house.
-        if (u && m_units[*u].status != words::kOccupied) {
+        if (u && !newerOpen && m_units[*u].status != words::kOccupied) {
             UnitModel unit = m_units[*u];
             unit.status = status == words::kInspected ? words::kAvailable : words::kInspected;
             unit.occupantName.reset();
@@ -300,9 +315,11 @@ void PmsState::updateHousekeepingStatus(std::int64_t taskId, const std::string& 
             m_units[*u] = unit;
             change.areas |= StoreChange::Units;
             change.rows.push_back({StoreChange::Units, StoreChange::RowKind::Replaced, *u});
+            step = TaskStep::TaskAndUnit;
         }
     }
     notify(std::move(change));
+    return step;
 }
 
 // --- billing, audit, leasing, keys ---
@@ -313,35 +330,43 @@ std::string PmsState::postingDigits() const
     return digits.size() > 8 ? digits.substr(8) : std::string();
 }
 
-void PmsState::addFolioCharge(const std::string& category, const std::string& description, double amount)
+billing::PostingRefusal PmsState::addFolioCharge(const std::string& category, const std::string& description,
+                                                 double amount)
 {
     if (!m_activeFolio)
-        return;
-    const double tax = (m_currentProperty.taxRate / 100.0) * amount;
+        return billing::PostingRefusal::NoFolio;
+    const billing::Posting posting = billing::chargePosting(*m_activeFolio, m_currentProperty.taxRate, amount);
+    if (posting.refusal != billing::PostingRefusal::None)
+        return posting.refusal;
     FolioModel folio = *m_activeFolio;
-    folio.transactions.push_back({words::kCharge, category, description, amount, tax, "CHG-" + postingDigits(),
-                                  formatTimestamp(m_clock->localNow())});
-    folio.totalCharges = amount + tax + folio.totalCharges;
-    folio.balance = amount + tax + folio.balance;
-    // Money owed reopens a settled folio: it must never read settled with a balance.
-    if (folio.balance > 0.01)
-        folio.status = words::kOpen;
+    folio.transactions.push_back({words::kCharge, category, description, posting.amount, posting.tax,
+                                  "CHG-" + postingDigits(), formatTimestamp(m_clock->localNow())});
+    folio.totalCharges = posting.totalCharges;
+    folio.balance = posting.balance;
+    // Money owed reopens a settled folio; a charge that the guest's credit covers
+    // leaves it settled.
+    folio.status = billing::folioStatusFor(folio.balance);
     m_activeFolio = std::move(folio);
     notify({StoreChange::Folio, {}});
+    return billing::PostingRefusal::None;
 }
 
-void PmsState::addFolioPayment(const std::string& method, double amount)
+billing::PostingRefusal PmsState::addFolioPayment(const std::string& method, double amount)
 {
     if (!m_activeFolio)
-        return;
+        return billing::PostingRefusal::NoFolio;
+    const billing::Posting posting = billing::paymentPosting(*m_activeFolio, amount);
+    if (posting.refusal != billing::PostingRefusal::None)
+        return posting.refusal;
     FolioModel folio = *m_activeFolio;
-    folio.transactions.push_back({words::kPayment, words::kPayment, "Payment collected via " + method, amount, 0.0,
-                                  "PAY-" + postingDigits(), formatTimestamp(m_clock->localNow())});
-    folio.balance = std::clamp(folio.balance - amount, 0.0, 9999999.0);
-    folio.status = folio.balance > 0.01 ? words::kOpen : words::kSettled;
-    folio.totalPayments = folio.totalPayments + amount;
+    folio.transactions.push_back({words::kPayment, words::kPayment, "Payment collected via " + method, posting.amount,
+                                  0.0, "PAY-" + postingDigits(), formatTimestamp(m_clock->localNow())});
+    folio.totalPayments = posting.totalPayments;
+    folio.balance = posting.balance;
+    folio.status = billing::folioStatusFor(folio.balance);
     m_activeFolio = std::move(folio);
     notify({StoreChange::Folio, {}});
+    return billing::PostingRefusal::None;
 }
 
 void PmsState::executeNightAudit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/billing_rules.h"
 #include "core/clock.h"
 #include "core/dashboard_metrics.h"
 #include "core/deployment_settings.h"
@@ -104,18 +105,27 @@ public:
                                const std::string& roleKey);
 
     // --- front office ---
-    void checkIn(std::int64_t reservationId, std::int64_t unitId);
-    void checkOut(std::int64_t reservationId);
+    // The rules hold whoever calls: a check-in needs a confirmed reservation and a unit
+    // it may take (canCheckIn), a check-out a reservation in house. A refused or
+    // unknown record changes nothing, returns false and still notifies once.
+    bool checkIn(std::int64_t reservationId, std::int64_t unitId);
+    bool checkOut(std::int64_t reservationId);
     void addReservation(const ReservationModel& reservation);
     void updateUnit(const UnitModel& unit);
     // The unit as it is now, made available: its occupant and booking link are cleared.
     // Nothing happens for an unknown id.
     void markUnitClean(std::int64_t unitId);
-    void updateHousekeepingStatus(std::int64_t taskId, const std::string& status);
+    // The task takes the status; its unit follows unless a guest is in it or a newer
+    // task of the unit is still open (that task decides when the room is ready).
+    enum class TaskStep { UnknownTask, TaskOnly, TaskAndUnit };
+    TaskStep updateHousekeepingStatus(std::int64_t taskId, const std::string& status);
 
     // --- billing, audit, leasing, keys ---
-    void addFolioCharge(const std::string& category, const std::string& description, double amount);
-    void addFolioPayment(const std::string& method, double amount);
+    // Post in whole cents with billing::chargePosting / paymentPosting; the balance is
+    // always charges minus payments, floored at 0. A refused posting changes nothing
+    // and notifies nobody; the result says why (PostingRefusal::None when posted).
+    billing::PostingRefusal addFolioCharge(const std::string& category, const std::string& description, double amount);
+    billing::PostingRefusal addFolioPayment(const std::string& method, double amount);
     void executeNightAudit();
     void addMallLease(const MallLeaseModel& lease);
     // Completes at once; `done` (if given) runs after the listeners have been told.

@@ -1,7 +1,6 @@
 #include "core/random_source.h"
 
 #include <cerrno>
-#include <stdexcept>
 
 #ifdef _WIN32
 #include <bcrypt.h>
@@ -16,7 +15,7 @@ void OsRandomSource::fill(std::span<std::uint8_t> out)
 {
 #ifdef _WIN32
     if (BCryptGenRandom(nullptr, out.data(), static_cast<ULONG>(out.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0)
-        throw std::runtime_error("the system random source failed");
+        throw RandomSourceFailure("the system random source failed");
 #else
     std::size_t done = 0;
     while (done < out.size()) {
@@ -24,7 +23,7 @@ void OsRandomSource::fill(std::span<std::uint8_t> out)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw std::runtime_error("the system random source failed");
+            throw RandomSourceFailure("the system random source failed");
         }
         done += static_cast<std::size_t>(n);
     }

@@ -4,8 +4,15 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 
 namespace corvel {
+
+// The system could not deliver random bytes; no key can be made.
+class RandomSourceFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Source of the random bytes that become API keys.
 class RandomSource {
@@ -15,7 +22,7 @@ public:
 };
 
 // The operating system's cryptographic random source (getrandom / BCryptGenRandom).
-// Throws std::runtime_error if the system cannot deliver.
+// Throws RandomSourceFailure if the system cannot deliver.
 class OsRandomSource final : public RandomSource {
 public:
     void fill(std::span<std::uint8_t> out) override;

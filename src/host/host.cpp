@@ -1,6 +1,7 @@
 #include "host.h"
 
 #include "accessibility.h"
+#include "core/random_source.h"
 #include "offline_network.h"
 #include "store.h"
 
@@ -17,6 +18,7 @@
 #endif
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -143,7 +145,21 @@ int runHost(int argc, char** argv, const HostOptions& options)
     ui::installAccessibility();
     // The one store: this deployment's settings from the configuration folders and the
     // environment. It outlives the engine, which is given it as the Store singleton.
-    ui::Store store(ui::Store::deploymentState());
+    // Without a configured key and without the system's random source there is no
+    // key that is safe to show: the program stops with one line rather than run on
+    // a guessable one.
+    std::unique_ptr<PmsState> state;
+    try {
+        state = ui::Store::deploymentState(options.random ? options.random : osRandomSource());
+    } catch (const RandomSourceFailure&) {
+        std::fputs(
+            "corvel_pms: cannot start: the tenant API key is missing or malformed, and the system's random "
+            "source failed to make a new one.\n",
+            stderr);
+        std::fflush(stderr);
+        return 1;
+    }
+    ui::Store store(std::move(state));
     QQmlApplicationEngine engine;
     ui::Store::provide(engine, store);
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -4,8 +4,13 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QQuickWindow;
+
+namespace corvel {
+class RandomSource;
+}
 
 namespace corvel::host {
 
@@ -16,6 +21,8 @@ struct HostOptions {
     bool closeAfterFirstFrame = false;
     // Called once the first frame is on screen (used by the host's own tests).
     std::function<void(QQuickWindow&)> afterFirstFrame;
+    // Where tenant API keys come from; empty for the system's cryptographic source.
+    std::shared_ptr<RandomSource> random;
 };
 
 // The arguments after the program path as the application sees them (UTF-8 on
@@ -24,7 +31,9 @@ struct HostOptions {
 QStringList applicationArguments(int argc, char** argv);
 
 // Starts the toolkit, loads the application's root and runs until the main window is
-// closed. Returns 0 after a normal close and 1 when the root cannot be created.
+// closed. Returns 0 after a normal close and 1 when the root cannot be created or
+// when no tenant API key can be made (a missing or malformed key in the settings and
+// a system random source that fails), with one line on standard error.
 int runHost(int argc, char** argv, const HostOptions& options = {});
 
 }  // namespace corvel::host

@@ -186,32 +186,54 @@ QString FolioViewModel::paymentPrefill() const
     return folio() ? q(billing::balancePrefill(folio()->balance)) : QString();
 }
 
+void FolioViewModel::setChargeRefusal(const QString& text)
+{
+    if (text == m_chargeRefusal)
+        return;
+    m_chargeRefusal = text;
+    emit chargeRefusalChanged();
+}
+
+void FolioViewModel::clearChargeRefusal()
+{
+    setChargeRefusal({});
+}
+
 bool FolioViewModel::postCharge(const QString& categoryKey, const QString& description, const QString& amountText)
 {
-    const FolioModel* f = folio();
-    if (!f)
+    if (!folio())
         return false;
     const auto amount = billing::parsePostingAmount(s(amountText));
-    if (!amount)
+    if (!amount) {
+        clearChargeRefusal();
         return false;
-    const PmsState& state = m_store->state();
-    if (!billing::chargeKeepsTotalsFinite(*f, state.currentProperty().taxRate, *amount))
+    }
+    switch (m_store->addFolioCharge(s(categoryKey), s(description), *amount)) {
+    case billing::PostingRefusal::None:
+        clearChargeRefusal();
+        MessageService::instance()->showSuccess(QStringLiteral("\u2713 Charge posted to guest folio!"));
+        return true;
+    case billing::PostingRefusal::TooLarge:
+        setChargeRefusal(QStringLiteral("This charge is too large: a folio balance cannot pass %1.")
+                             .arg(q(formatMoney(billing::kBalanceCeiling))));
         return false;
-    m_store->addFolioCharge(s(categoryKey), s(description), *amount);
-    MessageService::instance()->showSuccess(QStringLiteral("\u2713 Charge posted to guest folio!"));
-    return true;
+    case billing::PostingRefusal::NoFolio:
+    case billing::PostingRefusal::InvalidAmount: break;
+    }
+    clearChargeRefusal();
+    return false;
 }
 
 bool FolioViewModel::collectPayment(const QString& method, const QString& amountText)
 {
-    const FolioModel* f = folio();
-    if (!f)
+    if (!folio())
         return false;
     const auto amount = billing::parsePostingAmount(s(amountText));
-    if (!amount || !billing::paymentKeepsTotalsFinite(*f, *amount))
+    if (!amount)
         return false;
     const std::string methodValue = s(method);
-    m_store->addFolioPayment(methodValue, *amount);
+    if (m_store->addFolioPayment(methodValue, *amount) != billing::PostingRefusal::None)
+        return false;
     MessageService::instance()->showSuccess(q(billing::paymentMessage(*amount, methodValue)));
     return true;
 }

@@ -36,6 +36,9 @@ class FolioViewModel : public corvel::ui::ScreenViewModel {
     // {text, key} of the charge dialog's categories; {text, value} of the methods.
     Q_PROPERTY(QVariantList chargeCategories READ chargeCategories CONSTANT)
     Q_PROPERTY(QVariantList paymentMethods READ paymentMethods CONSTANT)
+    // Why the charge dialog's last amount was refused when the user must be told (a
+    // charge past the balance ceiling); empty otherwise.
+    Q_PROPERTY(QString chargeRefusal READ chargeRefusal NOTIFY chargeRefusalChanged)
 
 public:
     // The computed roles of the rows, beside the store list's own roles.
@@ -77,19 +80,27 @@ public:
     // The balance as it stands now, two decimals: read when the dialog opens.
     Q_INVOKABLE QString paymentPrefill() const;
 
-    // True when posted (the dialog closes); false leaves the dialog open, no message.
+    QString chargeRefusal() const { return m_chargeRefusal; }
+    Q_INVOKABLE void clearChargeRefusal();
+
+    // True when posted (the dialog closes); false leaves the dialog open: silently for
+    // an amount that is not a positive number, with `chargeRefusal` for one too large.
     Q_INVOKABLE bool postCharge(const QString& categoryKey, const QString& description, const QString& amountText);
     Q_INVOKABLE bool collectPayment(const QString& method, const QString& amountText);
     Q_INVOKABLE void printInvoice();
 
 signals:
     void changed();
+    void chargeRefusalChanged();
 
 private:
     const FolioModel* folio() const;
 
     void storeSet() override;
+    void setChargeRefusal(const QString& text);
+
     DerivedRolesModel* m_lines = nullptr;
+    QString m_chargeRefusal;
 };
 
 }  // namespace corvel::ui

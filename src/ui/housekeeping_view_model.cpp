@@ -38,9 +38,13 @@ void HousekeepingViewModel::advance(int taskId)
             return;
         const QString unitNumber = q(t.unitNumber);
         const std::string next = step->nextStatus;
-        m_store->updateHousekeepingStatus(taskId, next);
+        // The tape chart is named only when the room's status did change: a guest in
+        // house or a newer open task of the unit keeps it as it was.
+        const bool unitMoved = m_store->updateHousekeepingStatus(taskId, next) == PmsState::TaskStep::TaskAndUnit;
         MessageService::instance()->showSuccess(
-            QStringLiteral("\u2713 Unit %1 marked %2. Tape Chart room status updated.").arg(unitNumber, q(next)));
+            unitMoved
+                ? QStringLiteral("\u2713 Unit %1 marked %2. Tape Chart room status updated.").arg(unitNumber, q(next))
+                : QStringLiteral("\u2713 Unit %1 marked %2.").arg(unitNumber, q(next)));
         return;
     }
 }

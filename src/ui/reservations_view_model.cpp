@@ -116,7 +116,7 @@ bool ReservationsViewModel::prepareCheckIn(int reservationId)
     m_checkInText = QStringLiteral("Assign an available clean room for this stay (%1 to %2):")
                         .arg(q(found->checkInDate), q(found->checkOutDate));
     m_checkInOptions.clear();
-    for (std::size_t i : checkInCandidates(state.units())) {
+    for (std::size_t i : checkInCandidates(state)) {
         const UnitModel& u = state.units()[i];
         m_checkInOptions.append(QVariantMap{
             {"text", QStringLiteral("Room %1 (%2) - Floor %3").arg(q(u.unitNumber), q(u.categoryName), q(u.floor))},
@@ -132,7 +132,8 @@ bool ReservationsViewModel::confirmCheckIn(int index)
     if (!m_store || index < 0 || index >= m_checkInOptions.size())
         return false;
     const QVariantMap chosen = m_checkInOptions.at(index).toMap();
-    m_store->checkIn(m_checkInReservation, chosen.value("unitId").toLongLong());
+    if (!m_store->checkIn(m_checkInReservation, chosen.value("unitId").toLongLong()))
+        return false;
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 Checked in %1 to Room %2!").arg(m_checkInGuest, chosen.value("unitNumber").toString()));
     return true;
@@ -151,9 +152,8 @@ void ReservationsViewModel::checkOut(int reservationId)
             break;
         }
     }
-    if (!found)
+    if (!found || !m_store->checkOut(reservationId))
         return;
-    m_store->checkOut(reservationId);
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 %1 checked out successfully. Room marked Dirty for Housekeeping.").arg(guest));
 }

@@ -28,7 +28,7 @@ QHash<const QQmlEngine*, QPointer<Store>>& providedStores()
 
 }  // namespace
 
-std::unique_ptr<PmsState> Store::deploymentState()
+std::unique_ptr<PmsState> Store::deploymentState(std::shared_ptr<RandomSource> random)
 {
     // Settings come from the configuration folders of the desktop (user, then
     // system) or, in a build tree and on Windows, from beside the program; a bad key
@@ -40,9 +40,9 @@ std::unique_ptr<PmsState> Store::deploymentState()
     constexpr bool xdg = true;
 #endif
     const EnvironmentLookup environment = processEnvironment();
-    auto settings = loadDeploymentSettings(settingsFileCandidates(environment, s(folder), xdg), environment,
-                                           *osRandomSource(), std::cerr);
-    return std::make_unique<PmsState>(std::move(settings));
+    auto settings =
+        loadDeploymentSettings(settingsFileCandidates(environment, s(folder), xdg), environment, *random, std::cerr);
+    return std::make_unique<PmsState>(std::move(settings), systemClock(), std::move(random));
 }
 
 void Store::provide(QQmlEngine& engine, Store& store)
@@ -402,14 +402,14 @@ void Store::executeNightAudit()
     m_state->executeNightAudit();
 }
 
-void Store::checkIn(std::int64_t reservationId, std::int64_t unitId)
+bool Store::checkIn(std::int64_t reservationId, std::int64_t unitId)
 {
-    m_state->checkIn(reservationId, unitId);
+    return m_state->checkIn(reservationId, unitId);
 }
 
-void Store::checkOut(std::int64_t reservationId)
+bool Store::checkOut(std::int64_t reservationId)
 {
-    m_state->checkOut(reservationId);
+    return m_state->checkOut(reservationId);
 }
 
 void Store::addReservation(const ReservationModel& reservation)
@@ -422,19 +422,20 @@ void Store::markUnitClean(std::int64_t unitId)
     m_state->markUnitClean(unitId);
 }
 
-void Store::updateHousekeepingStatus(std::int64_t taskId, const std::string& status)
+PmsState::TaskStep Store::updateHousekeepingStatus(std::int64_t taskId, const std::string& status)
 {
-    m_state->updateHousekeepingStatus(taskId, status);
+    return m_state->updateHousekeepingStatus(taskId, status);
 }
 
-void Store::addFolioCharge(const std::string& category, const std::string& description, double amount)
+billing::PostingRefusal Store::addFolioCharge(const std::string& category, const std::string& description,
+                                              double amount)
 {
-    m_state->addFolioCharge(category, description, amount);
+    return m_state->addFolioCharge(category, description, amount);
 }
 
-void Store::addFolioPayment(const std::string& method, double amount)
+billing::PostingRefusal Store::addFolioPayment(const std::string& method, double amount)
 {
-    m_state->addFolioPayment(method, amount);
+    return m_state->addFolioPayment(method, amount);
 }
 
 void Store::addMallLease(const MallLeaseModel& lease)

@@ -48,8 +48,9 @@ class Store : public QObject {
 
 public:
     // The core state of this deployment: settings from the configuration folders or
-    // the program's folder, and the environment.
-    static std::unique_ptr<PmsState> deploymentState();
+    // the program's folder, and the environment. `random` makes a key when none is
+    // configured; throws RandomSourceFailure when it cannot.
+    static std::unique_ptr<PmsState> deploymentState(std::shared_ptr<RandomSource> random = osRandomSource());
     // Not default-constructible on purpose: QML then makes the singleton through
     // `create` below, never by itself.
     explicit Store(std::unique_ptr<PmsState> state, QObject* parent = nullptr);
@@ -98,13 +99,13 @@ public:
     Q_INVOKABLE void executeNightAudit();
 
     // Operations of the screens.
-    void checkIn(std::int64_t reservationId, std::int64_t unitId);
-    void checkOut(std::int64_t reservationId);
+    bool checkIn(std::int64_t reservationId, std::int64_t unitId);
+    bool checkOut(std::int64_t reservationId);
     void addReservation(const ReservationModel& reservation);
     void markUnitClean(std::int64_t unitId);
-    void updateHousekeepingStatus(std::int64_t taskId, const std::string& status);
-    void addFolioCharge(const std::string& category, const std::string& description, double amount);
-    void addFolioPayment(const std::string& method, double amount);
+    PmsState::TaskStep updateHousekeepingStatus(std::int64_t taskId, const std::string& status);
+    billing::PostingRefusal addFolioCharge(const std::string& category, const std::string& description, double amount);
+    billing::PostingRefusal addFolioPayment(const std::string& method, double amount);
     void addMallLease(const MallLeaseModel& lease);
     void createStaffCredential(const std::string& email, const std::string& fullName, const std::string& phone,
                                const std::string& roleKey);

@@ -174,9 +174,8 @@ void TapeChartViewModel::runAction(const QString& key)
         emit navigateRequested(kFolioModule);
     } else if (key == QLatin1String("checkout")) {
         // An occupied unit without a booking link has nothing to check out.
-        if (!unit.reservationId)
+        if (!unit.reservationId || !m_store->checkOut(*unit.reservationId))
             return;
-        m_store->checkOut(*unit.reservationId);
         MessageService::instance()->showSuccess(
             QStringLiteral("\u2713 Checked out Unit %1. Room marked Dirty.").arg(q(unit.unitNumber)));
     } else if (key == QLatin1String("clean")) {

@@ -1,4 +1,5 @@
 #include "core/billing_rules.h"
+#include "core/format.h"
 #include "core/seed_data.h"
 
 #include "case_text.h"
@@ -10,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvel::billing {
@@ -156,14 +158,124 @@ TEST(FolioOverflow, RefusesPostingsThatWouldMakeATotalInfinite)
 {
     FolioModel folio = seed::folio();
     const double max = std::numeric_limits<double>::max();
-    EXPECT_TRUE(chargeKeepsTotalsFinite(folio, 12.0, 75.0));
-    EXPECT_TRUE(chargeKeepsTotalsFinite(folio, 12.0, 1e308));
-    EXPECT_FALSE(chargeKeepsTotalsFinite(folio, 12.0, 1.7e308));
+    // A guest with a vast credit: the ceiling cannot stop these, the finiteness must.
+    folio.totalPayments = 1.5e308;
+    folio.balance = 0.0;
+    EXPECT_EQ(chargePosting(folio, 12.0, 75.0).refusal, PostingRefusal::None);
+    EXPECT_EQ(chargePosting(folio, 12.0, 1e308).refusal, PostingRefusal::None);
+    EXPECT_EQ(chargePosting(folio, 12.0, 1.7e308).refusal, PostingRefusal::TooLarge);
     folio.totalCharges = 1.5e308;
-    EXPECT_FALSE(chargeKeepsTotalsFinite(folio, 0.0, 0.5e308));
-    EXPECT_TRUE(paymentKeepsTotalsFinite(folio, 1e308));
+    EXPECT_EQ(chargePosting(folio, 0.0, 0.5e308).refusal, PostingRefusal::TooLarge);
+    EXPECT_EQ(paymentPosting(seed::folio(), 1e308).refusal, PostingRefusal::None);
     folio.totalPayments = max;
-    EXPECT_FALSE(paymentKeepsTotalsFinite(folio, max));
+    EXPECT_EQ(paymentPosting(folio, max).refusal, PostingRefusal::TooLarge);
+}
+
+struct PostingAmountCase {
+    const char* name;
+    double amount;
+    PostingRefusal refusal;
+    double posted;
+};
+
+void PrintTo(const PostingAmountCase& c, std::ostream* os)
+{
+    *os << "amount=" << numberText(c.amount) << ", posted=" << numberText(c.posted);
+}
+
+class PostingAmount : public ::testing::TestWithParam<PostingAmountCase> {};
+
+// Both postings take the same amounts; what is posted is in whole cents, halves away
+// from zero, like every money text of the program.
+TEST_P(PostingAmount, IsPostedInWholeCentsOrRefused)
+{
+    const PostingAmountCase& c = GetParam();
+    for (const Posting& p : {chargePosting(seed::folio(), 0.0, c.amount), paymentPosting(seed::folio(), c.amount)}) {
+        EXPECT_EQ(p.refusal, c.refusal);
+        if (c.refusal == PostingRefusal::None) {
+            EXPECT_EQ(p.amount, c.posted);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PostingAmount,
+                         ::testing::Values(PostingAmountCase{"Whole", 75.0, PostingRefusal::None, 75.0},
+                                           PostingAmountCase{"HalfCentUp", 1.005, PostingRefusal::None, 1.01},
+                                           PostingAmountCase{"HalfCentShort", 119.995, PostingRefusal::None, 120.0},
+                                           PostingAmountCase{"BelowHalfACent", 0.004, PostingRefusal::InvalidAmount,
+                                                             0.0},
+                                           PostingAmountCase{"HalfACent", 0.005, PostingRefusal::None, 0.01},
+                                           PostingAmountCase{"Zero", 0.0, PostingRefusal::InvalidAmount, 0.0},
+                                           PostingAmountCase{"Negative", -5.0, PostingRefusal::InvalidAmount, 0.0},
+                                           PostingAmountCase{"NaN", std::nan(""), PostingRefusal::InvalidAmount, 0.0},
+                                           PostingAmountCase{"Infinite", HUGE_VAL, PostingRefusal::InvalidAmount, 0.0}),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+TEST(FolioArithmetic, TaxIsPostedInCentsSoTheLinesAddUpToTheTotals)
+{
+    // 12 % of 18.54 is 2.2248: the line shows $2.22 and the totals grow by what the
+    // lines show, $20.76 a charge.
+    FolioModel folio = seed::folio();
+    for (int i = 0; i < 2; ++i) {
+        const Posting p = chargePosting(folio, 12.0, 18.54);
+        ASSERT_EQ(p.refusal, PostingRefusal::None);
+        EXPECT_EQ(p.tax, 2.22);
+        folio.totalCharges = p.totalCharges;
+        folio.balance = p.balance;
+    }
+    EXPECT_EQ(formatMoney(folio.totalCharges), "$661.52");
+    EXPECT_EQ(formatMoney(folio.balance), "$161.52");
+}
+
+struct BalanceCase {
+    const char* name;
+    double charges;
+    double payments;
+    double balance;
+    const char* status;
+};
+
+void PrintTo(const BalanceCase& c, std::ostream* os)
+{
+    *os << "charges=" << numberText(c.charges) << ", payments=" << numberText(c.payments);
+}
+
+class FolioBalance : public ::testing::TestWithParam<BalanceCase> {};
+
+// The balance is what is owed, and the status and colour agree with it as shown.
+TEST_P(FolioBalance, IsChargesMinusPaymentsFlooredAtZero)
+{
+    const BalanceCase& c = GetParam();
+    const double balance = folioBalance(c.charges, c.payments);
+    EXPECT_EQ(balance, c.balance);
+    EXPECT_STREQ(folioStatusFor(balance), c.status);
+    const bool owed = std::string_view(c.status) == "open";
+    EXPECT_EQ(balanceOwed(balance), owed);
+    EXPECT_EQ(folioBalanceTone(balance), owed ? Tone::Danger : Tone::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FolioBalance,
+                         ::testing::Values(BalanceCase{"Seed", 620.0, 500.0, 120.0, "open"},
+                                           // Exactly one cent is owed and reads so; the status must not say settled.
+                                           BalanceCase{"OneCent", 620.01, 620.0, 0.01, "open"},
+                                           BalanceCase{"Even", 620.0, 620.0, 0.0, "settled"},
+                                           BalanceCase{"Credit", 704.0, 1500.0, 0.0, "settled"},
+                                           BalanceCase{"FarPastTheOldLimit", 100000694.4, 501.0, 100000193.4, "open"}),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+TEST(FolioArithmetic, TheCeilingRefusesACharge)
+{
+    FolioModel folio = seed::folio();  // owes 120.00, 12 % tax
+    // 8 928 463.39 + 12 % = 9 999 879.00 (rounded), + 120 = 9 999 999.00 exactly.
+    const Posting last = chargePosting(folio, 12.0, 8928463.39);
+    EXPECT_EQ(last.refusal, PostingRefusal::None);
+    EXPECT_EQ(last.balance, 9999999.0);
+    EXPECT_EQ(chargePosting(folio, 12.0, 8928463.40).refusal, PostingRefusal::TooLarge);
+    EXPECT_EQ(chargePosting(folio, 12.0, 1e8).refusal, PostingRefusal::TooLarge);
+    // The guest's credit is used first: with $100 M paid, the same charge fits.
+    folio.totalPayments = 1e8;
+    folio.balance = 0.0;
+    EXPECT_EQ(chargePosting(folio, 12.0, 1e7).refusal, PostingRefusal::None);
 }
 
 // --- ledger ---

@@ -2,10 +2,12 @@
 
 #include "case_text.h"
 #include "core/api_key.h"
+#include "core/format.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,11 +102,101 @@ TEST_F(StoreTest, ChargeReopensASettledFolio)
     EXPECT_EQ(store.activeFolio()->status, "open");
 }
 
-TEST_F(StoreTest, TinyChargeOnASettledFolioKeepsItSettled)
+TEST_F(StoreTest, ChargeBelowHalfACentIsRefused)
 {
     store.addFolioPayment("Visa", 120.0);
-    store.addFolioCharge("minibar", "Mint", 0.005);  // 0.0056 with tax
+    notifications = 0;
+    EXPECT_EQ(store.addFolioCharge("minibar", "Mint", 0.004), billing::PostingRefusal::InvalidAmount);
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(store.activeFolio()->transactions.size(), 5u);
     EXPECT_EQ(store.activeFolio()->status, "settled");
+    // Half a cent is a cent: posted, owed, and the folio says so.
+    EXPECT_EQ(store.addFolioCharge("minibar", "Mint", 0.005), billing::PostingRefusal::None);
+    EXPECT_EQ(store.activeFolio()->transactions.back().amount, 0.01);
+    EXPECT_EQ(store.activeFolio()->transactions.back().taxAmount, 0.0);
+    EXPECT_EQ(store.activeFolio()->balance, 0.01);
+    EXPECT_EQ(store.activeFolio()->status, "open");
+}
+
+// --- sequences that once lost or invented money ---
+
+TEST_F(StoreTest, APaymentNeverWipesOutOwedMoney)
+{
+    // A charge of 100 000 000 followed by a payment of 1 once left $9999999.00: about
+    // $102 M owed had gone. The charge is refused instead, and nothing changes.
+    EXPECT_EQ(store.addFolioCharge("room_rent", "Block booking", 100000000.0), billing::PostingRefusal::TooLarge);
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(store.activeFolio()->transactions.size(), 4u);
+    EXPECT_EQ(store.activeFolio()->balance, 120.0);
+
+    EXPECT_EQ(store.addFolioPayment("Cash", 1.0), billing::PostingRefusal::None);
+    EXPECT_EQ(store.activeFolio()->balance, 119.0);
+
+    // Up to the ceiling itself a charge posts, and a payment takes off exactly itself.
+    // 12 % of 8 928 464.29 is 1 071 415.71: 119 + 9 999 880.00 = 9 999 999.00.
+    EXPECT_EQ(store.addFolioCharge("room_rent", "Block booking", 8928464.29), billing::PostingRefusal::None);
+    EXPECT_EQ(store.activeFolio()->balance, 9999999.0);
+    EXPECT_EQ(store.addFolioCharge("minibar", "Water", 0.01), billing::PostingRefusal::TooLarge);
+    EXPECT_EQ(store.addFolioPayment("Cash", 1.0), billing::PostingRefusal::None);
+    EXPECT_EQ(store.activeFolio()->balance, 9999998.0);
+    const FolioModel& f = *store.activeFolio();
+    EXPECT_EQ(f.balance, f.totalCharges - f.totalPayments);
+}
+
+TEST_F(StoreTest, AnOverpaymentIsCreditThatTheNextChargesUseFirst)
+{
+    store.addFolioPayment("Cash", 1000.0);
+    EXPECT_EQ(store.activeFolio()->balance, 0.0);
+    EXPECT_EQ(store.activeFolio()->status, "settled");
+
+    // $880 of credit: a charge of 75 (+9 tax) is covered by it.
+    store.addFolioCharge("minibar", "Snacks", 75.0);
+    const FolioModel& f = *store.activeFolio();
+    EXPECT_EQ(f.totalCharges, 704.0);
+    EXPECT_EQ(f.totalPayments, 1500.0);
+    EXPECT_EQ(f.balance, 0.0);
+    EXPECT_EQ(f.status, "settled");
+
+    // 800 + 96 tax uses up the remaining $796 and leaves $100 owed.
+    store.addFolioCharge("room_rent", "Night", 800.0);
+    EXPECT_EQ(store.activeFolio()->totalCharges, 1600.0);
+    EXPECT_EQ(store.activeFolio()->balance, 100.0);
+    EXPECT_EQ(store.activeFolio()->status, "open");
+}
+
+TEST_F(StoreTest, PostedLinesAddUpToTheTotalsInCents)
+{
+    // 12 % of 18.54 is 2.2248: each line reads $18.54 + $2.22.
+    store.addFolioCharge("minibar", "Wine", 18.54);
+    store.addFolioCharge("minibar", "Wine", 18.54);
+    const FolioModel& f = *store.activeFolio();
+    for (std::size_t i : {4u, 5u}) {
+        EXPECT_EQ(f.transactions[i].amount, 18.54);
+        EXPECT_EQ(f.transactions[i].taxAmount, 2.22);
+    }
+    EXPECT_EQ(f.totalCharges, 620.0 + 41.52);
+    EXPECT_EQ(f.balance, 161.52);
+
+    // One cent short: the folio owes a cent, shows it, and is open.
+    store.addFolioPayment("Cash", 161.51);
+    EXPECT_EQ(store.activeFolio()->balance, 0.01);
+    EXPECT_EQ(formatMoney(store.activeFolio()->balance), "$0.01");
+    EXPECT_EQ(store.activeFolio()->status, "open");
+    store.addFolioPayment("Cash", 0.01);
+    EXPECT_EQ(store.activeFolio()->balance, 0.0);
+    EXPECT_EQ(store.activeFolio()->status, "settled");
+}
+
+TEST_F(StoreTest, RefusedPostingsChangeNothingAndTellNobody)
+{
+    for (double amount : {0.0, -5.0, 0.004, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(store.addFolioCharge("spa", "x", amount), billing::PostingRefusal::InvalidAmount);
+        EXPECT_EQ(store.addFolioPayment("Cash", amount), billing::PostingRefusal::InvalidAmount);
+    }
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(store.activeFolio()->transactions.size(), 4u);
+    EXPECT_EQ(store.activeFolio()->balance, 120.0);
 }
 
 // --- payments ---
@@ -133,13 +225,14 @@ TEST_F(StoreTest, PaymentOfTheBalanceSettlesTheFolio)
 struct PaymentCase {
     const char* name;
     double amount;
-    double balanceNear;
+    double posted;  // in whole cents
+    double balance;
     const char* status;
 };
 
 void PrintTo(const PaymentCase& c, std::ostream* os)
 {
-    *os << "amount=" << numberText(c.amount) << ", balanceNear=" << numberText(c.balanceNear)
+    *os << "amount=" << numberText(c.amount) << ", balance=" << numberText(c.balance)
         << ", status=" << literal(c.status);
 }
 
@@ -150,24 +243,23 @@ TEST_P(Payment, BalanceStopsAtZeroAndStatusFollowsIt)
     const PaymentCase& c = GetParam();
     store.addFolioPayment("Cash", c.amount);
     const FolioModel& folio = *store.activeFolio();
-    EXPECT_NEAR(folio.balance, c.balanceNear, 1e-9);
-    EXPECT_GE(folio.balance, 0.0);
+    EXPECT_EQ(folio.transactions.back().amount, c.posted);
+    EXPECT_EQ(folio.balance, c.balance);
     EXPECT_EQ(folio.status, c.status);
-    EXPECT_DOUBLE_EQ(folio.totalPayments, 500.0 + c.amount);  // overpayment recorded in full
+    EXPECT_EQ(folio.totalPayments, 500.0 + c.posted);  // overpayment recorded in full
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Payment,
-                         ::testing::Values(PaymentCase{"Partial", 20.0, 100.0, "open"},
-                                           PaymentCase{"TwoCentsShort", 119.98, 0.02, "open"},
-                                           // Leaves 0.010000000000005 in binary: still owed.
-                                           PaymentCase{"OneCentShort", 119.99, 0.01, "open"},
-                                           PaymentCase{"Exact", 120.0, 0.0, "settled"},
-                                           PaymentCase{"HalfACentOver", 120.005, 0.0, "settled"},
-                                           PaymentCase{"HalfACentShort", 119.995, 0.005, "settled"},
-                                           PaymentCase{"Overpayment", 500.0, 0.0, "settled"}),
+                         ::testing::Values(PaymentCase{"Partial", 20.0, 20.0, 100.0, "open"},
+                                           PaymentCase{"TwoCentsShort", 119.98, 119.98, 0.02, "open"},
+                                           PaymentCase{"OneCentShort", 119.99, 119.99, 0.01, "open"},
+                                           PaymentCase{"Exact", 120.0, 120.0, 0.0, "settled"},
+                                           PaymentCase{"HalfACentOver", 120.005, 120.01, 0.0, "settled"},
+                                           PaymentCase{"HalfACentShort", 119.995, 120.0, 0.0, "settled"},
+                                           PaymentCase{"Overpayment", 500.0, 500.0, 0.0, "settled"}),
                          [](const auto& info) { return caseName(info.param.name); });
 
-TEST_F(StoreTest, FolioOperationsAreRejectedByNothingAndKeepAppending)
+TEST_F(StoreTest, FolioOperationsKeepAppending)
 {
     store.addFolioCharge("spa", "Wrap", 100.0);
     store.addFolioPayment("Visa", 50.0);

@@ -233,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"HostWithPort", "https://pms.example.test:8443", true},
         OriginCase{"SingleLabelWithHyphen", "https://my-host", true},
         OriginCase{"Digits", "https://10.0.0.7:443", true},
+        // The ends of each character range a host name may use.
+        OriginCase{"RangeEnds", "https://z9.a0.Z-A.host9:9", true}, OriginCase{"Nines", "https://9.99.host9", true},
         OriginCase{"UserInfo", "https://user:pw@pms.example.test", false},
         OriginCase{"Dollar", "https://$(id).example.test", false},
         OriginCase{"Backquote", "https://`id`.example.test", false},

@@ -144,28 +144,31 @@ TEST(NewReservationDates, CheckOutIsTheLocalDateOfNowPlusWholeDays)
 TEST_F(StoreTest, CheckInCandidatesAreTheAvailableUnitsInListOrder)
 {
     std::vector<std::string> numbers;
-    for (std::size_t i : checkInCandidates(store.units()))
+    for (std::size_t i : checkInCandidates(store))
         numbers.push_back(store.units()[i].unitNumber);
     EXPECT_EQ(numbers, (std::vector<std::string>{"101", "PH-01"}));
 
     // An inspected room is not offered until it is released.
     store.updateHousekeepingStatus(1, "in_progress");
     EXPECT_EQ(unit(3).status, "inspected");
-    EXPECT_EQ(checkInCandidates(store.units()).size(), 2u);
+    EXPECT_EQ(checkInCandidates(store).size(), 2u);
     store.checkIn(3, 1);
     numbers.clear();
-    for (std::size_t i : checkInCandidates(store.units()))
+    for (std::size_t i : checkInCandidates(store))
         numbers.push_back(store.units()[i].unitNumber);
     // 202 was held for reservation 3 and is free again; 101 is taken.
     EXPECT_EQ(numbers, (std::vector<std::string>{"202", "PH-01"}));
 }
 
-TEST(CheckInCandidates, NoneWhenNothingIsAvailable)
+TEST_F(StoreTest, CheckInCandidatesNeedExactlyAvailable)
 {
-    std::vector<UnitModel> units(2);
-    units[0].status = "Available";
-    units[1].status = "dirty";
-    EXPECT_TRUE(checkInCandidates(units).empty());
+    // Letter case counts: "Available" is not "available".
+    for (std::int64_t id : {1, 6}) {
+        UnitModel u = unit(id);
+        u.status = id == 1 ? "Available" : "dirty";
+        store.updateUnit(u);
+    }
+    EXPECT_TRUE(checkInCandidates(store).empty());
 }
 
 // --- housekeeping sequence ---

@@ -1,11 +1,14 @@
 #include "store_fixture.h"
 
 #include "case_text.h"
+#include "core/front_office_rules.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace corvel::testing {
 namespace {
@@ -35,7 +38,7 @@ ReservationModel walkIn(std::int64_t id)
 
 TEST_F(StoreTest, CheckInMovesTheGuestIntoTheUnitAndReleasesTheHeldRoom)
 {
-    store.checkIn(3, 1);
+    EXPECT_TRUE(store.checkIn(3, 1));
 
     EXPECT_EQ(notifications, 1);
     const ReservationModel& r = reservation(3);
@@ -86,30 +89,81 @@ TEST_F(StoreTest, CheckInOfANewReservationTakesTheUnitNumber)
     EXPECT_EQ(unit(6).occupantName, "Hal Brisk");
 }
 
-TEST_F(StoreTest, CheckInWithAnUnknownUnitKeepsTheOldUnitNumber)
+struct RefusedCheckIn {
+    const char* name;
+    std::int64_t reservationId;
+    std::int64_t unitId;
+};
+
+void PrintTo(const RefusedCheckIn& c, std::ostream* os)
 {
-    store.checkIn(3, 99);
-    EXPECT_EQ(notifications, 1);
-    EXPECT_EQ(reservation(3).status, "checked_in");
-    EXPECT_EQ(reservation(3).unitId, 99);
-    EXPECT_EQ(reservation(3).unitNumber, "202");
-    // There is no room to move into, so the one held for the guest stays held.
-    EXPECT_EQ(unit(5).unitNumber, "202");
-    EXPECT_EQ(unit(5).status, "reserved");
-    EXPECT_EQ(unit(5).reservationId, 3);
-    EXPECT_TRUE(unit(5).occupantName.has_value());
-    EXPECT_FALSE(store.lastChange().touches(StoreChange::Units));
+    *os << "reservation=" << c.reservationId << ", unit=" << c.unitId;
 }
 
-TEST_F(StoreTest, CheckInOfAnUnknownReservationChangesNothingButNotifies)
+class CheckInRefused : public StoreTest, public ::testing::WithParamInterface<RefusedCheckIn> {};
+
+// The rules hold for every caller, not only for the check-in dialog: nothing changes,
+// the caller is told, and the listeners still hear of the call once.
+TEST_P(CheckInRefused, ChangesNothing)
 {
-    const auto unitsBefore = store.units().size();
-    store.checkIn(42, 1);
+    const RefusedCheckIn& c = GetParam();
+    const std::vector<UnitModel> unitsBefore = store.units();
+    const std::deque<ReservationModel> reservationsBefore = store.reservations();
+
+    EXPECT_FALSE(store.checkIn(c.reservationId, c.unitId));
+
     EXPECT_EQ(notifications, 1);
-    EXPECT_EQ(unit(1).status, "available");
-    EXPECT_EQ(unit(5).status, "reserved");
-    EXPECT_EQ(store.units().size(), unitsBefore);
     EXPECT_EQ(store.lastChange().areas, StoreChange::None);
+    ASSERT_EQ(store.units().size(), unitsBefore.size());
+    for (std::size_t i = 0; i < unitsBefore.size(); ++i) {
+        EXPECT_EQ(store.units()[i].status, unitsBefore[i].status) << i;
+        EXPECT_EQ(store.units()[i].reservationId, unitsBefore[i].reservationId) << i;
+    }
+    for (std::size_t i = 0; i < reservationsBefore.size(); ++i) {
+        EXPECT_EQ(store.reservations()[i].status, reservationsBefore[i].status) << i;
+        EXPECT_EQ(store.reservations()[i].unitId, reservationsBefore[i].unitId) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckInRefused,
+                         ::testing::Values(
+                             // No such room: the guest would be in house nowhere.
+                             RefusedCheckIn{"UnknownUnit", 3, 99}, RefusedCheckIn{"DirtyUnit", 3, 3},
+                             // Lena Farrow is in 102.
+                             RefusedCheckIn{"OccupiedUnit", 3, 2},
+                             // Ravi Dunmore is in house already.
+                             RefusedCheckIn{"GuestInHouse", 2, 6}, RefusedCheckIn{"UnknownReservation", 42, 1}),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+TEST_F(StoreTest, CheckedOutGuestCannotBeCheckedInAgain)
+{
+    ASSERT_TRUE(store.checkOut(1));
+    EXPECT_FALSE(store.checkIn(1, 1));
+    EXPECT_EQ(reservation(1).status, "checked_out");
+    EXPECT_EQ(unit(1).status, "available");
+}
+
+// A property switch reloads the units while the guests stay in house: the mall's
+// G-14 reads available again although Ines Calloway's check-in still holds it.
+TEST_F(StoreTest, NoSecondGuestIntoAUnitThatAReloadFreed)
+{
+    store.switchProperty(property(3));
+    ASSERT_EQ(unit(11).unitNumber, "G-14");
+    ASSERT_TRUE(store.checkIn(3, 11));
+    store.switchProperty(property(3));
+    ASSERT_EQ(unit(11).status, "available");
+    ASSERT_EQ(reservation(3).unitId, 11);
+
+    store.addReservation(walkIn(4));
+    std::vector<std::string> offered;
+    for (std::size_t i : checkInCandidates(store))
+        offered.push_back(store.units()[i].unitNumber);
+    EXPECT_EQ(offered, (std::vector<std::string>{"L2-05"}));
+    EXPECT_FALSE(store.checkIn(4, 11));
+    EXPECT_EQ(reservation(4).status, "confirmed");
+    EXPECT_FALSE(unit(11).occupantName.has_value());
+    // The other free unit takes the walk-in.
+    EXPECT_TRUE(store.checkIn(4, 14));
 }
 
 TEST_F(StoreTest, CheckInReportsTheReplacedRows)
@@ -132,7 +186,7 @@ TEST_F(StoreTest, CheckInReportsTheReplacedRows)
 
 TEST_F(StoreTest, CheckOutFreesTheRoomAndQueuesARushClean)
 {
-    store.checkOut(1);
+    EXPECT_TRUE(store.checkOut(1));
 
     EXPECT_EQ(notifications, 1);
     const ReservationModel& r = reservation(1);
@@ -177,20 +231,25 @@ TEST_F(StoreTest, SecondCheckOutTaskIsNumberedFromTheGrownList)
     EXPECT_EQ(store.housekeepingTasks()[1].id, 4);
 }
 
-TEST_F(StoreTest, CheckOutWithoutAUnitChangesOnlyTheReservation)
+TEST_F(StoreTest, CheckOutOfAGuestNotInHouseChangesNothing)
 {
-    store.addReservation(walkIn(4));
-    notifications = 0;
-    store.checkOut(4);
+    // Ines Calloway has not arrived; her held room must not turn dirty.
+    EXPECT_FALSE(store.checkOut(3));
     EXPECT_EQ(notifications, 1);
-    EXPECT_EQ(reservation(4).status, "checked_out");
+    EXPECT_EQ(reservation(3).status, "confirmed");
+    EXPECT_EQ(unit(5).status, "reserved");
     EXPECT_EQ(store.housekeepingTasks().size(), 3u);
-    EXPECT_FALSE(store.lastChange().touches(StoreChange::Units));
+    EXPECT_EQ(store.lastChange().areas, StoreChange::None);
+
+    // Nor twice: the second check-out would queue a second departure clean.
+    ASSERT_TRUE(store.checkOut(1));
+    EXPECT_FALSE(store.checkOut(1));
+    EXPECT_EQ(store.housekeepingTasks().size(), 4u);
 }
 
 TEST_F(StoreTest, CheckOutOfAnUnknownReservationNotifiesWithoutChange)
 {
-    store.checkOut(77);
+    EXPECT_FALSE(store.checkOut(77));
     EXPECT_EQ(notifications, 1);
     EXPECT_EQ(store.housekeepingTasks().size(), 3u);
     EXPECT_EQ(unit(2).status, "occupied");
@@ -366,8 +425,35 @@ TEST_F(StoreTest, StayoverCleanKeepsTheGuestInTheirRoom)
 TEST_F(StoreTest, DepartureCleanAfterCheckOutFreesTheRoom)
 {
     store.checkOut(1);
+    EXPECT_EQ(store.updateHousekeepingStatus(4, "inspected"), PmsState::TaskStep::TaskAndUnit);
+    EXPECT_EQ(unit(2).status, "available");
+}
+
+// Lena Farrow leaves 102; her finished stayover clean (task 2) is then inspected while
+// the departure clean (task 4) is still pending: the room stays dirty and is not
+// offered for a check-in.
+TEST_F(StoreTest, AnOlderTaskDoesNotReleaseARoomANewerTaskStillCleans)
+{
+    ASSERT_TRUE(store.checkOut(1));
+    ASSERT_EQ(task(2).status, "completed");
+
+    EXPECT_EQ(store.updateHousekeepingStatus(2, "inspected"), PmsState::TaskStep::TaskOnly);
+
+    EXPECT_EQ(task(2).status, "inspected");
+    EXPECT_EQ(unit(2).status, "dirty");
+    EXPECT_FALSE(store.lastChange().touches(StoreChange::Units));
+    for (std::size_t i : checkInCandidates(store))
+        EXPECT_NE(store.units()[i].unitNumber, "102");
+
+    // Every step of the newer task moves the room as before.
+    EXPECT_EQ(store.updateHousekeepingStatus(4, "in_progress"), PmsState::TaskStep::TaskAndUnit);
+    EXPECT_EQ(unit(2).status, "inspected");
+    store.updateHousekeepingStatus(4, "completed");
     store.updateHousekeepingStatus(4, "inspected");
     EXPECT_EQ(unit(2).status, "available");
+    // Once no newer task is open, an older one moves the room again.
+    EXPECT_EQ(store.updateHousekeepingStatus(2, "in_progress"), PmsState::TaskStep::TaskAndUnit);
+    EXPECT_EQ(unit(2).status, "inspected");
 }
 
 TEST_F(StoreTest, OnlyAnOccupiedRoomIsProtectedFromTheTable)

@@ -72,5 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortcutTarget,
                                              (digit < 0 ? "minus" + std::to_string(-digit) : std::to_string(digit)));
                          });
 
+TEST(ModuleIndex, OnlyZeroToNineNameAModule)
+{
+    EXPECT_EQ(moduleKeyAt(0), "dashboard");
+    EXPECT_EQ(moduleKeyAt(9), "settings");
+    for (long long outside : {-1LL, 10LL, -9223372036854775807LL - 1, 9223372036854775807LL})
+        EXPECT_EQ(moduleKeyAt(outside), std::nullopt) << outside;
+}
+
 }  // namespace
 }  // namespace corvel

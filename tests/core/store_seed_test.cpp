@@ -564,6 +564,54 @@ TEST_F(StoreTest, ProvisionedMallGetsTheMallSeed)
     EXPECT_EQ(store.reservations().size(), 3u);
 }
 
+// Views reload exactly the lists a switch announces: a mall announced as a hotel
+// would leave its leases stale, a hotel announced as a mall its bookings.
+TEST_F(StoreTest, EverySwitchAnnouncesTheListsOfItsKind)
+{
+    struct Step {
+        const char* what;
+        bool provision;
+        PropertyModel property;
+    };
+    const Step steps[] = {
+        {"switch to the mall", false, property(3)},
+        {"switch to the apartments", false, property(2)},
+        {"provision a mall", true, {4, "Corvel Riverside Arcade", "CORVEL-ARCADE", "mall_commercial", "USD", 7.0}},
+        {"provision apartments", true, {5, "Azure Marina Residences", "AZURE-MARINA", "apartments", "USD", 9.0}},
+        {"switch to the hotel", false, property(1)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.provision)
+            store.provisionProperty(step.property);
+        else
+            store.switchProperty(step.property);
+        const StoreChange& change = store.lastChange();
+        const bool mall = step.property.type == "mall_commercial";
+        for (StoreChange::Area reloaded : {StoreChange::Units, StoreChange::Accounts, StoreChange::Folio})
+            EXPECT_TRUE(change.listReloaded(reloaded)) << reloaded;
+        EXPECT_EQ(change.listReloaded(StoreChange::Leases), mall);
+        EXPECT_EQ(change.touches(StoreChange::Reservations), !mall);
+        EXPECT_EQ(change.listReloaded(StoreChange::Tasks), !mall);
+        EXPECT_EQ(change.touches(StoreChange::Properties), step.provision);
+        // Untouched areas are never "reloaded".
+        for (StoreChange::Area untouched : {StoreChange::StaffUsers, StoreChange::Metrics, StoreChange::ApiKey})
+            EXPECT_FALSE(change.listReloaded(untouched)) << untouched;
+    }
+}
+
+TEST_F(StoreTest, AChangeOfRowsIsNotAReload)
+{
+    store.checkIn(3, 1);
+    const StoreChange& change = store.lastChange();
+    EXPECT_FALSE(change.listReloaded(StoreChange::Reservations));
+    EXPECT_FALSE(change.listReloaded(StoreChange::Units));
+    // Lists the check-in did not touch are not reloaded either.
+    EXPECT_FALSE(change.listReloaded(StoreChange::Leases));
+    EXPECT_FALSE(change.listReloaded(StoreChange::Tasks));
+    EXPECT_FALSE(StoreChange{}.listReloaded(StoreChange::Units));
+}
+
 // --- theme ---
 
 TEST_F(StoreTest, ToggleThemeTwiceReturnsToLightAndNotifiesTwice)

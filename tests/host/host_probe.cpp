@@ -4,9 +4,11 @@
 // the window before closing it: title, desktop file name and icon; "fetch URL" asks
 // the window's QML engine to fetch URL, as an image source would, and prints how
 // that ended; "banner" prints the graphics API and the colours drawn at the
-// dashboard banner's corners.
+// dashboard banner's corners; "norandom" gives it a random source that has stopped
+// delivering and closes the window after its first frame.
 
 #include "host.h"
+#include "support/random_sources.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -100,6 +102,10 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "banner") == 0) {
         options.closeAfterFirstFrame = true;
         options.afterFirstFrame = banner;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "norandom") == 0) {
+        options.closeAfterFirstFrame = true;
+        options.random = std::make_shared<corvel::testing::FailingRandomSource>();
     }
     if (argc > 2 && std::strcmp(argv[1], "fetch") == 0) {
         options.closeAfterFirstFrame = true;

@@ -63,6 +63,29 @@ private slots:
         QVERIFY2(!err.contains("nosuch"), qPrintable(err));
     }
 
+    void aKeyThatCannotBeMadeStopsTheProgramWithOneLine()
+    {
+        // A malformed key must be replaced, and the random source has failed.
+        std::unique_ptr<QProcess> p(start({"norandom"}, {"CORVEL_TENANT_API_KEY=crv_key_d101_short"}));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 1);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        // One line of the program's own (the toolkit may have said things before it).
+        QVERIFY2(err.endsWith(QStringLiteral("\ncorvel_pms: cannot start: the tenant API key is missing or malformed, "
+                                             "and the system's random source failed to make a new one.\n")) ||
+                     err.startsWith(QStringLiteral("corvel_pms: cannot start:")),
+                 qPrintable(err));
+        QCOMPARE(err.count(QStringLiteral("corvel_pms:")), 1);
+
+        // With a well-formed key the random source is not needed: the window opens.
+        std::unique_ptr<QProcess> q(
+            start({"norandom"}, {"CORVEL_TENANT_API_KEY=crv_key_d101_" + QString(48, QLatin1Char('a'))}));
+        QVERIFY(q->waitForFinished(60000));
+        QCOMPARE(q->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(q->exitCode(), 0);
+    }
+
     void helpAndVersionAnswerWithoutAWindow_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -1,6 +1,8 @@
 #include "soak_invariants.h"
 
 #include "core/billing_rules.h"
+#include "core/format.h"
+#include "core/front_office_rules.h"
 #include "core/pms_state.h"
 
 #include <algorithm>
@@ -23,11 +25,9 @@ std::string num(double v)
     return s.str();
 }
 
-// Equal within a cent, or within what doubles of the size of `scale` can hold.
-bool near(double a, double b, double scale)
+bool wholeCents(double v)
 {
-    const double tolerance = std::max(0.01, 1e-9 * std::fabs(scale));
-    return std::fabs(a - b) <= tolerance;
+    return std::isfinite(v) && roundMoney(v) == v;
 }
 
 bool sameLine(const FolioTransactionModel& a, const FolioTransactionModel& b)
@@ -39,8 +39,6 @@ bool sameLine(const FolioTransactionModel& a, const FolioTransactionModel& b)
            a.timestamp == b.timestamp;
 }
 
-constexpr double kBalanceCeiling = 9999999.0;
-
 }  // namespace
 
 Snapshot Snapshot::of(const PmsState& state)
@@ -50,6 +48,7 @@ Snapshot Snapshot::of(const PmsState& state)
     s.properties = state.properties();
     s.units = state.units();
     s.reservations.assign(state.reservations().begin(), state.reservations().end());
+    s.tasks.assign(state.housekeepingTasks().begin(), state.housekeepingTasks().end());
     s.accounts = state.accounts();
     s.leases = state.mallLeases();
     s.folio = state.activeFolio();
@@ -65,6 +64,8 @@ std::vector<std::string> InvariantChecker::check(const Snapshot& snapshot)
     checkNumbers(snapshot, out);
     checkOccupancy(snapshot, out);
     checkFolio(snapshot, out);
+    checkHousekeeping(snapshot, out);
+    m_previous = snapshot;
     return out;
 }
 
@@ -165,6 +166,17 @@ void InvariantChecker::checkOccupancy(const Snapshot& s, std::vector<std::string
             out.push_back(unit + " names \"" + *u.occupantName + "\", its reservation \"" + res.guestName + "\"");
     }
 
+    // One guest in house per unit, whatever the unit list says after a reload.
+    std::map<std::int64_t, std::int64_t> inHouse;
+    for (const auto& r : s.reservations) {
+        if (r.status != "checked_in" || !r.unitId)
+            continue;
+        const auto [it, fresh] = inHouse.emplace(*r.unitId, r.id);
+        if (!fresh)
+            out.push_back("checked-in reservations " + std::to_string(it->second) + " and " + std::to_string(r.id) +
+                          " are both in unit id " + std::to_string(*r.unitId));
+    }
+
     // And the other way round: a guest in house is in a unit that holds the booking.
     if (mall)
         return;
@@ -189,93 +201,119 @@ void InvariantChecker::checkOccupancy(const Snapshot& s, std::vector<std::string
     }
 }
 
-void InvariantChecker::checkFolio(const Snapshot& s, std::vector<std::string>& out)
+void InvariantChecker::checkFolio(const Snapshot& s, std::vector<std::string>& out) const
 {
-    if (!s.folio) {
-        m_ledger.reset();
+    if (!s.folio)
         return;
-    }
     const FolioModel& f = *s.folio;
-    const auto scaleOf = [](std::initializer_list<double> values) {
-        double m = 0.0;
-        for (double v : values)
-            if (std::isfinite(v))
-                m = std::max(m, std::fabs(v));
-        return m;
-    };
 
-    if (f.balance < 0.0)
-        out.push_back("folio balance " + num(f.balance) + " is below zero");
-    if (f.status == "settled" && f.balance > 0.01)
-        out.push_back("folio reads settled with a balance of " + num(f.balance));
-    if (f.status != "settled" && f.status != "open")
-        out.push_back("folio status \"" + f.status + "\"");
+    // No money owed disappears: the balance is what the charges leave unpaid, never
+    // below 0 (an overpayment is credit) and never past the ceiling.
+    const double owed = billing::folioBalance(f.totalCharges, f.totalPayments);
+    if (f.balance != owed)
+        out.push_back("folio balance " + num(f.balance) + ", but charges " + num(f.totalCharges) + " minus payments " +
+                      num(f.totalPayments) + " leave " + num(owed) + " owed");
+    if (f.balance > billing::kBalanceCeiling)
+        out.push_back("folio balance " + num(f.balance) + " is past the ceiling");
+    // The status agrees with the balance as shown.
+    const bool showsOwed = formatMoney(f.balance) != "$0.00";
+    if ((f.status == "open") != showsOwed || (f.status != "open" && f.status != "settled"))
+        out.push_back("folio reads \"" + f.status + "\" with a balance of " + formatMoney(f.balance));
+    for (double total : {f.totalCharges, f.totalPayments, f.balance})
+        if (!wholeCents(total))
+            out.push_back("folio total " + num(total) + " is not in whole cents");
     for (std::size_t i = 0; i < f.transactions.size(); ++i) {
         const auto& line = f.transactions[i];
+        const std::string which = "folio line " + std::to_string(i);
         if (!(line.amount > 0.0))
-            out.push_back("folio line " + std::to_string(i) + " posts " + num(line.amount));
+            out.push_back(which + " posts " + num(line.amount));
+        if (!wholeCents(line.amount) || !wholeCents(line.taxAmount))
+            out.push_back(which + " posts " + num(line.amount) + " + tax " + num(line.taxAmount) + ", not whole cents");
         if (line.type != "charge" && line.type != "payment")
-            out.push_back("folio line " + std::to_string(i) + " has the type \"" + line.type + "\"");
+            out.push_back(which + " has the type \"" + line.type + "\"");
     }
 
-    const bool extends = m_ledger && m_ledger->folioId == f.id && f.transactions.size() >= m_ledger->lines.size() &&
-                         std::equal(m_ledger->lines.begin(), m_ledger->lines.end(), f.transactions.begin(), sameLine);
-    if (!extends) {
-        // A folio loaded just now (start, property switch): its own figures must agree.
-        const double scale = scaleOf({f.totalCharges, f.totalPayments, f.balance});
-        if (!near(f.balance, f.totalCharges - f.totalPayments, scale))
-            out.push_back("loaded folio: balance " + num(f.balance) + " is not charges " + num(f.totalCharges) +
-                          " minus payments " + num(f.totalPayments));
-        m_ledger = Ledger{f.id, f.transactions, f.totalCharges, f.totalPayments, f.balance, false};
+    // Lines posted since the last look account for every change of the totals, as
+    // they show: the totals move by the shown lines, to the cent.
+    if (!m_previous || !m_previous->folio)
         return;
-    }
-
-    Ledger& ledger = *m_ledger;
-    double scale = scaleOf({ledger.charges, ledger.payments, ledger.balance});
-    for (std::size_t i = ledger.lines.size(); i < f.transactions.size(); ++i) {
+    const FolioModel& before = *m_previous->folio;
+    const bool extends =
+        before.id == f.id && f.transactions.size() >= before.transactions.size() &&
+        std::equal(before.transactions.begin(), before.transactions.end(), f.transactions.begin(), sameLine);
+    if (!extends)
+        return;  // a folio loaded just now (property switch)
+    double charged = 0.0;
+    double paid = 0.0;
+    for (std::size_t i = before.transactions.size(); i < f.transactions.size(); ++i) {
         const FolioTransactionModel& line = f.transactions[i];
-        scale = std::max(scale, scaleOf({line.amount, line.taxAmount}));
         if (line.type == "charge") {
-            const double tax = (s.currentProperty.taxRate / 100.0) * line.amount;
-            if (!near(line.taxAmount, tax, scaleOf({tax, line.amount})))
+            charged += line.amount + line.taxAmount;
+            const double tax = roundMoney((s.currentProperty.taxRate / 100.0) * line.amount);
+            if (line.taxAmount != tax)
                 out.push_back("folio line " + std::to_string(i) + ": tax " + num(line.taxAmount) + " on " +
                               num(line.amount) + " at " + num(s.currentProperty.taxRate) + " %");
-            ledger.charges = line.amount + line.taxAmount + ledger.charges;
-            ledger.balance = line.amount + line.taxAmount + ledger.balance;
-        } else if (line.type == "payment") {
-            ledger.payments = ledger.payments + line.amount;
-            const double open = ledger.balance - line.amount;
-            ledger.balance = std::clamp(open, 0.0, kBalanceCeiling);
-            if (ledger.balance != open)
-                ledger.limited = true;
+        } else {
+            paid += line.amount;
         }
-        scale = std::max(scale, scaleOf({ledger.charges, ledger.payments, ledger.balance}));
     }
-    if (!near(f.totalCharges, ledger.charges, scale))
-        out.push_back("folio charges " + num(f.totalCharges) + ", its lines add up to " + num(ledger.charges));
-    if (!near(f.totalPayments, ledger.payments, scale))
-        out.push_back("folio payments " + num(f.totalPayments) + ", its lines add up to " + num(ledger.payments));
-    if (!near(f.balance, ledger.balance, scale))
-        out.push_back("folio balance " + num(f.balance) + ", its lines give " + num(ledger.balance));
-    if (!ledger.limited && !near(f.balance, f.totalCharges - f.totalPayments, scale))
-        out.push_back("folio balance " + num(f.balance) + " is not charges " + num(f.totalCharges) +
-                      " minus payments " + num(f.totalPayments));
-    // Carry on from what the store holds, so one fault is reported once.
-    ledger.lines = f.transactions;
-    ledger.charges = f.totalCharges;
-    ledger.payments = f.totalPayments;
-    ledger.balance = f.balance;
+    if (roundMoney(f.totalCharges - before.totalCharges) != roundMoney(charged))
+        out.push_back("folio charges went from " + num(before.totalCharges) + " to " + num(f.totalCharges) +
+                      ", the new lines add " + num(charged));
+    if (roundMoney(f.totalPayments - before.totalPayments) != roundMoney(paid))
+        out.push_back("folio payments went from " + num(before.totalPayments) + " to " + num(f.totalPayments) +
+                      ", the new lines add " + num(paid));
+}
+
+void InvariantChecker::checkHousekeeping(const Snapshot& s, std::vector<std::string>& out) const
+{
+    if (!m_previous)
+        return;
+    const Snapshot& before = *m_previous;
+    const auto unitIn = [](const Snapshot& snap, std::int64_t id) -> const UnitModel* {
+        for (const auto& u : snap.units)
+            if (u.id == id)
+                return &u;
+        return nullptr;
+    };
+    // A task that was there before and took another status in this step.
+    for (const auto& task : s.tasks) {
+        const auto old = std::find_if(before.tasks.begin(), before.tasks.end(),
+                                      [&](const HousekeepingTaskModel& t) { return t.id == task.id; });
+        if (old == before.tasks.end() || old->status == task.status)
+            continue;
+        // Newer tasks of the same unit, open before the step, sit in front of it.
+        const bool newerOpen = std::any_of(before.tasks.begin(), old, [&](const HousekeepingTaskModel& t) {
+            return t.unitId == task.unitId && isOpenTask(t.status);
+        });
+        const UnitModel* was = unitIn(before, task.unitId);
+        const UnitModel* now = unitIn(s, task.unitId);
+        if (newerOpen && was && now && was->status != now->status)
+            out.push_back("task " + std::to_string(task.id) + " (" + old->status + " -> " + task.status +
+                          ") moved unit " + now->unitNumber + " from " + was->status + " to " + now->status +
+                          " while a newer task of it is open");
+    }
 }
 
 // --- self-test ---
 
 namespace {
 
+enum class From { Hotel, Mall, AfterCheckOut };
+
 struct Case {
     const char* name;
     std::function<void(Snapshot&)> breakIt;
-    bool mall = false;
+    From from = From::Hotel;
 };
+
+HousekeepingTaskModel* taskById(Snapshot& s, std::int64_t id)
+{
+    for (auto& t : s.tasks)
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
 
 UnitModel* unitById(Snapshot& s, std::int64_t id)
 {
@@ -323,10 +361,15 @@ bool runSelfTest()
         step("overpayment", [&] { state.addFolioPayment("Cash", 1000.0); });
         step("charge after settling", [&] { state.addFolioCharge("minibar", "", 10.0); });
         step("huge charge", [&] { state.addFolioCharge("spa", "", 1e20); });
+        step("charge to the ceiling", [&] { state.addFolioCharge("spa", "", 8928000.0); });
         step("payment under the ceiling", [&] { state.addFolioPayment("Cash", 1.0); });
         step("charge of the largest double", [&] { state.addFolioCharge("spa", "", 1e308); });
+        step("tax of fractions of a cent", [&] { state.addFolioCharge("minibar", "", 18.54); });
+        step("payment of half a cent", [&] { state.addFolioPayment("Cash", 119.995); });
         step("check-in", [&] { state.checkIn(3, 1); });
         step("check-out", [&] { state.checkOut(1); });
+        step("older task of a room with a newer open one", [&] { state.updateHousekeepingStatus(2, "inspected"); });
+        step("the newer task", [&] { state.updateHousekeepingStatus(4, "in_progress"); });
         step("walk-in reservation", [&] {
             ReservationModel r;
             r.id = 4;
@@ -336,6 +379,16 @@ bool runSelfTest()
         });
         step("walk-in check-in", [&] { state.checkIn(4, 6); });
         step("mall", [&] { state.switchProperty(state.properties()[2]); });
+        step("guest into the mall", [&] { state.checkIn(3, 11); });
+        step("mall again", [&] { state.switchProperty(state.properties()[2]); });
+        step("walk-in into the reloaded unit", [&] {
+            ReservationModel r;
+            r.id = 5;
+            r.guestName = "Second Guest";
+            r.status = "confirmed";
+            state.addReservation(r);
+            state.checkIn(5, 11);
+        });
         step("back to the hotel", [&] { state.switchProperty(state.properties()[0]); });
         std::printf("self-test: sound records %s\n", ok ? "pass" : "were reported");
     }
@@ -343,20 +396,22 @@ bool runSelfTest()
     PmsState hotel;
     PmsState mall;
     mall.switchProperty(mall.properties()[2]);
+    PmsState afterCheckOut;
+    afterCheckOut.checkOut(1);
     const Case cases[] = {
         {"NaN base rate", [](Snapshot& s) { s.units[0].baseRate = std::nan(""); }},
         {"infinite reservation total", [](Snapshot& s) { s.reservations[0].totalAmount = -HUGE_VAL; }},
         {"infinite key figure", [](Snapshot& s) { s.metrics.emplace_back("adr", HUGE_VAL); }},
-        {"infinite rent", [](Snapshot& s) { s.leases[0].monthlyRent = HUGE_VAL; }, true},
+        {"infinite rent", [](Snapshot& s) { s.leases[0].monthlyRent = HUGE_VAL; }, From::Mall},
         {"rents adding up to infinity",
          [](Snapshot& s) {
              s.leases[0].monthlyRent = 1.7e308;
              s.leases[1].monthlyRent = 1.7e308;
          },
-         true},
+         From::Mall},
         {"occupied without a reservation", [](Snapshot& s) { unitById(s, 2)->reservationId.reset(); }},
         {"occupied without a name", [](Snapshot& s) { unitById(s, 2)->occupantName = ""; }},
-        {"mall unit occupied by nobody", [](Snapshot& s) { s.units[0].occupantName.reset(); }, true},
+        {"mall unit occupied by nobody", [](Snapshot& s) { s.units[0].occupantName.reset(); }, From::Mall},
         {"occupied by a confirmed booking", [](Snapshot& s) { reservationById(s, 1)->status = "confirmed"; }},
         {"occupied by a booking of another unit", [](Snapshot& s) { reservationById(s, 1)->unitId = 1; }},
         {"two units hold one booking", [](Snapshot& s) { unitById(s, 1)->reservationId = 3; }},
@@ -367,7 +422,49 @@ bool runSelfTest()
              u->occupantName.reset();
              u->reservationId.reset();
          }},
+        {"second guest in a unit a reload freed",
+         [](Snapshot& s) {
+             ReservationModel* r = reservationById(s, 3);
+             r->status = "checked_in";
+             r->unitId = 4;
+         },
+         From::Mall},
+        {"older task released a room",
+         [](Snapshot& s) {
+             taskById(s, 2)->status = "inspected";
+             unitById(s, 2)->status = "available";
+         },
+         From::AfterCheckOut},
         {"folio balance moved without a line", [](Snapshot& s) { s.folio->balance += 1.0; }},
+        {"payment wiped out owed money",
+         [](Snapshot& s) {
+             s.folio->transactions.push_back({"charge", "spa", "x", 100000000.0, 12000000.0, "CHG-1", ""});
+             s.folio->transactions.push_back({"payment", "payment", "x", 1.0, 0.0, "PAY-1", ""});
+             s.folio->totalCharges += 112000000.0;
+             s.folio->totalPayments += 1.0;
+             s.folio->balance = 9999999.0;
+         }},
+        {"credit lost to the next charge",
+         [](Snapshot& s) {
+             s.folio->transactions.push_back({"payment", "payment", "x", 1000.0, 0.0, "PAY-1", ""});
+             s.folio->transactions.push_back({"charge", "minibar", "x", 75.0, 9.0, "CHG-1", ""});
+             s.folio->totalPayments += 1000.0;
+             s.folio->totalCharges += 84.0;
+             s.folio->balance = 84.0;
+         }},
+        {"tax of a fraction of a cent",
+         [](Snapshot& s) {
+             s.folio->transactions.push_back({"charge", "minibar", "x", 18.54, 2.2248, "CHG-1", ""});
+             s.folio->totalCharges += 18.54 + 2.2248;
+             s.folio->balance += 18.54 + 2.2248;
+         }},
+        {"settled with a cent owed",
+         [](Snapshot& s) {
+             s.folio->transactions.push_back({"payment", "payment", "x", 119.99, 0.0, "PAY-1", ""});
+             s.folio->totalPayments += 119.99;
+             s.folio->balance = 0.01;
+             s.folio->status = "settled";
+         }},
         {"folio line without its totals",
          [](Snapshot& s) {
              s.folio->transactions.push_back({"charge", "spa", "x", 100.0, 12.0, "CHG-1", ""});
@@ -384,7 +481,8 @@ bool runSelfTest()
     int caught = 0;
     for (const Case& c : cases) {
         InvariantChecker checker;
-        const Snapshot sound = Snapshot::of(c.mall ? mall : hotel);
+        const PmsState& from = c.from == From::Mall ? mall : c.from == From::AfterCheckOut ? afterCheckOut : hotel;
+        const Snapshot sound = Snapshot::of(from);
         const auto before = checker.check(sound);
         Snapshot broken = sound;
         c.breakIt(broken);

@@ -23,6 +23,7 @@ struct Snapshot {
     std::vector<PropertyModel> properties;
     std::vector<UnitModel> units;
     std::vector<ReservationModel> reservations;
+    std::vector<HousekeepingTaskModel> tasks;  // newest first, as the store keeps them
     std::vector<AccountModel> accounts;
     std::vector<MallLeaseModel> leases;
     std::optional<FolioModel> folio;
@@ -31,8 +32,10 @@ struct Snapshot {
     static Snapshot of(const PmsState& state);
 };
 
-// Checks one snapshot after another. It remembers the folio it saw last, so each
-// line posted since can be replayed and the totals compared with the replay.
+// Checks one snapshot after another. Most rules hold of every snapshot on its own;
+// two compare it with the one before: the folio's lines posted since must account
+// for every change of its totals, and a housekeeping step must not move a unit that
+// a newer open task of the unit still holds.
 class InvariantChecker {
 public:
     // One line per broken rule; empty when all hold.
@@ -41,20 +44,10 @@ public:
 private:
     void checkNumbers(const Snapshot& s, std::vector<std::string>& out) const;
     void checkOccupancy(const Snapshot& s, std::vector<std::string>& out) const;
-    void checkFolio(const Snapshot& s, std::vector<std::string>& out);
+    void checkFolio(const Snapshot& s, std::vector<std::string>& out) const;
+    void checkHousekeeping(const Snapshot& s, std::vector<std::string>& out) const;
 
-    // The folio as last seen, and its figures as replayed line by line.
-    struct Ledger {
-        std::int64_t folioId = 0;
-        std::vector<FolioTransactionModel> lines;
-        double charges = 0.0;
-        double payments = 0.0;
-        double balance = 0.0;
-        // A payment ran into the balance's limits (0 below, 9,999,999 above): from
-        // then on the balance is no longer charges minus payments.
-        bool limited = false;
-    };
-    std::optional<Ledger> m_ledger;
+    std::optional<Snapshot> m_previous;
 };
 
 // Feeds the checker records broken on purpose, and a store driven through its

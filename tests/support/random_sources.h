@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 
 namespace corvel::testing {
 
@@ -27,7 +26,7 @@ private:
 // A system random source that has stopped delivering, as getrandom can.
 class FailingRandomSource final : public RandomSource {
 public:
-    void fill(std::span<std::uint8_t>) override { throw std::runtime_error("random source unavailable"); }
+    void fill(std::span<std::uint8_t>) override { throw RandomSourceFailure("random source unavailable"); }
 };
 
 }  // namespace corvel::testing

@@ -12,6 +12,7 @@
 #include <QMetaObject>
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <cmath>
 #include <functional>
 
@@ -202,7 +203,7 @@ private slots:
             QCOMPARE(probe.text(), QString("\u2713 Collected $12.50 via Cash!"));
     }
 
-    void overpaymentSettlesAndALaterChargeReopens()
+    void overpaymentIsCreditThatLaterChargesUseFirst()
     {
         ui::FolioViewModel vm;
         vm.setStore(m_store.get());
@@ -218,22 +219,105 @@ private slots:
         QCOMPARE(vm.paymentPrefill(), QString("0.00"));
         QVERIFY(!vm.collectPayment("Cash", vm.paymentPrefill()));
 
-        QVERIFY(vm.postCharge("minibar", "", "10"));
-        QCOMPARE(vm.statusText(), QString("OPEN"));
-        QCOMPARE(vm.balanceText(), QString("$11.20"));
-        QCOMPARE(lightOf(toneOf(vm.balanceTone()).text), QColor(0xB9, 0x1C, 0x1C));
+        // $880 of credit: the guest is not asked for a charge of 75 (+9 tax).
+        QVERIFY(vm.postCharge("minibar", "", "75"));
+        QCOMPARE(vm.totalChargesText(), QString("$704.00"));
+        QCOMPARE(vm.balanceText(), QString("$0.00"));
+        QCOMPARE(vm.statusText(), QString("SETTLED"));
         QCOMPARE(roleText(vm.lines(), 5, "description"), QString());
+
+        // 800 + 96 tax uses up the remaining $796: $100 is owed and the folio reopens.
+        QVERIFY(vm.postCharge("room_rent", "Night", "800"));
+        QCOMPARE(vm.balanceText(), QString("$100.00"));
+        QCOMPARE(vm.statusText(), QString("OPEN"));
+        QCOMPARE(lightOf(toneOf(vm.balanceTone()).text), QColor(0xB9, 0x1C, 0x1C));
     }
 
-    void hugeAmountsThatWouldOverflowAreRefused()
+    void hugeAmountsAreRefusedWithAReason()
     {
         ui::FolioViewModel vm;
         vm.setStore(m_store.get());
-        QVERIFY(!vm.postCharge("spa", "x", "1.7e308"));
-        QVERIFY(vm.postCharge("spa", "x", "1e308"));
-        QVERIFY(!vm.postCharge("spa", "x", "1e308"));
-        QVERIFY(std::isfinite(m_store->state().activeFolio()->balance));
-        QVERIFY(std::isfinite(m_store->state().activeFolio()->totalCharges));
+        QSignalSpy refusalChanged(&vm, &ui::FolioViewModel::chargeRefusalChanged);
+        for (const char* text : {"1.7e308", "1e308", "100000000"}) {
+            QVERIFY2(!vm.postCharge("spa", "x", text), text);
+            QCOMPARE(vm.chargeRefusal(), QString("This charge is too large: a folio balance cannot pass $9999999.00."));
+        }
+        QCOMPARE(refusalChanged.size(), 1);
+        QCOMPARE(m_store->state().activeFolio()->transactions.size(), std::size_t{4});
+        // An amount that is no number is refused silently, and the last reason goes.
+        QVERIFY(!vm.postCharge("spa", "x", "abc"));
+        QCOMPARE(vm.chargeRefusal(), QString());
+        QVERIFY(vm.postCharge("spa", "x", "10"));
+        QCOMPARE(vm.balanceText(), QString("$131.20"));
+    }
+
+    // A charge of 100 000 000 and a payment of 1 once left $9999999.00 owed: the
+    // charge dialog now refuses the amount, says why, and the balance stays whole.
+    void chargePastTheCeilingStaysInTheDialogAndNoOwedMoneyIsLost()
+    {
+        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        click(findItem(view.item, "postChargeButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "chargeDialog"));
+        QVERIFY(popupVisible(view.item, "chargeDialog"));
+        typeInto(view.item, "chargeAmountField", "100000000");
+        const MessageProbe refused;
+        click(findItem(view.item, "confirmChargeButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "chargeDialog"));
+        QVERIFY(popupVisible(view.item, "chargeDialog"));
+        QVERIFY(!refused.raised());
+        QCOMPARE(fieldText(view.item, "chargeAmountField"), QString("100000000"));
+        QQuickItem* reason = findItem(view.item, "chargeRefusalText");
+        QVERIFY(reason);
+        QTRY_VERIFY2(notDrawnReason(reason).isEmpty(), qPrintable(notDrawnReason(reason)));
+        QCOMPARE(reason->property("text").toString(),
+                 QString("This charge is too large: a folio balance cannot pass $9999999.00."));
+        // A new amount takes the reason away.
+        typeInto(view.item, "chargeAmountField", "100");
+        QTRY_VERIFY(!reason->isVisible());
+
+        // Cancel, then the payment of 1: exactly 1 comes off the seed's $120.00.
+        QTest::keyClick(view.window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(popupAtRest(view.item, "chargeDialog"));
+        QVERIFY(!popupVisible(view.item, "chargeDialog"));
+        click(findItem(view.item, "collectPaymentButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        typeInto(view.item, "paymentAmountField", "1");
+        click(findItem(view.item, "applyPaymentButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        QVERIFY(!popupVisible(view.item, "paymentDialog"));
+        QTRY_COMPARE(findItem(view.item, "folioBalance")->property("text").toString(), QString("$119.00"));
+        QCOMPARE(m_store->state().activeFolio()->balance, 119.0);
+
+        // The next opening shows no stale reason.
+        click(findItem(view.item, "postChargeButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "chargeDialog"));
+        QVERIFY(!findItem(view.item, "chargeRefusalText")->isVisible());
+    }
+
+    // 12 % of 18.54 is 2.2248: the lines show $18.54 and $2.22, and the totals move
+    // by exactly what the lines show.
+    void postedLinesAddUpToTheTotalsShown()
+    {
+        // Tall enough for every line to be drawn.
+        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}}, 1280, 1400);
+        QVERIFY(view.item);
+        ui::FolioViewModel vm;
+        vm.setStore(m_store.get());
+        QVERIFY(vm.postCharge("minibar", "Wine", "18.54"));
+        QVERIFY(vm.postCharge("minibar", "Wine", "18.54"));
+        // The table makes its rows on the next layout pass.
+        QTRY_COMPARE(visibleTexts(view.item).count("$18.54"), 2);
+        const QStringList texts = visibleTexts(view.item);
+        QVERIFY(texts.contains("$661.52"));
+        QCOMPARE(texts.count("$2.22"), 2);
+        QVERIFY(texts.contains("$161.52"));
+
+        // A cent short: the folio shows a cent owed and says it is open.
+        QVERIFY(vm.collectPayment("Cash", "161.51"));
+        QTRY_COMPARE(findItem(view.item, "folioBalance")->property("text").toString(), QString("$0.01"));
+        QVERIFY(visibleTexts(view.item).contains("OPEN"));
+        QCOMPARE(findItem(view.item, "folioBalance")->property("color").value<QColor>(), QColor(0xB9, 0x1C, 0x1C));
     }
 
     void folioActionsFollowThePermissions_data()

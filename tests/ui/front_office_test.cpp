@@ -476,6 +476,42 @@ private slots:
         QCOMPARE(state().reservations()[2].status, std::string("confirmed"));
     }
 
+    // Ines Calloway is checked in to the mall's G-14; choosing the mall again reloads
+    // its units and G-14 reads available, but her stay still holds it: the next guest
+    // is not offered it.
+    void checkInDialogLeavesOutAUnitAGuestIsIn()
+    {
+        m_store->switchPropertyAt(2);
+        load("ReservationsView.qml");
+        auto* model = vm<ui::ReservationsViewModel>();
+        const auto optionTexts = [model] {
+            QStringList texts;
+            for (const QVariant& v : model->checkInOptions())
+                texts << v.toMap().value("text").toString();
+            return texts;
+        };
+        click(findItem(findItem(m_view.item, "reservationCard3"), "checkInButton"));
+        QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
+        QCOMPARE(optionTexts().first(), QString("Room G-14 (Retail Boutique) - Floor G"));
+        click(findItem(m_view.item, "confirmCheckInButton"));
+        QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
+        QVERIFY(!isOpen(m_view.item, "checkInDialog"));
+        QCOMPARE(state().reservations()[2].status, std::string("checked_in"));
+
+        m_store->switchPropertyAt(2);
+        QCOMPARE(unitNumbered(state(), "G-14")->status, std::string("available"));
+        QVERIFY(model->createReservation("Hal Brisk", "", "", 2, "300"));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        click(findItem(findItem(m_view.item, "reservationCard4"), "checkInButton"));
+        QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
+        QVERIFY(isOpen(m_view.item, "checkInDialog"));
+        QCOMPARE(optionTexts(), QStringList{"Room L2-05 (Food Court Stall) - Floor 2"});
+        click(findItem(m_view.item, "confirmCheckInButton"));
+        QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
+        QCOMPARE(state().reservations()[0].unitNumber, std::string("L2-05"));
+        QCOMPARE(unitNumbered(state(), "G-14")->status, std::string("available"));
+    }
+
     void checkInDialogWithoutRooms()
     {
         load("ReservationsView.qml");
@@ -812,6 +848,36 @@ private slots:
         QCOMPARE(unitNumbered(state(), "103")->status, std::string("available"));
         QCOMPARE(findItem(findItem(m_view.item, "taskCard0"), "statusPill")->property("text").toString(),
                  QString("INSPECTED"));
+    }
+
+    // Lena Farrow leaves 102: a departure clean is pending. "Supervisor Inspect" on her
+    // finished stayover clean must not make the dirty room ready, nor say it did.
+    void olderTaskLeavesARoomANewerTaskStillCleans()
+    {
+        load("HousekeepingView.qml");
+        QVERIFY(m_store->checkOut(1));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        auto* card = findItem(m_view.item, "taskCard2");
+        QVERIFY(visibleTexts(card).contains("102"));
+        QVERIFY(visibleTexts(card).contains("STAYOVER CLEAN"));
+        auto* button = findItem(card, "nextStatusButton");
+        QCOMPARE(button->property("text").toString(), QString("Supervisor Inspect"));
+        click(button);
+
+        QCOMPARE(state().housekeepingTasks()[2].status, std::string("inspected"));
+        QCOMPARE(unitNumbered(state(), "102")->status, std::string("dirty"));
+        QCOMPARE(ui::MessageService::instance()->text(), QString("\u2713 Unit 102 marked inspected."));
+        ui::ReservationsViewModel reservations;
+        reservations.setStore(m_store.get());
+        QVERIFY(reservations.prepareCheckIn(3));
+        for (const QVariant& v : reservations.checkInOptions())
+            QVERIFY(!v.toMap().value("text").toString().startsWith("Room 102 "));
+
+        // The departure clean's own steps move the room and say so.
+        click(findItem(findItem(m_view.item, "taskCard0"), "nextStatusButton"));
+        QCOMPARE(unitNumbered(state(), "102")->status, std::string("inspected"));
+        QCOMPARE(ui::MessageService::instance()->text(),
+                 QString("\u2713 Unit 102 marked in_progress. Tape Chart room status updated."));
     }
 
     void housekeepingGateAndRefresh()

@@ -250,7 +250,7 @@ private slots:
             // The one confirmed seed booking (row 2) into the first free unit (row 0):
             // the room held for it (row 4) is released.
             const auto& state = s.state();
-            s.checkIn(state.reservations()[2].id, state.units()[checkInCandidates(state.units()).front()].id);
+            s.checkIn(state.reservations()[2].id, state.units()[checkInCandidates(state).front()].id);
         }) << QStringList{"units changed 0-0", "units changed 4-4", "reservations changed 2-2"};
         QTest::newRow("check-out") << StoreStep([](ui::Store& s) {
             s.checkOut(s.state().reservations()[0].id);
@@ -349,7 +349,7 @@ private slots:
         // A check-in and a check-out move bookings between statuses.
         const ReservationModel* confirmed = firstWithStatus(state, "confirmed");
         QVERIFY(confirmed);
-        const auto candidates = checkInCandidates(state.units());
+        const auto candidates = checkInCandidates(state);
         QVERIFY(!candidates.empty());
         const std::int64_t id = confirmed->id;
         state.checkIn(id, state.units()[candidates.front()].id);
@@ -440,7 +440,7 @@ private slots:
         QSignalSpy confirmedRemoved(&confirmed, &QAbstractItemModel::rowsRemoved);
         const int before = confirmed.count();
         const std::int64_t id = state.reservations().front().id;
-        state.checkIn(id, state.units()[checkInCandidates(state.units()).front()].id);
+        state.checkIn(id, state.units()[checkInCandidates(state).front()].id);
         QCOMPARE(allChanged.size(), 1);
         QCOMPARE(allChanged.at(0).at(0).toModelIndex().row(), 0);
         QCOMPARE(allChanged.at(0).at(1).toModelIndex().row(), 0);

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import CorvelPms
 
 // Posts a charge to the active folio. Each opening starts from the defaults; an
-// amount the view-model refuses leaves the dialog open with the text as typed.
+// amount the view-model refuses leaves the dialog open with the text as typed, and
+// with the reason under it when the amount is too large.
 AppDialog {
     id: dialog
     required property FolioViewModel viewModel
@@ -20,6 +21,7 @@ AppDialog {
         categoryKey = viewModel.categoryKeyAt(0)
         descriptionField.text = viewModel.defaultDescription()
         amountField.text = viewModel.defaultChargeAmount()
+        viewModel.clearChargeRefusal()
         amountField.forceInputFocus()
     }
     onConfirmed: post()
@@ -49,6 +51,17 @@ AppDialog {
         Layout.fillWidth: true
         label: "Base Amount ($)"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        // A new amount is a new attempt: the last refusal no longer applies.
+        onTextChanged: dialog.viewModel.clearChargeRefusal()
+    }
+    AppText {
+        objectName: "chargeRefusalText"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        text: dialog.viewModel.chargeRefusal
+        wrapMode: Text.Wrap
+        color: Theme.tone(Theme.Danger).text
+        font.pixelSize: Theme.fontBody
     }
 
     footerItems: [
