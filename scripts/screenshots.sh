@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders every module (light and dark, 1200x720, 1280x720 and 1600x900) into PNG files.
+# Renders every module (light and dark, 800x500, 1200x720, 1280x720 and 1600x900) into PNG files.
 #   scripts/screenshots.sh [folder] [module[:dialog] ...]     (default folder: screenshots/)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,5 +1,6 @@
 // Renders every module of the console, in the light and the dark theme, at
-// 1200x720 (compact rail), 1280x720 and 1600x900, into PNG files: <folder>/<width>x<height>-<theme>-<module>.png
+// 800x500 (the smallest window), 1200x720 (compact rail), 1280x720 and 1600x900, into PNG files:
+// <folder>/<width>x<height>-<theme>-<module>.png
 //
 //   corvel_screenshots <folder> [module[:dialog] ...]
 //
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
     // The pointer rests outside the window, so no row or button shows its hover look.
     QCursor::setPos(window->screen()->geometry().bottomRight());
 
-    const QList<QSize> sizes = {{1200, 720}, {1280, 720}, {1600, 900}};
+    const QList<QSize> sizes = {{800, 500}, {1200, 720}, {1280, 720}, {1600, 900}};
     int written = 0;
     for (const QSize& size : sizes) {
         window->resize(size);

@@ -5,7 +5,6 @@
 #include "offline_network.h"
 #include "store.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -18,6 +17,7 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -39,38 +39,55 @@ void reportFailure()
     std::fflush(stderr);
 }
 
-// --help and --version answer on standard output without opening a window; every
-// other argument is accepted and ignored. Returns the exit code when one of them
-// was asked for.
+// Exactly "-h", "--help", "-v" and "--version" answer on standard output without
+// opening a window; every other argument is accepted and ignored, also one that
+// merely contains those letters ("-reverse", "-hv", "--helpme"). Returns the exit
+// code when one of them was asked for; the first of them counts.
 std::optional<int> answerCommandLine(const QStringList& arguments)
 {
-    QStringList args = arguments;
-    args.prepend(QStringLiteral("corvel_pms"));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Property-management console for the tenant's hotel, serviced apartments and mall."));
-    // Not addHelpOption(): its --help-all lists toolkit options, which this program
-    // does not take from its command line.
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the version and exits."));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.parse(args);  // unknown arguments are not an error here: they are ignored
-    if (parser.isSet(help)) {
-        // Without an application object yet, the parser does not know the program's name.
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("corvel_pms"));
-        std::fputs(qUtf8Printable(text), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::fputs(qUtf8Printable(QStringLiteral("corvel_pms %1\n").arg(QCoreApplication::applicationVersion())),
-                   stdout);
-        return 0;
+    for (const QString& arg : arguments) {
+        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            std::fputs(
+                "Usage: corvel_pms [options]\n"
+                "Property-management console for the tenant's hotel, serviced apartments and mall.\n"
+                "\n"
+                "Options:\n"
+                "  -h, --help     Displays this help and exits.\n"
+                "  -v, --version  Displays the version and exits.\n"
+                "\n"
+                "Every other argument is ignored.\n",
+                stdout);
+            return 0;
+        }
+        if (arg == QLatin1String("-v") || arg == QLatin1String("--version")) {
+            std::fputs(qUtf8Printable(QStringLiteral("corvel_pms %1\n").arg(QCoreApplication::applicationVersion())),
+                       stdout);
+            return 0;
+        }
     }
     return std::nullopt;
+}
+
+// While the toolkit starts, a fatal message (no platform plugin, no display to
+// connect to) would abort the program with no word of ours. It is shown as the
+// toolkit wrote it, followed by the program's own failure line, and the program
+// exits 1 like any other start that cannot make its window.
+QtMessageHandler g_handlerBeforeStart = nullptr;
+
+void toolkitStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (g_handlerBeforeStart) {
+            g_handlerBeforeStart(type, context, message);
+        } else {
+            std::fputs(qUtf8Printable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
+            std::fflush(stderr);
+        }
+        return;
+    }
+    std::fputs(qUtf8Printable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
+    reportFailure();
+    std::_Exit(1);
 }
 
 #ifdef CORVEL_WINDOW_ICON_SIZES
@@ -121,7 +138,9 @@ int runHost(int argc, char** argv, const HostOptions& options)
     // be chosen through the environment (QT_QPA_PLATFORM).
     int toolkitArgc = argc > 0 ? 1 : 0;
     char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    g_handlerBeforeStart = qInstallMessageHandler(toolkitStartMessage);
     QGuiApplication app(toolkitArgc, toolkitArgv);
+    qInstallMessageHandler(g_handlerBeforeStart);
     QGuiApplication::setDesktopFileName(QStringLiteral(CORVEL_APP_ID));
 #ifdef CORVEL_WINDOW_ICON_SIZES
     QGuiApplication::setWindowIcon(windowIcon());

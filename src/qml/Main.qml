@@ -9,6 +9,8 @@ ApplicationWindow {
     title: "corvel_pms"
     width: 1280
     height: 720
+    minimumWidth: Theme.minimumWindowWidth
+    minimumHeight: Theme.minimumWindowHeight
     color: Theme.canvas
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary

@@ -5,6 +5,11 @@
 
 namespace corvel::theme {
 
+// The smallest window in which every control can be reached and every text is whole
+// or cut with an ellipsis.
+inline constexpr int kMinimumWindowWidth = 800;
+inline constexpr int kMinimumWindowHeight = 500;
+
 // Key-figure columns of the dashboard for the width of its grid: 4 above 1100, 2
 // above 650, else 1.
 int kpiColumnCount(double width);

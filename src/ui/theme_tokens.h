@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mono_font.h"
+#include "theme/layout.h"
 #include "theme/tokens.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -181,6 +182,9 @@ class ThemeTokens : public QObject {
     Q_PROPERTY(int fontHero MEMBER m_fontHero CONSTANT FINAL)
 
     // Spacing and corner radii, in pixels
+    // The smallest size of the main window.
+    Q_PROPERTY(int minimumWindowWidth MEMBER m_minimumWindowWidth CONSTANT FINAL)
+    Q_PROPERTY(int minimumWindowHeight MEMBER m_minimumWindowHeight CONSTANT FINAL)
     Q_PROPERTY(int spaceXs MEMBER m_spaceXs CONSTANT FINAL)
     Q_PROPERTY(int spaceSm MEMBER m_spaceSm CONSTANT FINAL)
     Q_PROPERTY(int spaceMd MEMBER m_spaceMd CONSTANT FINAL)
@@ -341,6 +345,7 @@ private:
     int m_fontTiny = 9, m_fontMicro = 10, m_fontCaption = 11, m_fontSmall = 12, m_fontBody = 13, m_fontBodyLarge = 14,
         m_fontSubtitle = 15, m_fontTitle = 16, m_fontTitleLarge = 17, m_fontHeading = 18, m_fontHeadingLarge = 19,
         m_fontHeadline = 20, m_fontDisplay = 22, m_fontDisplayLarge = 26, m_fontHero = 28;
+    int m_minimumWindowWidth = theme::kMinimumWindowWidth, m_minimumWindowHeight = theme::kMinimumWindowHeight;
     int m_spaceXs = 4, m_spaceSm = 8, m_spaceMd = 12, m_spaceLg = 16, m_spaceXl = 24, m_spaceXxl = 32;
     int m_radiusXs = 4, m_radiusSm = 6, m_radiusMd = 8, m_radiusLg = 10, m_radiusXl = 12, m_radiusCard = 14,
         m_radiusPanel = 20;

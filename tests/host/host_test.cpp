@@ -23,8 +23,13 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QSG_RENDER_LOOP", "basic");
-        for (const QString& pair : extraEnv)
-            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        // "NAME=value" sets a variable, "-NAME" removes it.
+        for (const QString& pair : extraEnv) {
+            if (pair.startsWith('-'))
+                env.remove(pair.mid(1));
+            else
+                env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        }
         process->setProcessEnvironment(env);
         process->start(QStringLiteral(CORVEL_HOST_PROBE), args);
         return process;
@@ -52,15 +57,53 @@ private slots:
         QVERIFY2(err.endsWith("Failed to create view controller.\n"), qPrintable(err));
     }
 
-    void toolkitOptionsOnTheCommandLineAreIgnored()
+    void argumentsOtherThanHelpAndVersionAreIgnored_data()
     {
-        // Before, "-platform nosuch" aborted the program in the toolkit.
-        std::unique_ptr<QProcess> p(start({"close", "-platform", "nosuch", "-reverse", "-qwindowtitle", "other"}));
+        QTest::addColumn<QStringList>("args");
+        // Single-dash words that contain an h or a v once ended the program, and toolkit
+        // options once changed or aborted it.
+        QTest::newRow("-reverse") << QStringList{"-reverse"};
+        QTest::newRow("-stylesheet x") << QStringList{"-stylesheet", "x"};
+        QTest::newRow("-platform nosuch") << QStringList{"-platform", "nosuch"};
+        QTest::newRow("-qwindowtitle other") << QStringList{"-qwindowtitle", "other"};
+        QTest::newRow("bundled -hv") << QStringList{"-hv"};
+        QTest::newRow("-version") << QStringList{"-version"};
+        QTest::newRow("--helpme") << QStringList{"--helpme"};
+        QTest::newRow("-vh") << QStringList{"-vh"};
+    }
+    void argumentsOtherThanHelpAndVersionAreIgnored()
+    {
+        QFETCH(QStringList, args);
+        // "describe" prints the window's title once its first frame is on screen.
+        std::unique_ptr<QProcess> p(start(QStringList{"describe"} + args));
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);
+        const QString out = QString::fromUtf8(p->readAllStandardOutput());
+        QVERIFY2(out.contains("\ntitle=corvel_pms\n"), qPrintable(out));
+        QVERIFY2(!out.contains("Usage:") && !out.contains("corvel_pms 1.0.0"), qPrintable(out));
         const QString err = QString::fromUtf8(p->readAllStandardError());
-        QVERIFY2(!err.contains("nosuch"), qPrintable(err));
+        QVERIFY2(!err.contains("nosuch") && !err.contains("Failed"), qPrintable(err));
+    }
+
+    void aToolkitThatCannotStartExitsWithOneAndTheMessage_data()
+    {
+        QTest::addColumn<QStringList>("env");
+        QTest::newRow("no such platform") << QStringList{"QT_QPA_PLATFORM=nosuch"};
+        QTest::newRow("X without a display") << QStringList{"QT_QPA_PLATFORM=xcb", "-DISPLAY", "-WAYLAND_DISPLAY"};
+    }
+    void aToolkitThatCannotStartExitsWithOneAndTheMessage()
+    {
+        QFETCH(QStringList, env);
+        std::unique_ptr<QProcess> p(start({"close"}, env));
+        QVERIFY(p->waitForFinished(60000));
+        // Not a crash (the toolkit aborts with 134 by itself).
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 1);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(err.endsWith("\nFailed to create view controller.\n"), qPrintable(err));
+        // The toolkit's own reason is kept above the line.
+        QVERIFY2(err.contains("platform plugin"), qPrintable(err));
     }
 
     void aKeyThatCannotBeMadeStopsTheProgramWithOneLine()
@@ -94,6 +137,9 @@ private slots:
         QTest::newRow("-v among others") << QStringList{"--unused", "-v"} << QString("corvel_pms 1.0.0\n");
         QTest::newRow("--help") << QStringList{"--help"} << QString("Usage: corvel_pms [options]");
         QTest::newRow("-h") << QStringList{"-h"} << QString("--version");
+        QTest::newRow("-h after others") << QStringList{"-reverse", "x", "-h"}
+                                         << QString("Usage: corvel_pms [options]");
+        QTest::newRow("the first of -v and -h") << QStringList{"-v", "-h"} << QString("corvel_pms 1.0.0\n");
     }
     void helpAndVersionAnswerWithoutAWindow()
     {

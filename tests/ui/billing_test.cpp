@@ -433,6 +433,83 @@ private slots:
         }
     }
 
+    // Every cell of the folio and lease tables can be read in full at any window from
+    // 1200 px: a long text wraps and its row grows, nothing is cut with "…".
+    void tableCellsAreReadInFull_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("property");
+        QTest::addColumn<int>("width");
+        // The screen's width inside the shell: rail 256 wide from 1280 px, 72 below.
+        for (int window : {1200, 1280, 1600}) {
+            const int width = window - (window >= 1280 ? 256 : 72);
+            QTest::addRow("folio, %d px window", window) << "views/FolioView.qml"
+                                                         << "folioTable" << 0 << width;
+            QTest::addRow("leases, %d px window", window) << "views/MallView.qml"
+                                                          << "leaseTable" << kMallPropertyIndex << width;
+        }
+    }
+    void tableCellsAreReadInFull()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(int, property);
+        QFETCH(int, width);
+        m_store->switchPropertyAt(property);
+        const QString longName = QString::fromUtf8(
+            "Late checkout for the Presidential Penthouse, agreed with the duty manager on arrival "
+            "(Ref. SuperCalifragilisticExpialidociousUnbrokenWordThatNeverFitsAColumn)");
+        if (table == "folioTable") {
+            ui::FolioViewModel vm;
+            vm.setStore(m_store.get());
+            QVERIFY(vm.postCharge("room_rent", longName, "1234567.89"));
+        } else {
+            m_store->mutableState().addMallLease({"L2-05", longName.toStdString(),
+                                                  "Anders Tollefsen-Whitmore of the Northern Retail Consortium", 85.0,
+                                                  3500.0, 350.0, "2028-09-30", "active"});
+        }
+        auto view = loadView(file, {{"store", QVariant::fromValue(m_store.get())}}, width, 2400);
+        QVERIFY(view.item);
+        QQuickItem* t = findItem(view.item, table);
+        QVERIFY(t);
+        auto* list = t->property("listView").value<QQuickItem*>();
+        const int rows = table == "folioTable" ? 5 : 4;
+        QTRY_COMPARE(list->property("count").toInt(), rows);
+        QVERIFY(waitForFrame(view.window.get()));
+
+        int texts = 0;
+        bool longSeen = false;
+        const std::function<void(QQuickItem*, QQuickItem*)> check = [&](QQuickItem* item, QQuickItem* row) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+                ++texts;
+                const QString text = item->property("text").toString();
+                QVERIFY2(notDrawnReason(item).isEmpty(), qPrintable(notDrawnReason(item)));
+                // Drawn whole inside its row.
+                QVERIFY2(item->property("contentWidth").toReal() <= item->width() + 0.5, qPrintable(text));
+                const QRectF r = item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+                QVERIFY2(r.top() >= -0.5 && r.bottom() <= row->height() + 0.5,
+                         qPrintable(QString("%1: %2..%3 in a row of %4")
+                                        .arg(text)
+                                        .arg(r.top())
+                                        .arg(r.bottom())
+                                        .arg(row->height())));
+                if (text == longName) {
+                    longSeen = true;
+                    QVERIFY(item->property("lineCount").toInt() > 1);
+                }
+            }
+            for (QQuickItem* child : item->childItems())
+                check(child, row);
+        };
+        for (QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems())
+            check(row, row);
+        QVERIFY(longSeen);
+        QVERIFY(texts >= rows * 6);
+    }
+
     // --- folio screen ---
 
     void chargeAndPaymentThroughTheDialogs()
@@ -520,7 +597,12 @@ private slots:
         QVERIFY(waitForFrame(view.window.get()));
         QQuickItem* row = findByAccessibleName(list, longText + ", $1.00");
         QVERIFY(row);
-        QCOMPARE(row->height(), 56.0);
+        // The description wraps: the row is as tall as all of its lines.
+        QQuickItem* description = findItem(row, "folioDescription");
+        QVERIFY(description);
+        QVERIFY(!description->property("truncated").toBool());
+        QVERIFY(description->property("lineCount").toInt() > 10);
+        QVERIFY(row->height() >= description->height());
         QCOMPARE(row->width(), table->property("tableWidth").toReal());
         // The table is wider than the 900-wide window and scrolls sideways.
         QVERIFY(table->property("tableWidth").toReal() > table->width());

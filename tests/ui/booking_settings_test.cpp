@@ -137,17 +137,18 @@ private slots:
         QCOMPARE(clipboard()->text(), QString("kept"));
     }
 
-    void theLiveBadgeFollowsTheTitleOnItsLine_data()
+    void theHeaderButtonsShareTheTitlesLine_data()
     {
         // The screen's width inside the shell at 1280, 1600 and 1200 px windows (rail 256
-        // or 72 wide), and a narrow one where the title itself must break.
+        // or 72 wide), and in the smallest window, where the buttons go below the text.
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("buttonsBeside");
-        QTest::newRow("1280 window") << 1280 - 256 << false;
+        QTest::newRow("1280 window") << 1280 - 256 << true;
         QTest::newRow("1600 window") << 1600 - 256 << true;
-        QTest::newRow("1200 window") << 1200 - 72 << false;
+        QTest::newRow("1200 window") << 1200 - 72 << true;
+        QTest::newRow("800 window") << 800 - 72 << false;
     }
-    void theLiveBadgeFollowsTheTitleOnItsLine()
+    void theHeaderButtonsShareTheTitlesLine()
     {
         QFETCH(int, width);
         QFETCH(bool, buttonsBeside);
@@ -156,25 +157,37 @@ private slots:
         QQuickItem* title = item("siteTitle");
         QQuickItem* badge = item("liveBadge");
         QVERIFY(title && badge);
-        QCOMPARE(notDrawnReason(title), QString());
         QTRY_VERIFY(badge->isVisible() && badge->width() > 0);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        // The title wraps in its column rather than being cut.
+        QCOMPARE(notDrawnReason(title), QString());
+        QVERIFY(title->property("contentWidth").toReal() <= title->width() + 0.5);
         const QRectF t = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
         const QRectF b = badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height()));
-        // On the title's line, right after it, inside the window.
-        QVERIFY2(b.top() >= t.top() - 0.5 && b.bottom() <= t.bottom() + 0.5,
-                 qPrintable(QStringLiteral("title %1..%2, badge %3..%4")
-                                .arg(t.top())
-                                .arg(t.bottom())
-                                .arg(b.top())
-                                .arg(b.bottom())));
-        QVERIFY(b.left() > t.right() && b.left() - t.right() <= 12.5);
+        const QString where = QStringLiteral("title %1,%2..%3,%4, badge %5,%6..%7,%8")
+                                  .arg(t.left())
+                                  .arg(t.top())
+                                  .arg(t.right())
+                                  .arg(t.bottom())
+                                  .arg(b.left())
+                                  .arg(b.top())
+                                  .arg(b.right())
+                                  .arg(b.bottom());
+        // The badge follows the title: right after it on its line, or, when the line has
+        // no room left, at the start of the next one.
+        const bool onTheLine = b.top() >= t.top() - 0.5 && b.bottom() <= t.bottom() + 0.5 && b.left() > t.right() &&
+                               b.left() - t.right() <= 12.5;
+        const bool below = b.top() >= t.bottom() - 0.5 && qAbs(b.left() - t.left()) <= 0.5;
+        QVERIFY2(onTheLine || below, qPrintable(where));
         QVERIFY(b.right() <= width);
-        // The buttons share the title's row only when everything fits beside it.
+        // The buttons on the title's line, at the right and inside the window.
         QQuickItem* test = item("testApiButton");
         const QRectF button = test->mapRectToScene(QRectF(0, 0, test->width(), test->height()));
         QCOMPARE(button.top() < t.bottom(), buttonsBeside);
         QQuickItem* guide = item("publishGuideButton");
         QVERIFY(guide->mapToScene(QPointF(guide->width(), 0)).x() <= width);
+        if (buttonsBeside)
+            QVERIFY2(button.left() >= t.right(), qPrintable(where));
     }
 
     void dialogTitleIconsHaveTheirSizes_data()

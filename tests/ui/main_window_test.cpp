@@ -54,6 +54,12 @@ private slots:
         expectNoWarnings(m_guard);
     }
 
+    void theWindowHasItsSmallestSize()
+    {
+        // Below this, the top bar's buttons and the screens' texts no longer fit.
+        QCOMPARE(m_window->minimumSize(), QSize(800, 500));
+    }
+
     void theWindowFollowsTheStoresTheme()
     {
         QCOMPARE(m_window->title(), QString("corvel_pms"));

@@ -4,8 +4,12 @@
 
 #include "core/navigation.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
+
+#include <functional>
+#include <memory>
 
 using namespace corvel;
 using namespace corvel::test;
@@ -323,6 +327,193 @@ private slots:
         QCOMPARE(m_store->currentUserName(), QString("Rosa Delmar"));
         QVERIFY(visibleTexts(m_view.item).contains("Rosa Delmar (Housekeeping Supervisor)"));
         QCOMPARE(railLabels(), (QStringList{"Dashboard", "Housekeeping"}));
+    }
+
+    // What keeps a screen or dialog from being read or used in a window of `window`:
+    // a text cut without an ellipsis or squeezed until nothing of it shows, a text or a
+    // control outside the window (unless it scrolls sideways into view), two texts
+    // drawn over each other. One line each.
+    static QStringList layoutFaults(QQuickItem* root, const QRectF& window, const QString& iconFont)
+    {
+        const auto scrollsSideways = [](QQuickItem* item) {
+            for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+                if (p->inherits("QQuickFlickable") &&
+                    p->property("contentWidth").toReal() > p->property("width").toReal() + 0.5)
+                    return true;
+            return false;
+        };
+        // The part of an item that can be seen: inside the window and every ancestor that clips.
+        const auto shownRect = [&window](QQuickItem* item) {
+            QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) & window;
+            for (QQuickItem* p = item->parentItem(); p && !r.isEmpty(); p = p->parentItem())
+                if (p->clip())
+                    r &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+            return r;
+        };
+        QStringList faults;
+        QList<QPair<QString, QRectF>> drawn;  // texts as drawn, to find two on top of each other
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() <= 0.0)
+                return;
+            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const bool text = item->inherits("QQuickText") && !item->property("text").toString().isEmpty() &&
+                              item->property("font").value<QFont>().family() != iconFont;
+            if (text) {
+                const QString t = item->property("text").toString().left(40);
+                const qreal implicit = item->implicitWidth();
+                const int elide = item->property("elide").toInt();
+                const int wrap = item->property("wrapMode").toInt();
+                const qreal pixelSize = item->property("font").value<QFont>().pixelSize();
+                if (elide == 0 && wrap == 0 && item->width() + 0.5 < implicit && !item->clip())
+                    faults << QString("\"%1\" needs %2 px, has %3 and no ellipsis")
+                                  .arg(t)
+                                  .arg(implicit)
+                                  .arg(item->width());
+                if (item->property("truncated").toBool() && item->width() < qMin(implicit, 2.5 * pixelSize))
+                    faults << QString("\"%1\" squeezed to %2 px").arg(t).arg(item->width());
+                if (r.right() > window.right() + 0.5 && !scrollsSideways(item))
+                    faults << QString("\"%1\" runs out of the window to %2").arg(t).arg(r.right());
+                // What the glyphs cover, not the whole box of the item.
+                const qreal inkWidth = qMin(item->width(), item->property("contentWidth").toReal());
+                const qreal inkHeight = qMin(item->height(), item->property("contentHeight").toReal());
+                const int align = item->property("horizontalAlignment").toInt();
+                const qreal inkX = align == Qt::AlignRight     ? item->width() - inkWidth
+                                   : align == Qt::AlignHCenter ? (item->width() - inkWidth) / 2
+                                                               : 0;
+                const int valign = item->property("verticalAlignment").toInt();
+                const qreal inkY = valign == Qt::AlignBottom    ? item->height() - inkHeight
+                                   : valign == Qt::AlignVCenter ? (item->height() - inkHeight) / 2
+                                                                : 0;
+                const QRectF ink = item->mapRectToScene(QRectF(inkX, inkY, inkWidth, inkHeight)) & shownRect(item);
+                if (!ink.isEmpty())
+                    drawn.append({t, ink.adjusted(1, 1, -1, -1)});
+            }
+            if (item->activeFocusOnTab() && item->isEnabled() && r.width() > 0 &&
+                (r.right() > window.right() + 0.5 || r.left() < -0.5) && !scrollsSideways(item))
+                faults << QString("control %1 \"%2\" out of reach at %3..%4")
+                              .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName())
+                              .arg(r.left())
+                              .arg(r.right());
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(root);
+        for (int i = 0; i < drawn.size(); ++i)
+            for (int j = i + 1; j < drawn.size(); ++j)
+                if (drawn[i].second.intersects(drawn[j].second))
+                    faults
+                        << QString("\"%1\" and \"%2\" are drawn over each other").arg(drawn[i].first, drawn[j].first);
+        return faults;
+    }
+
+    // From the smallest window up, every control can be reached and every text is
+    // drawn whole or cut with an ellipsis, on every screen of the rail.
+    void everyScreenFitsFromTheSmallestWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QString>("module");
+        const QList<QSize> sizes{{800, 500}, {1000, 600}, {1280, 720}};
+        const QStringList modules{"dashboard",    "tape_chart", "reservations", "folio",        "accounting",
+                                  "housekeeping", "mall",       "staff_rbac",   "booking_site", "settings"};
+        for (const QSize& size : sizes) {
+            for (int property : {0, 2}) {
+                for (const QString& module : modules)
+                    QTest::addRow("%dx%d %s %s", size.width(), size.height(), property == 0 ? "hotel" : "mall",
+                                  qPrintable(module))
+                        << size << property << module;
+            }
+        }
+    }
+    void everyScreenFitsFromTheSmallestWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, property);
+        QFETCH(QString, module);
+        m_store->switchPropertyAt(property);
+        m_view.window->resize(size);
+        shellModel()->navigateToModule(module);
+        QTRY_COMPARE(m_view.window->width(), size.width());
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        const QStringList faults = layoutFaults(m_view.window->contentItem(), QRectF(QPointF(0, 0), size),
+                                                themeSingleton()->property("iconFont").toString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    // The same for every dialog, opened in the smallest window.
+    void everyDialogFitsTheSmallestWindow_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("dialog");
+        const QList<QPair<QString, QString>> dialogs{
+            {"dashboard", "staffSwitcher"},
+            {"dashboard", "provisioningDialog"},
+            {"reservations", "newReservationDialog"},
+            {"reservations", "checkInDialog"},
+            {"folio", "chargeDialog"},
+            {"folio", "paymentDialog"},
+            {"accounting", "journalDialog"},
+            {"mall", "newLeaseDialog"},
+            {"staff_rbac", "credentialDialog"},
+            {"booking_site", "testApiDialog"},
+            {"booking_site", "packageDialog"},
+            {"booking_site", "publishGuideDialog"},
+            {"booking_site", "regenerateDialog"},
+            {"settings", "packageDialog"},
+            {"settings", "publishGuideDialog"},
+            {"settings", "regenerateDialog"},
+            {"tape_chart", "unitActionSheet"},
+        };
+        for (const auto& [module, dialog] : dialogs)
+            QTest::addRow("%s %s", qPrintable(module), qPrintable(dialog)) << module << dialog;
+    }
+    void everyDialogFitsTheSmallestWindow()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, dialog);
+        const QSize size(800, 500);
+        m_view.window->resize(size);
+        shellModel()->navigateToModule(module);
+        QTRY_COMPARE(m_view.window->width(), size.width());
+        QVERIFY(waitForFrame(m_view.window.get()));
+        // The top bar makes its dialogs the first time they are asked for.
+        for (QQuickItem* bar : m_view.item->findChildren<QQuickItem*>()) {
+            if (bar->metaObject()->indexOfMethod("openSwitcher()") < 0)
+                continue;
+            if (dialog == "staffSwitcher")
+                QMetaObject::invokeMethod(bar, "openSwitcher");
+            if (dialog == "provisioningDialog")
+                QMetaObject::invokeMethod(bar, "openProvisioning");
+        }
+        if (dialog == "checkInDialog")
+            QVERIFY(QMetaObject::invokeMethod(screen(), "openCheckIn", Q_ARG(QVariant, 3),
+                                              Q_ARG(QVariant, QVariant::fromValue<QQuickItem*>(nullptr))));
+        if (dialog == "unitActionSheet")
+            QVERIFY(QMetaObject::invokeMethod(screen(), "openSheet", Q_ARG(int, 1)));
+        QObject* popup = nullptr;
+        for (QObject* candidate : m_view.item->findChildren<QObject*>(dialog)) {
+            auto* parent = candidate->property("parent").value<QQuickItem*>();
+            if (parent && (parent->isVisible() || parent->inherits("QQuickOverlay")))
+                popup = candidate;
+        }
+        QVERIFY2(popup, qPrintable(dialog));
+        if (!popup->property("visible").toBool())
+            QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(waitForFrame(m_view.window.get()));
+        auto* content = popup->property("contentItem").value<QQuickItem*>();
+        QVERIFY(content);
+        QQuickItem* frame = content->parentItem();
+        const QRectF r = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        QVERIFY2(
+            QRectF(QPointF(0, 0), size).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r),
+            qPrintable(QString("%1 at %2,%3 %4x%5").arg(dialog).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        const QStringList faults =
+            layoutFaults(frame, QRectF(QPointF(0, 0), size), themeSingleton()->property("iconFont").toString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        QMetaObject::invokeMethod(popup, "close");
+        QTRY_VERIFY(!popup->property("visible").toBool());
     }
 };
 

@@ -21,23 +21,43 @@ Rectangle {
         color: Theme.border
     }
 
+    // When the bar is narrow, the login chip gives way first (down to its icons), then
+    // the property name (cut with an ellipsis); the badge and the buttons keep their
+    // size, so each stays whole and within reach.
+    readonly property real nameWant: Math.ceil(propertyName.implicitWidth)
+    readonly property real chipWant: Math.min(380, Math.ceil(loginChip.implicitWidth))
+    // The person icon and the arrow with their margins, and room for the start of the
+    // login's name and an ellipsis.
+    readonly property real chipLeast: 72 + Math.ceil(3 * Theme.fontSmall)
+    // Width left for the name and the chip once everything else has its own.
+    readonly property real shareable: Math.max(0, barRow.width - tenantBadge.implicitWidth - themeButtonFrame.implicitWidth
+                                                  - bookingSiteButton.implicitWidth - settingsButton.implicitWidth
+                                                  - provisioningButton.implicitWidth - 7 * barRow.spacing)
+    readonly property real chipWidth: Math.max(Math.min(chipLeast, shareable), Math.min(chipWant, shareable - nameWant))
+    readonly property real nameWidth: Math.max(0, Math.min(nameWant, shareable - chipWidth))
+
     RowLayout {
+        id: barRow
         anchors.fill: parent
         anchors.leftMargin: Theme.spaceXl
         anchors.rightMargin: Theme.spaceLg
         spacing: 10
 
         AppText {
+            id: propertyName
             objectName: "topBarPropertyName"
-            Layout.fillWidth: true
             // Whole pixels: the layout would round a fractional width down and cut the text.
-            Layout.maximumWidth: Math.ceil(implicitWidth)
+            Layout.preferredWidth: bar.nameWidth
+            Layout.minimumWidth: bar.nameWidth
+            Layout.maximumWidth: bar.nameWidth
             text: bar.shellModel.propertyName
             font.pixelSize: Theme.fontSubtitle
             font.weight: Font.ExtraBold
             elide: Text.ElideRight
         }
         Rectangle {
+            id: tenantBadge
+            Layout.minimumWidth: implicitWidth
             implicitWidth: badgeText.implicitWidth + 14
             implicitHeight: badgeText.implicitHeight + 6
             radius: Theme.radiusSm
@@ -56,6 +76,8 @@ Rectangle {
         Item { Layout.fillWidth: true }
 
         Rectangle {
+            id: themeButtonFrame
+            Layout.minimumWidth: implicitWidth
             implicitWidth: 42
             implicitHeight: 42
             radius: Theme.radiusLg
@@ -77,7 +99,9 @@ Rectangle {
             objectName: "loginChip"
             implicitWidth: chipRow.implicitWidth + 24
             implicitHeight: 40
-            Layout.maximumWidth: 380
+            Layout.preferredWidth: bar.chipWidth
+            Layout.minimumWidth: bar.chipWidth
+            Layout.maximumWidth: bar.chipWidth
             radius: Theme.radiusPanel
             color: Theme.tintFill
             border.color: Theme.tintBorderSoft
@@ -131,7 +155,9 @@ Rectangle {
         }
 
         IconButton {
+            id: bookingSiteButton
             objectName: "bookingSiteButton"
+            Layout.minimumWidth: implicitWidth
             iconName: "public"
             iconColor: Theme.blue
             tooltip: "Tenant Public Booking Website"
@@ -140,7 +166,9 @@ Rectangle {
             onClicked: bar.shellModel.navigateToModule("booking_site")
         }
         IconButton {
+            id: settingsButton
             objectName: "settingsButton"
+            Layout.minimumWidth: implicitWidth
             iconName: "settings"
             iconColor: Theme.blue
             tooltip: "Tenant Settings & API Key"
@@ -148,7 +176,9 @@ Rectangle {
             onClicked: bar.shellModel.navigateToModule("settings")
         }
         IconButton {
+            id: provisioningButton
             objectName: "provisioningButton"
+            Layout.minimumWidth: implicitWidth
             iconName: "shield"
             iconColor: Theme.blue
             tooltip: "Tenant Provisioning Desk"

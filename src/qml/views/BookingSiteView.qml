@@ -36,15 +36,17 @@ Rectangle {
             spacing: 20
 
             // Header: the title with its badge and the line below it, the three buttons
-            // at the right. When the title, its badge and the buttons do not fit on one
-            // line, the buttons move below the text, so the badge stays beside the title.
+            // on the title's line at the right. While the title fits beside the buttons
+            // they stay there: the badge moves under the title and the line below wraps
+            // in its column. Only narrower than that do the buttons move below the text.
             GridLayout {
                 id: header
                 Layout.fillWidth: true
                 columnSpacing: Theme.spaceLg
                 rowSpacing: 14
-                columns: content.width >= siteTitle.implicitWidth + titleLine.spacing + liveBadge.implicitWidth
-                                          + columnSpacing + headerButtons.implicitWidth ? 2 : 1
+                columns: content.width >= minimumTextWidth + columnSpacing + headerButtons.implicitWidth ? 2 : 1
+                // The narrowest the title's column may be: its longest word whole.
+                readonly property real minimumTextWidth: 260
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
@@ -56,6 +58,8 @@ Rectangle {
                             id: siteTitle
                             objectName: "siteTitle"
                             level: 1
+                            width: Math.min(implicitWidth, titleLine.width)
+                            wrapMode: Text.Wrap
                             text: "Custom Booking Website & Public API"
                         }
                         Badge {

@@ -250,7 +250,8 @@ Rectangle {
                         required property string amountText
                         required property bool isPayment
                         width: linesTable.tableWidth
-                        height: 56
+                        // As tall as its tallest cell: long texts wrap instead of being cut.
+                        height: Math.max(56, lineCells.height + 2 * Theme.spaceMd)
                         Accessible.role: Accessible.Row
                         Accessible.name: description + ", " + amountText
                         Accessible.description: categoryLabel + ", " + timestamp + ", " + reference + ", Tax " + taxText
@@ -262,26 +263,24 @@ Rectangle {
                             color: Theme.alpha(Theme.border, 0.6)
                         }
                         Row {
+                            id: lineCells
                             x: linesTable.sidePadding
-                            height: parent.height
-                            AppText {
-                                Accessible.ignored: true
+                            anchors.verticalCenter: parent.verticalCenter
+                            TableCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: linesTable.columnWidths[0]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 text: line.timestamp
                                 font.pixelSize: Theme.fontSmall
                                 color: Theme.textSecondary
-                                elide: Text.ElideRight
                             }
                             Item {
                                 width: linesTable.columnWidths[1]
-                                height: parent.height
+                                height: categoryBadge.height
+                                anchors.verticalCenter: parent.verticalCenter
                                 Badge {
+                                    id: categoryBadge
                                     objectName: "categoryBadge"
                                     announced: false
-                                    anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth, parent.width - 12)
                                     clip: true
                                     text: line.categoryLabel
@@ -289,52 +288,37 @@ Rectangle {
                                     fillColor: Theme.tone(line.badgeTone).softFill
                                 }
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            TableCell {
+                                objectName: "folioDescription"
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: linesTable.columnWidths[2]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 text: line.description
                                 font.pixelSize: Theme.fontBody
                                 font.weight: Font.DemiBold
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            TableCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: linesTable.columnWidths[3]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 text: line.reference
                                 font.pixelSize: Theme.fontSmall
                                 color: Theme.textMuted
-                                elide: Text.ElideRight
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            TableCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: linesTable.columnWidths[4]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignRight
                                 text: line.taxText
                                 font.pixelSize: Theme.fontSmall
                                 color: Theme.textSecondary
-                                elide: Text.ElideLeft
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            TableCell {
+                                objectName: "folioAmount"
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: linesTable.columnWidths[5]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 horizontalAlignment: Text.AlignRight
                                 text: line.amountText
                                 font.weight: Font.ExtraBold
                                 color: line.isPayment ? Theme.success.text : Theme.textPrimary
-                                elide: Text.ElideLeft
                             }
                         }
                     }

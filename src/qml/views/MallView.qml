@@ -219,7 +219,8 @@ Rectangle {
                         required property string statusLabel
                         required property int statusTone
                         width: leaseTable.tableWidth
-                        height: 62
+                        // As tall as its tallest cell: long texts wrap instead of being cut.
+                        height: Math.max(62, leaseCells.height + 2 * Theme.spaceMd)
                         Accessible.role: Accessible.Row
                         Accessible.name: unitNumber + ", " + tenantName
                         Accessible.description: contactLine + ", " + areaText + ", " + rentText + ", " + camText + ", "
@@ -232,90 +233,66 @@ Rectangle {
                             color: Theme.alpha(Theme.border, 0.6)
                         }
                         Row {
+                            id: leaseCells
                             x: leaseTable.sidePadding
-                            height: parent.height
-                            AppText {
-                                Accessible.ignored: true
+                            anchors.verticalCenter: parent.verticalCenter
+                            TableCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: leaseTable.columnWidths[0]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 text: lease.unitNumber
                                 font.weight: Font.ExtraBold
                                 color: Theme.accentStrong
-                                elide: Text.ElideRight
                             }
                             Column {
                                 width: leaseTable.columnWidths[1]
                                 anchors.verticalCenter: parent.verticalCenter
-                                rightPadding: Theme.spaceMd
                                 spacing: 2
-                                AppText {
+                                TableCell {
                                     objectName: "leaseTenantName"
-                                    Accessible.ignored: true
-                                    width: parent.width - 12
+                                    width: parent.width
                                     text: lease.tenantName
                                     font.weight: Font.Bold
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
                                 }
-                                AppText {
-                                    Accessible.ignored: true
-                                    width: parent.width - 12
+                                TableCell {
+                                    objectName: "leaseContact"
+                                    width: parent.width
                                     text: lease.contactLine
                                     font.pixelSize: Theme.fontCaption
                                     color: Theme.textMuted
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
                                 }
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            TableCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: leaseTable.columnWidths[2]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 text: lease.areaText
                                 color: Theme.textSecondary
-                                elide: Text.ElideRight
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            TableCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: leaseTable.columnWidths[3]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 text: lease.rentText
                                 font.weight: Font.ExtraBold
                                 color: Theme.success.text
-                                elide: Text.ElideRight
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            TableCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: leaseTable.columnWidths[4]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 text: lease.camText
                                 color: Theme.textSecondary
-                                elide: Text.ElideRight
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            TableCell {
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: leaseTable.columnWidths[5]
-                                height: parent.height
-                                rightPadding: Theme.spaceMd
-                                verticalAlignment: Text.AlignVCenter
                                 text: lease.expiryDate
                                 color: Theme.textSecondary
-                                elide: Text.ElideRight
                             }
                             Item {
                                 width: leaseTable.columnWidths[6]
-                                height: parent.height
+                                height: statusBadge.height
+                                anchors.verticalCenter: parent.verticalCenter
                                 Badge {
+                                    id: statusBadge
                                     announced: false
-                                    anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth, parent.width - 12)
                                     clip: true
                                     text: lease.statusLabel

@@ -95,12 +95,19 @@ ColumnLayout {
                 color: Theme.packageBody
                 wrapMode: Text.Wrap
             }
-            RowLayout {
+            // The two buttons share a line while both fit, the download button taking
+            // the room the guide's leaves; in a narrow card the guide moves below it.
+            Flow {
+                id: packageButtons
                 Layout.fillWidth: true
                 spacing: 10
+                readonly property bool together: width >= downloadButton.implicitWidth + spacing
+                                                           + guideButton.implicitWidth
                 FilledButton {
+                    id: downloadButton
                     objectName: "packageDownloadCardButton"
-                    Layout.fillWidth: true
+                    width: packageButtons.together ? packageButtons.width - packageButtons.spacing - guideButton.width
+                                                   : Math.min(implicitWidth, packageButtons.width)
                     text: "Download Package (.ZIP)"
                     iconName: "download"
                     fillColor: Theme.green
@@ -112,6 +119,7 @@ ColumnLayout {
                     onClicked: section.packageRequested()
                 }
                 OutlinedButton {
+                    id: guideButton
                     objectName: "deployGuideButton"
                     text: "Deploy Guide"
                     fontSize: Theme.fontSmall

@@ -145,7 +145,8 @@ Rectangle {
                     height: parent.height - 2
                     implicitHeight: tableHeader.height + staffRows.implicitHeight
                                     + (sidewaysBar.visible ? sidewaysBar.height : 0)
-                    contentWidth: Math.max(width, 900)
+                    // Wide enough for every caption whole; narrower windows scroll sideways.
+                    contentWidth: Math.max(width, 980)
                     contentHeight: height
                     flickableDirection: Flickable.HorizontalFlick
                     boundsBehavior: Flickable.StopAtBounds
