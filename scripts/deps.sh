@@ -17,6 +17,9 @@ packages=(
   clang clang-format libclang-rt-14-dev
   librsvg2-bin help2man dpkg-dev desktop-file-utils appstream
 )
+# The outlined icon font is fetched with npm at configure time (cmake/OutlinedIconFont.cmake).
+# Debian's npm, unless one is already there (a Node.js from elsewhere brings its own).
+command -v npm >/dev/null || packages+=(npm)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -4,9 +4,12 @@ namespace corvel {
 
 const std::vector<NavModule>& moduleTable()
 {
+    // Names of the Material icon fonts: `icon` is drawn from the outlined font, `selectedIcon`
+    // from the filled one. Most names are the same glyph in both styles; the bookmark's
+    // outlined form has its own name, as "bookmark" is solid in either font.
     static const std::vector<NavModule> table = {
         {"dashboard", "Dashboard", "dashboard", "dashboard", "properties.view"},
-        {"tape_chart", "Tape Chart", "calendar_view_month", "calendar_month", "reservations.view"},
+        {"tape_chart", "Tape Chart", "calendar_month", "calendar_month", "reservations.view"},
         {"reservations", "Reservations", "bookmark_border", "bookmark", "reservations.view"},
         {"folio", "Folio & Billing", "receipt_long", "receipt_long", "folio.view"},
         {"accounting", "Accounting (GL)", "account_balance", "account_balance", "accounting.view"},

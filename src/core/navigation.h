@@ -13,8 +13,8 @@ namespace corvel {
 struct NavModule {
     std::string key;
     std::string label;
-    std::string icon;          // shown when not selected
-    std::string selectedIcon;  // shown when selected
+    std::string icon;          // outlined icon, shown when not selected
+    std::string selectedIcon;  // filled icon, shown when selected
     std::string permission;    // needed to see the module
 };
 

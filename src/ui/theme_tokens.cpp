@@ -28,6 +28,18 @@ QColor at(const theme::TokenPair& pair, qreal t)
     return lerp(argb(pair.light), argb(pair.dark), t);
 }
 
+// The family of a font in the resources. An icon font that does not load would show
+// its ligature names as words, so that is said once.
+QString loadFontFamily(const QString& resource)
+{
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(resource));
+    if (families.isEmpty()) {
+        qWarning("Theme: the font %s could not be loaded", qPrintable(resource));
+        return {};
+    }
+    return families.constFirst();
+}
+
 }  // namespace
 
 ToneColors::ToneColors(theme::Tone tone, QObject* parent) : QObject(parent), m_pairs(theme::toneColours(tone))
@@ -89,11 +101,13 @@ void ThemeTokens::setT(qreal t)
 QString ThemeTokens::iconFont() const
 {
     // Loaded once for the process; every engine's Theme shares the family.
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/CorvelPms/fonts/MaterialIcons.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.constFirst();
-    }();
+    static const QString family = loadFontFamily(QStringLiteral(":/CorvelPms/fonts/MaterialIcons.ttf"));
+    return family;
+}
+
+QString ThemeTokens::outlinedIconFont() const
+{
+    static const QString family = loadFontFamily(QStringLiteral(":/CorvelPms/fonts/MaterialIconsOutlined.woff"));
     return family;
 }
 

@@ -162,7 +162,9 @@ class ThemeTokens : public QObject {
 
     // Type: families and the size scale, in pixels
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT FINAL)
+    // The Material icon fonts: filled, and outlined for unselected rail entries and the moon.
     Q_PROPERTY(QString iconFont READ iconFont CONSTANT FINAL)
+    Q_PROPERTY(QString outlinedIconFont READ outlinedIconFont CONSTANT FINAL)
     // The platform's fixed-pitch family, for keys, addresses and code.
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT FINAL)
     Q_PROPERTY(int fontTiny MEMBER m_fontTiny CONSTANT FINAL)
@@ -315,6 +317,7 @@ public:
 
     QString fontFamily() const { return QStringLiteral("Segoe UI"); }
     QString iconFont() const;
+    QString outlinedIconFont() const;
     QString monoFamily() const { return monospaceFamily(); }
 
     // The colours of a tone, or of the tone of a status word ("dirty" -> Danger).

@@ -53,6 +53,16 @@ done
 [ "$(stat -c %a "$root/etc/xdg/corvel/corvel_pms.conf")" = 644 ] || fail "settings file mode"
 grep -q '^Apache License' <(sed -n '1,3{s/^ *//;p}' "$root/usr/share/doc/corvel-pms/Apache-2.0") ||
   fail "Apache-2.0 is not the licence text"
+# The copyright file names both icon fonts compiled into the library, the outlined one
+# with the npm version the build pins, under the licence installed beside it.
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+outlined_pin=$(sed -n 's/^set(CORVEL_OUTLINED_ICONS_VERSION \([^)]*\))$/\1/p' "$source_dir/cmake/OutlinedIconFont.cmake")
+[ -n "$outlined_pin" ] || fail "no CORVEL_OUTLINED_ICONS_VERSION in $source_dir/cmake/OutlinedIconFont.cmake"
+copyright=$(cat "$root/usr/share/doc/corvel-pms/copyright")
+for notice in "MaterialIcons-Regular.ttf" "material-icons-outlined.woff" "npm package material-icons $outlined_pin" \
+  "License: LicenseRef-proprietary and Apache-2.0" "/usr/share/doc/corvel-pms/Apache-2.0"; do
+  grep -qF "$notice" <<<"$copyright" || fail "the copyright file does not say: $notice"
+done
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
 grep -qx "Icon=$app_id" "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry icon"

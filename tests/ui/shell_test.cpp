@@ -5,8 +5,13 @@
 #include "core/navigation.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QImage>
 #include <QQuickItem>
+#include <QRawFont>
 #include <QSignalSpy>
+#include <QTextLayout>
 
 #include <functional>
 #include <memory>
@@ -35,6 +40,81 @@ private:
         return labels;
     }
     QString screenFile() const { return screen() ? screen()->metaObject()->className() : QString(); }
+
+    // The glyph item of the rail entry of a module (the entry is named by its label).
+    QQuickItem* railGlyph(const QString& key) const
+    {
+        auto* rail = findItem(m_view.item, "navigationRail");
+        if (!rail)
+            return nullptr;
+        QString label;
+        for (const NavModule& m : moduleTable())
+            if (QString::fromStdString(m.key) == key)
+                label = QString::fromStdString(m.label);
+        QQuickItem* entry = findByAccessibleName(rail, label);
+        return entry ? findItem(entry, "railGlyph") : nullptr;
+    }
+
+    // What an icon's text is drawn with: the families of its glyphs and how many there
+    // are. An icon font draws a name as one ligature glyph; a font that did not load, or
+    // lacks the name, leaves the name spelt out in letters of a fallback family.
+    struct DrawnGlyphs {
+        QStringList families;
+        int count = 0;
+    };
+    static DrawnGlyphs drawnGlyphs(QQuickItem* icon)
+    {
+        QTextLayout layout(icon->property("text").toString(), icon->property("font").value<QFont>());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        DrawnGlyphs drawn;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            drawn.families << run.rawFont().familyName();
+            drawn.count += int(run.glyphIndexes().size());
+        }
+        return drawn;
+    }
+
+    // The shape an icon draws on screen, whatever its colours: the pixels of its box
+    // that are nearer to its colour than to the background at the box's corner.
+    QImage inkOf(QQuickItem* icon) const
+    {
+        const QImage frame = m_view.window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        const QRect box = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height())).toAlignedRect();
+        const QImage pixels = frame.copy(box);
+        const QColor background = pixels.pixelColor(0, 0);
+        const QColor ink = icon->property("color").value<QColor>();
+        const auto distance = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        const int contrast = distance(ink, background);
+        QImage mask(pixels.size(), QImage::Format_Grayscale8);
+        mask.fill(0);
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                if (2 * distance(pixels.pixelColor(x, y), background) > contrast)
+                    mask.scanLine(y)[x] = 255;
+        return mask;
+    }
+    static int inked(const QImage& mask)
+    {
+        int n = 0;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                n += mask.constScanLine(y)[x] ? 1 : 0;
+        return n;
+    }
+    static int pixelsApart(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size())
+            return a.width() * a.height() + b.width() * b.height();
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.constScanLine(y)[x] != b.constScanLine(y)[x] ? 1 : 0;
+        return n;
+    }
 
 private slots:
     void init()
@@ -210,6 +290,95 @@ private slots:
         QTRY_COMPARE(m_view.item->size(), QSizeF(1400, 800));
         QVERIFY(waitForFrame(m_view.window.get()));
         QVERIFY2(findByAccessibleName(m_view.item, name), qPrintable(name));
+    }
+
+    // Both Material icon fonts are in the application's font database under their own
+    // families, and the Theme hands them out.
+    void bothIconFontsAreLoaded()
+    {
+        const QStringList families = QFontDatabase::families();
+        QVERIFY2(families.contains("Material Icons"), qPrintable(families.join(", ")));
+        QVERIFY2(families.contains("Material Icons Outlined"), qPrintable(families.join(", ")));
+        QObject* theme = themeSingleton();
+        QVERIFY(theme);
+        QCOMPARE(theme->property("iconFont").toString(), QString("Material Icons"));
+        QCOMPARE(theme->property("outlinedIconFont").toString(), QString("Material Icons Outlined"));
+    }
+
+    // A rail entry at rest draws the outlined icon, and the filled one once its module is
+    // shown: each one glyph of its font, and two different shapes on screen. (The same
+    // glyph in the two colours of the states differs in a pixel or two at most.)
+    void railEntriesAreOutlinedAtRestAndFilledWhenSelected_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("shapeChanges");
+        for (const NavModule& m : moduleTable()) {
+            // The storefront and the globe are drawn alike in both styles of the fonts.
+            const bool alike = m.key == "mall" || m.key == "booking_site";
+            QTest::newRow(m.key.c_str()) << QString::fromStdString(m.key) << !alike;
+        }
+    }
+    void railEntriesAreOutlinedAtRestAndFilledWhenSelected()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, shapeChanges);
+        shellModel()->navigateToModule(key == "dashboard" ? "folio" : "dashboard");
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QQuickItem* glyph = railGlyph(key);
+        QVERIFY(glyph);
+        const DrawnGlyphs atRest = drawnGlyphs(glyph);
+        QCOMPARE(atRest.families, QStringList{"Material Icons Outlined"});
+        QCOMPARE(atRest.count, 1);
+        const QImage outlined = inkOf(glyph);
+
+        shellModel()->navigateToModule(key);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        glyph = railGlyph(key);
+        QVERIFY(glyph);
+        const DrawnGlyphs selected = drawnGlyphs(glyph);
+        QCOMPARE(selected.families, QStringList{"Material Icons"});
+        QCOMPARE(selected.count, 1);
+        const QImage filled = inkOf(glyph);
+
+        QVERIFY2(inked(outlined) > 40 && inked(filled) > 40,
+                 qPrintable(
+                     QStringLiteral("inked pixels: %1 at rest, %2 selected").arg(inked(outlined)).arg(inked(filled))));
+        if (shapeChanges) {
+            const int apart = pixelsApart(outlined, filled);
+            QVERIFY2(apart >= 12, qPrintable(QStringLiteral("the two icons differ in %1 pixels").arg(apart)));
+        }
+    }
+
+    // The theme button: an outlined crescent moon in the light theme, the sun in the dark.
+    void themeButtonShowsTheOutlinedMoonInTheLightTheme()
+    {
+        auto* themeButton = findItem(m_view.item, "themeButton");
+        QVERIFY(themeButton);
+        auto* icon = themeButton->property("contentItem").value<QQuickItem*>();
+        QVERIFY(icon);
+        QCOMPARE(icon->property("text").toString(), QString("dark_mode"));
+        DrawnGlyphs drawn = drawnGlyphs(icon);
+        QCOMPARE(drawn.families, QStringList{"Material Icons Outlined"});
+        QCOMPARE(drawn.count, 1);
+        const QImage moon = inkOf(icon);
+
+        click(themeButton);
+        QVERIFY(m_store->isDarkMode());
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QCOMPARE(icon->property("text").toString(), QString("wb_sunny"));
+        drawn = drawnGlyphs(icon);
+        QCOMPARE(drawn.families, QStringList{"Material Icons"});
+        QCOMPARE(drawn.count, 1);
+
+        // The outlined moon is a thin crescent: its filled form would ink far more pixels.
+        icon->setProperty("text", "dark_mode");
+        icon->setProperty("outlined", false);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        const QImage filledMoon = inkOf(icon);
+        QVERIFY2(
+            inked(moon) > 30 && inked(filledMoon) > inked(moon) + 30,
+            qPrintable(
+                QStringLiteral("outlined moon %1 pixels, filled moon %2").arg(inked(moon)).arg(inked(filledMoon))));
     }
 
     void escapeClosesTheSwitcherWithoutAChange()

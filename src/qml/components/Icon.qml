@@ -1,15 +1,17 @@
 import QtQuick
 import CorvelPms
 
-// A Material icon by name (ligature of the bundled icon font). Decorative: hidden
-// from assistive technology; the control around it carries the name.
+// A Material icon by name (ligature of the bundled icon fonts): filled, or with
+// `outlined` the outlined form of the same name. Decorative: hidden from assistive
+// technology; the control around it carries the name.
 Text {
     property string name
     property int size: 20
+    property bool outlined: false
     textFormat: Text.PlainText
     text: name
     color: Theme.textPrimary
-    font.family: Theme.iconFont
+    font.family: outlined ? Theme.outlinedIconFont : Theme.iconFont
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

@@ -6,6 +6,7 @@ import CorvelPms
 ToolButton {
     id: control
     property string iconName
+    property bool iconOutlined: false
     property color iconColor: Theme.textSecondary
     property string tooltip
     property int iconSize: 22
@@ -30,6 +31,7 @@ ToolButton {
     ToolTip.delay: 500
     contentItem: Icon {
         name: control.iconName
+        outlined: control.iconOutlined
         size: control.iconSize
         color: control.iconColor
     }

@@ -158,7 +158,10 @@ Rectangle {
                         id: glyph
                         x: rail.extended ? 16 : (parent.width - width) / 2
                         anchors.verticalCenter: parent.verticalCenter
+                        objectName: "railGlyph"
+                        // Outlined at rest, the filled form when selected.
                         name: entry.selected ? entry.modelData.selectedIcon : entry.modelData.icon
+                        outlined: !entry.selected
                         color: entry.selected ? Theme.blue : Theme.textSecondary
                         size: 24
                     }

@@ -86,7 +86,9 @@ Rectangle {
             IconButton {
                 objectName: "themeButton"
                 anchors.centerIn: parent
+                // The sun in the dark theme, the outlined crescent moon in the light one.
                 iconName: bar.store.isDarkMode ? "wb_sunny" : "dark_mode"
+                iconOutlined: !bar.store.isDarkMode
                 iconColor: bar.store.isDarkMode ? Theme.amber : Theme.blue
                 tooltip: bar.shellModel.themeTooltip
                 shortcut: "Ctrl+Shift+L"
