@@ -64,8 +64,7 @@ void ShellModel::refresh()
                                    {"label", q(m.label)},
                                    {"icon", q(m.icon)},
                                    {"selectedIcon", q(m.selectedIcon)},
-                                   {"shortcut", q(moduleShortcut(i))},
-                                   {"tooltip", q(m.label + " (" + moduleShortcut(i) + ")")}});
+                                   {"shortcut", q(moduleShortcut(i))}});
     }
     const QString shown = q(corvel::shownModule(s(m_activeModule), user));
     int rail = 0;

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QMimeData>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace corvel;
@@ -33,6 +34,19 @@ constexpr const char* kSettingsView = "views/SettingsView.qml";
 QString textOf(QQuickItem* item)
 {
     return item ? item->property("text").toString() : QStringLiteral("<missing>");
+}
+
+// The first visible Text below `root` showing exactly `text` (an icon shows its name).
+QQuickItem* drawnText(QQuickItem* root, const QString& text)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->inherits("QQuickText") && root->property("text").toString() == text)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = drawnText(child, text))
+            return found;
+    return nullptr;
 }
 
 }  // namespace
@@ -661,6 +675,104 @@ private slots:
         load(kSettingsView);
         click(item("category_property_profile"));
         QCOMPARE(item("profileNameField")->property("text").toString(), QString("Azure Horizon Serviced Apartments"));
+    }
+
+    // The five profile texts take any length: a long paste arrives whole in the field
+    // and in the screen's form, and so does a long text set from outside.
+    void profileFieldsTakeTextOfAnyLength_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("formValue");
+        QTest::newRow("display name") << "profileNameField" << QByteArray("profileName");
+        QTest::newRow("domain") << "profileDomainField" << QByteArray("profileDomain");
+        QTest::newRow("phone") << "profilePhoneField" << QByteArray("profilePhone");
+        QTest::newRow("email") << "profileEmailField" << QByteArray("profileEmail");
+        QTest::newRow("currency") << "profileCurrencyField" << QByteArray("profileCurrency");
+    }
+    void profileFieldsTakeTextOfAnyLength()
+    {
+        QFETCH(QString, field);
+        QFETCH(QByteArray, formValue);
+        load(kSettingsView);
+        click(item("category_property_profile"));
+        QQuickItem* wrapper = item(field);
+        QVERIFY(wrapper);
+        auto* input = wrapper->property("field").value<QQuickItem*>();
+        QVERIFY(input);
+        auto* form = m_view.item->property("viewModel").value<QObject*>();
+        QVERIFY(form);
+
+        // 40 000 characters, each stretch numbered so a cut anywhere shows.
+        QString longText;
+        for (int i = 0; longText.size() < 40000; ++i)
+            longText += QStringLiteral("%1 Azure ").arg(i, 5, 10, QLatin1Char('0'));
+        longText.truncate(40000);
+        QGuiApplication::clipboard()->setText(longText);
+        click(input);
+        QTest::keyClick(m_view.window.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_view.window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(input->property("text").toString().size(), longText.size());
+        QVERIFY(input->property("text").toString() == longText);
+        QVERIFY(form->property(formValue.constData()).toString() == longText);
+
+        const QString longer = longText + QStringLiteral("!");
+        form->setProperty(formValue.constData(), longer);
+        QCOMPARE(input->property("text").toString().size(), longer.size());
+        QVERIFY(form->property(formValue.constData()).toString() == longer);
+    }
+
+    // The sandbox badge's shield is drawn in amber in both themes, while its words keep
+    // the badge's own colour.
+    void sandboxShieldIsAmber_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("words");
+        QTest::newRow("light") << false << QColor(0xB0, 0x60, 0x00);
+        QTest::newRow("dark") << true << QColor(0xF5, 0x9E, 0x0B);
+    }
+    void sandboxShieldIsAmber()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QColor, words);
+        setDarkTheme(dark);
+        const auto lightAgain = qScopeGuard([] { setDarkTheme(false); });
+        load(kBookingView);
+        const QString sandbox = QStringLiteral("Scoped Public Sandbox \u2022 No GL Access");
+        QQuickItem* badge = findByAccessibleName(m_view.item, sandbox);
+        QVERIFY(badge);
+        QQuickItem* shield = drawnText(badge, QStringLiteral("shield"));
+        QQuickItem* label = drawnText(badge, sandbox);
+        QVERIFY(shield && label);
+        QCOMPARE(notDrawnReason(label), QString());
+        QCOMPARE(notDrawnReason(shield), QString());
+        const QColor amber(0xF5, 0x9E, 0x0B);
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
+                   std::abs(a.blue() - b.blue()) <= 12;
+        };
+        // The glyph's own colour is its pixel farthest from the badge's fill.
+        const QRect r = shield->mapRectToScene(QRectF(0, 0, shield->width(), shield->height())).toAlignedRect();
+        QColor glyph;
+        const auto drawn = [&] {
+            const QImage image = m_view.window->grabWindow();
+            const QColor fill = image.pixelColor(QPoint(r.left() - 3, r.center().y()));
+            int farthest = -1;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const int d = std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                                  std::abs(c.blue() - fill.blue());
+                    if (d > farthest) {
+                        farthest = d;
+                        glyph = c;
+                    }
+                }
+            return near(glyph, amber);
+        };
+        // The theme fades in over a moment.
+        QTRY_VERIFY2(drawn(), qPrintable(glyph.name()));
+        QTRY_VERIFY2(near(label->property("color").value<QColor>(), words),
+                     qPrintable(label->property("color").value<QColor>().name()));
     }
 
     void staffListShowsEveryLoginWithItsRole()

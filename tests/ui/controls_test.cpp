@@ -6,8 +6,10 @@
 #include "ui_test_support.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -316,6 +318,69 @@ private slots:
         const QRectF b = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
         QCOMPARE(b.top(), a.top());
         QCOMPARE(b.height(), a.height());
+    }
+
+    // A one-line field keeps what it shows: a line break pasted into the middle of its
+    // text becomes a space, and the cursor stays right after the paste, where the next
+    // typed character goes. An empty `qml` is the reservations screen's search field.
+    void oneLineFieldsKeepWhatTheyShow_data()
+    {
+        QTest::addColumn<QString>("qml");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("text field, CR LF") << "TextInputField { text: \"XY\" }"
+                                           << "A\r\nB"
+                                           << "XA B!Y";
+        QTest::newRow("text field, breaks at both ends") << "TextInputField { text: \"XY\" }"
+                                                         << "\u2029AB\r"
+                                                         << "X AB !Y";
+        QTest::newRow("icon field, line separator") << "IntegrationIconField { text: \"XY\" }"
+                                                    << "A\u2028B"
+                                                    << "XA B!Y";
+        // A field's own validator judges the one-line text.
+        QTest::newRow("text field with a validator") << "TextInputField { text: \"XY\"; validator: "
+                                                        "RegularExpressionValidator { regularExpression: /[A-Z !]*/ } }"
+                                                     << "A\nB"
+                                                     << "XA B!Y";
+        QTest::newRow("reservation search") << ""
+                                            << "A\rB"
+                                            << "XA B!Y";
+    }
+    void oneLineFieldsKeepWhatTheyShow()
+    {
+        QFETCH(QString, qml);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        QQuickWindow* window = m_view.window.get();
+        std::unique_ptr<QObject> made;
+        QQuickItem* input = nullptr;
+        if (qml.isEmpty()) {
+            open("reservations");
+            input = findItem(screen(), "searchField");
+            QVERIFY(input);
+            input->setProperty("text", QStringLiteral("XY"));
+        } else {
+            QQmlComponent component(&sharedEngine());
+            component.setData(("import QtQuick\nimport CorvelPms\n" + qml).toUtf8(), QUrl());
+            made.reset(component.create());
+            auto* field = qobject_cast<QQuickItem*>(made.get());
+            QVERIFY2(field, qPrintable(component.errorString()));
+            field->setParentItem(window->contentItem());
+            field->setZ(100);
+            field->setWidth(360);
+            input = field->property("field").value<QQuickItem*>();
+            QVERIFY(input);
+        }
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        input->forceActiveFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(input->hasActiveFocus());
+        input->setProperty("cursorPosition", 1);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(window, '!');
+        QCOMPARE(input->property("text").toString(), expected);
+        QCOMPARE(input->property("displayText").toString(), expected);
     }
 
     void outlinedButtonLabelsAreCentredAtTheDefaultWeight()

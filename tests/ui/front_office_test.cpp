@@ -5,9 +5,12 @@
 
 #include "dashboard_view_model.h"
 #include "housekeeping_view_model.h"
+#include "qt_convert.h"
 #include "reservations_view_model.h"
 #include "tape_chart_view_model.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -152,6 +155,34 @@ private slots:
         // The theme fades in over a moment.
         QTRY_VERIFY2(painted(), qPrintable(topLeft.name() + ' ' + bottomRight.name()));
         QVERIFY2(!near(corner, start), qPrintable(corner.name()));
+    }
+
+    // The property selector draws the chosen property only, no label of its own; screen
+    // readers still hear what it is for, and the keyboard still switches the property.
+    void dashboardPropertySelectorDrawsNoLabel()
+    {
+        load("DashboardView.qml");
+        QQuickItem* selector = findItem(m_view.item, "propertySelector");
+        QVERIFY(selector);
+        QVERIFY(!visibleTexts(m_view.item).contains("Switch Property"));
+        QCOMPARE(findItem(selector, "shownEntry")->property("text").toString(),
+                 QString("The Grand Azure Luxury Hotel"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(selector);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QString("Switch Property"));
+        QCOMPARE(iface->text(QAccessible::Description), QString("The Grand Azure Luxury Hotel"));
+
+        selector->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Space);
+        auto* popup = selector->property("popup").value<QObject*>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QTest::keyClick(m_view.window.get(), Qt::Key_Down);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Return);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(m_store->state().currentProperty().id, m_store->state().properties().at(1).id);
+        QQuickItem* shown = findItem(selector, "shownEntry");
+        QCOMPARE(shown->property("text").toString(), ui::q(m_store->state().properties().at(1).name));
+        QVERIFY(!visibleTexts(m_view.item).contains("Switch Property"));
     }
 
     void dashboardBreakdownCountsUnitsPerStatus_data()

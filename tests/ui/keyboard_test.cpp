@@ -122,7 +122,7 @@ private:
             if (qstrcmp(child->metaObject()->className(), "QQuickOverlay") != 0)
                 continue;
             for (QQuickItem* shown : child->childItems())
-                if (shown->isVisible() && visibleTexts(shown).contains(QStringLiteral("Housekeeping (Ctrl+6)")))
+                if (shown->isVisible() && visibleTexts(shown).contains(QStringLiteral("Housekeeping")))
                     return shown;
         }
         return nullptr;
@@ -380,7 +380,7 @@ private slots:
         QVERIFY(tabTo(rail));
         QCOMPARE(accessibleName(focused()), QString("Dashboard"));
         QCOMPARE(accessibleDescription(focused()), QString("Ctrl+1"));
-        QCOMPARE(shell()->visibleModules().value(9).toMap().value("tooltip").toString(), QString("Settings (Ctrl+0)"));
+        QCOMPARE(shell()->visibleModules().value(9).toMap().value("shortcut").toString(), QString("Ctrl+0"));
         for (int i = 0; i < 4; ++i)
             key(Qt::Key_Down);
         QCOMPARE(accessibleName(focused()), QString("Accounting (GL)"));

@@ -4,13 +4,18 @@
 
 #include "core/navigation.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTextLayout>
 
 #include <functional>
@@ -40,6 +45,26 @@ private:
         return labels;
     }
     QString screenFile() const { return screen() ? screen()->metaObject()->className() : QString(); }
+    // The Text items of the window's tooltip while it is shown; none while it is hidden.
+    QList<QQuickItem*> toolTipTexts() const
+    {
+        QList<QQuickItem*> texts;
+        std::vector<QQuickItem*> pending;
+        for (QQuickItem* child : m_view.window->contentItem()->childItems())
+            if (qstrcmp(child->metaObject()->className(), "QQuickOverlay") == 0)
+                pending.push_back(child);
+        while (!pending.empty()) {
+            QQuickItem* i = pending.back();
+            pending.pop_back();
+            if (!i->isVisible())
+                continue;
+            if (i->inherits("QQuickText") && !i->property("text").toString().isEmpty())
+                texts << i;
+            for (QQuickItem* child : i->childItems())
+                pending.push_back(child);
+        }
+        return texts;
+    }
 
     // The glyph item of the rail entry of a module (the entry is named by its label).
     QQuickItem* railGlyph(const QString& key) const
@@ -379,6 +404,71 @@ private slots:
             inked(moon) > 30 && inked(filledMoon) > inked(moon) + 30,
             qPrintable(
                 QStringLiteral("outlined moon %1 pixels, filled moon %2").arg(inked(moon)).arg(inked(filledMoon))));
+    }
+
+    // A tooltip reads its own words, nothing added; the control's shortcut is told to
+    // assistive technology as the description, beside the tooltip as the name.
+    void toolTipsReadTheirWordsAndTheShortcutIsDescribed_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("theme, light") << "themeButton" << false << 1280 << "Switch to Dark Theme"
+                                      << "Ctrl+Shift+L";
+        QTest::newRow("theme, dark") << "themeButton" << true << 1280 << "Switch to Google Blue & White Theme"
+                                     << "Ctrl+Shift+L";
+        QTest::newRow("booking website") << "bookingSiteButton" << false << 1280 << "Tenant Public Booking Website"
+                                         << "Ctrl+9";
+        QTest::newRow("top bar settings") << "settingsButton" << false << 1280 << "Tenant Settings & API Key"
+                                          << "Ctrl+0";
+        QTest::newRow("rail settings") << "railSettingsButton" << false << 1600 << "Tenant Settings & API Key"
+                                       << "Ctrl+0";
+        QTest::newRow("provisioning") << "provisioningButton" << false << 1280 << "Tenant Provisioning Desk"
+                                      << "";
+        QTest::newRow("compact rail entry") << "Housekeeping" << false << 1200 << "Housekeeping"
+                                            << "Ctrl+6";
+    }
+    void toolTipsReadTheirWordsAndTheShortcutIsDescribed()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, dark);
+        QFETCH(int, width);
+        QFETCH(QString, tip);
+        QFETCH(QString, shortcut);
+        // As on a desktop with a mouse: the control under the pointer is hovered. Controls
+        // read this when they are made, so the shell is loaded again.
+        QGuiApplication::styleHints()->setUseHoverEffects(true);
+        const auto noHover = qScopeGuard([] { QGuiApplication::styleHints()->setUseHoverEffects(false); });
+        m_view = {};
+        m_view = loadView("shell/NavigationShell.qml", {{"store", QVariant::fromValue(m_store.get())}}, width, 720);
+        QVERIFY(m_view.item);
+        if (dark)
+            m_store->toggleTheme();
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QQuickItem* target = findItem(m_view.item, control);
+        if (!target)
+            target = findByAccessibleName(m_view.item, control);
+        QVERIFY2(target && target->isVisible(), qPrintable(control));
+        QVERIFY(toolTipTexts().isEmpty());
+
+        m_view.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_view.window.get()));
+        // From a spot over no control: the pointer may still rest where a row left it.
+        QTest::mouseMove(m_view.window.get(), QPoint(width / 2, 700));
+        QTest::mouseMove(m_view.window.get(),
+                         target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        QTRY_VERIFY(!toolTipTexts().isEmpty());
+        const QList<QQuickItem*> drawn = toolTipTexts();
+        QCOMPARE(drawn.size(), 1);
+        QCOMPARE(drawn.front()->property("text").toString(), tip);
+        QCOMPARE(notDrawnReason(drawn.front()), QString());
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), tip);
+        QCOMPARE(iface->text(QAccessible::Description), shortcut);
     }
 
     void escapeClosesTheSwitcherWithoutAChange()

@@ -3,8 +3,11 @@
 #include "ui_test_support.h"
 
 #include "clipboard_service.h"
+#include "qt_convert.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QQuickItem>
 
 using namespace corvel;
@@ -36,6 +39,35 @@ private:
         QQuickItem* f = dialogItem(dialogName, field);
         QVERIFY2(f, qPrintable(field));
         f->setProperty("text", text);
+    }
+    // Pastes `text` from the system clipboard over what the dialog's field holds, by keyboard.
+    void pasteInto(const QString& dialogName, const QString& field, const QString& text)
+    {
+        QQuickItem* f = dialogItem(dialogName, field);
+        QVERIFY2(f, qPrintable(field));
+        auto* input = f->property("field").value<QQuickItem*>();
+        QVERIFY(input);
+        input->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(input->hasActiveFocus());
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(m_view.window.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_view.window.get(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QString fieldText(const QString& dialogName, const QString& field) const
+    {
+        QQuickItem* f = dialogItem(dialogName, field);
+        return f ? f->property("text").toString() : QStringLiteral("<missing %1>").arg(field);
+    }
+    // Empty when the text shows `expected` drawn whole on one line.
+    static QString oneDrawnLine(QQuickItem* text, const QString& expected)
+    {
+        if (!text)
+            return QStringLiteral("no such text");
+        if (text->property("text").toString() != expected)
+            return QStringLiteral("shows \"%1\"").arg(text->property("text").toString());
+        if (text->property("lineCount").toInt() != 1)
+            return QStringLiteral("%1 lines").arg(text->property("lineCount").toInt());
+        return notDrawnReason(text);
     }
     void openStaffScreen()
     {
@@ -224,6 +256,91 @@ private slots:
         // Each opening starts afresh.
         openCredentialDialog();
         QCOMPARE(dialogItem("credentialDialog", "staffEmailField")->property("text").toString(), QString());
+    }
+
+    // A line break pasted into a one-line field is kept as the space the field shows, so
+    // the new login's name reaches the store, the login chip and the greeting on one line.
+    void credentialDialogKeepsAPastedNameOnOneLine_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("LF") << "Ada\nQuill"
+                            << "Ada Quill"
+                            << "Ada Quill";
+        QTest::newRow("CR LF") << "Ada\r\nQuill"
+                               << "Ada Quill"
+                               << "Ada Quill";
+        QTest::newRow("CR") << "Ada\rQuill"
+                            << "Ada Quill"
+                            << "Ada Quill";
+        QTest::newRow("line separator") << "Ada\u2028Quill"
+                                        << "Ada Quill"
+                                        << "Ada Quill";
+        QTest::newRow("paragraph separator") << "Ada\u2029Quill"
+                                             << "Ada Quill"
+                                             << "Ada Quill";
+        // Every break is a space of its own; the name is trimmed at its ends only.
+        QTest::newRow("blank line and breaks at the ends") << "\r\nAda\n\nQuill\r\n"
+                                                           << " Ada  Quill "
+                                                           << "Ada  Quill";
+    }
+    void credentialDialogKeepsAPastedNameOnOneLine()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        openStaffScreen();
+        openCredentialDialog();
+        pasteInto("credentialDialog", "staffNameField", pasted);
+        QCOMPARE(fieldText("credentialDialog", "staffNameField"), shown);
+        pasteInto("credentialDialog", "staffEmailField", "ada@azure-d101.corvelpms.com\r\n");
+        QCOMPARE(fieldText("credentialDialog", "staffEmailField"), QString("ada@azure-d101.corvelpms.com "));
+        pasteInto("credentialDialog", "staffPhoneField", "+1 305\n555 0199");
+        QCOMPARE(fieldText("credentialDialog", "staffPhoneField"), QString("+1 305 555 0199"));
+        QTest::keyClick(m_view.window.get(), Qt::Key_Return);
+        QTRY_VERIFY(popupAtRest(dialog("credentialDialog")));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog("credentialDialog")->property("visible").toBool(), 5000);
+
+        const UserModel& user = m_store->state().staffUsers().back();
+        QCOMPARE(ui::q(user.fullName), stored);
+        QCOMPARE(user.email, std::string("ada@azure-d101.corvelpms.com"));
+        QCOMPARE(user.phone, std::string("+1 305 555 0199"));
+        QCOMPARE(ui::MessageService::instance()->text(),
+                 QStringLiteral("\u2713 Staff user \"%1\" created with role \"front_desk\"!").arg(shown));
+
+        // Logged in as her: the chip and the dashboard's greeting draw her name on one line.
+        m_store->switchStaffUserById(user.id);
+        QTRY_COMPARE(shellModel()->shownModule(), QString("dashboard"));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QCOMPARE(oneDrawnLine(findItem(m_view.item, "loginChipText"), stored + " (Front Desk Agent)"), QString());
+        QCOMPARE(oneDrawnLine(findItem(screen(), "greeting"), "Good day, " + stored + "!"), QString());
+    }
+
+    // The same in the provisioning dialog: the property's name reaches the store and the
+    // top bar on one line, and the DataID is trimmed and in capitals as before.
+    void provisioningKeepsPastedTextsOnOneLine()
+    {
+        click(findItem(m_view.item, "provisioningButton"));
+        QObject* d = dialog("provisioningDialog");
+        QTRY_VERIFY(popupAtRest(d));
+        QVERIFY(d->property("visible").toBool());
+        pasteInto("provisioningDialog", "provisionName", "Grand Mirage\r\nResort");
+        QCOMPARE(fieldText("provisioningDialog", "provisionName"), QString("Grand Mirage Resort"));
+        pasteInto("provisioningDialog", "provisionDataId", "\nd_mirage\u2029");
+        QCOMPARE(fieldText("provisioningDialog", "provisionDataId"), QString(" d_mirage "));
+        click(footerItem("provisioningDialog", "provisionButton"));
+
+        const PropertyModel& added = m_store->state().currentProperty();
+        QCOMPARE(added.id, 4);
+        QCOMPARE(added.name, std::string("Grand Mirage Resort"));
+        QCOMPARE(added.code, std::string("D_MIRAGE"));
+        QCOMPARE(dialogItem("provisioningDialog", "provisionStatus")->property("text").toString(),
+                 QString("\u2713 Success! Tenant \"Grand Mirage Resort\" created with DataID \" d_mirage \". Tables "
+                         "provisioned & admin credentials issued."));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QCOMPARE(oneDrawnLine(findItem(m_view.item, "topBarPropertyName"), "Grand Mirage Resort"), QString());
+        QCOMPARE(oneDrawnLine(findItem(m_view.item, "tenantBadge"), "TENANT D101"), QString());
     }
 
     void enterCreatesAndEscapeCancels()

@@ -10,6 +10,8 @@ Rectangle {
     property color textColor: Theme.status(text).text
     property color fillColor: Theme.status(text).fill
     property color borderColor: "transparent"
+    // The leading icon takes the text's colour unless a badge gives it its own.
+    property color iconColor: textColor
     property int fontSize: Theme.fontMicro
     property int weight: Font.ExtraBold
     property string fontFamily: Theme.fontFamily
@@ -36,10 +38,11 @@ Rectangle {
         spacing: 4
         Icon {
             id: icon
+            objectName: "badgeIcon"
             visible: badge.iconName.length > 0
             name: badge.iconName
             size: badge.fontSize + 3
-            color: badge.textColor
+            color: badge.iconColor
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {

@@ -11,6 +11,9 @@ import CorvelPms
 ComboBox {
     id: control
     property string label
+    // What assistive technology calls the drop-down: its label, or a name of its own
+    // when no label is drawn.
+    property string accessibleName: label
     property color fillColor: Theme.fieldFill
     property color textColor: Theme.textPrimary
 
@@ -27,7 +30,7 @@ ComboBox {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBodyLarge
     readonly property string shownText: currentIndex >= 0 ? displayText : ""
-    Accessible.name: label.length > 0 ? label : displayText
+    Accessible.name: accessibleName.length > 0 ? accessibleName : displayText
     Accessible.description: popup.visible && highlightedIndex >= 0 ? textAt(highlightedIndex)
                                                                     : shownText
 
@@ -108,7 +111,7 @@ ComboBox {
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             Accessible.role: Accessible.List
-            Accessible.name: control.label
+            Accessible.name: control.accessibleName
         }
         background: Rectangle {
             radius: 10

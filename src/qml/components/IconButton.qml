@@ -10,7 +10,8 @@ ToolButton {
     property color iconColor: Theme.textSecondary
     property string tooltip
     property int iconSize: 22
-    // A keyboard shortcut named in the tooltip and announced as the description.
+    // The button's keyboard shortcut, announced as its accessible description; the
+    // tooltip reads its own words only.
     property string shortcut
 
     text: tooltip
@@ -26,7 +27,7 @@ ToolButton {
             clicked()
     }
     ToolTip.visible: hovered && tooltip.length > 0
-    ToolTip.text: shortcut.length > 0 ? tooltip + " (" + shortcut + ")" : tooltip
+    ToolTip.text: tooltip
     Accessible.description: shortcut
     ToolTip.delay: 500
     contentItem: Icon {

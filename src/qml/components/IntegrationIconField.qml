@@ -52,6 +52,10 @@ Item {
         placeholderText: root.floating ? root.hint : ""
         placeholderTextColor: Theme.fieldHint
         background: null
+        // Any length: the toolkit's default limit would cut a long paste without a word.
+        maximumLength: 2147483647
+        // One line shown, one line kept: a pasted line break becomes a space.
+        validator: OneLineValidator {}
         Accessible.name: root.label
         Accessible.description: root.hint
     }

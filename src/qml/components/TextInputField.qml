@@ -12,7 +12,8 @@ Item {
     property bool password: false
     property alias readOnly: field.readOnly
     property alias field: field
-    property alias validator: field.validator
+    // A validator of the field's own; it sees the text with line breaks made spaces.
+    property alias validator: oneLine.next
     property alias inputMethodHints: field.inputMethodHints
     readonly property bool floating: field.activeFocus || field.text.length > 0 || field.preeditText.length > 0
     signal accepted()
@@ -51,6 +52,8 @@ Item {
         // The hint is drawn by `hintText` below, a size smaller than what is typed.
         placeholderText: ""
         background: null
+        // One line shown, one line kept: a pasted line break becomes a space.
+        validator: OneLineValidator { id: oneLine }
         Accessible.name: root.label
         Accessible.description: root.hint
         Accessible.passwordEdit: root.password

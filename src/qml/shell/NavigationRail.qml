@@ -141,7 +141,7 @@ Rectangle {
                 }
                 ToolTip.visible: hovered
                 ToolTip.delay: rail.extended ? 600 : 0
-                ToolTip.text: modelData.tooltip
+                ToolTip.text: modelData.label
                 background: Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: Theme.spaceMd
@@ -185,11 +185,13 @@ Rectangle {
         }
 
         IconButton {
+            objectName: "railSettingsButton"
             Layout.alignment: rail.extended ? Qt.AlignLeft : Qt.AlignHCenter
             Layout.leftMargin: rail.extended ? 20 : 0
             iconName: "settings"
             iconColor: Theme.textSecondary
             tooltip: "Tenant Settings & API Key"
+            shortcut: rail.shellModel.visibleModules && rail.shellModel.shortcutOf("settings")
             onClicked: rail.shellModel.navigateToModule("settings")
         }
     }

@@ -165,9 +165,11 @@ Rectangle {
                         }
                     }
                     Badge {
+                        objectName: "sandboxBadge"
                         implicitHeight: 38
                         text: "Scoped Public Sandbox \u2022 No GL Access"
                         iconName: "shield"
+                        iconColor: Theme.amber
                         fontSize: Theme.fontCaption
                         weight: Font.Bold
                         radius: Theme.radiusMd

@@ -131,7 +131,8 @@ Rectangle {
                         objectName: "propertySelector"
                         Layout.preferredWidth: 300
                         Layout.maximumWidth: view.contentWidth - 56
-                        label: "Switch Property"
+                        // No label drawn; screen readers still hear what it is for.
+                        accessibleName: "Switch Property"
                         model: vm.propertyOptions
                         currentIndex: vm.propertyIndex
                         fillColor: Theme.card

@@ -90,6 +90,8 @@ Rectangle {
                     placeholderTextColor: Theme.fieldHint
                     selectionColor: Theme.alpha(Theme.primary, 0.35)
                     text: vm.searchText
+                    // One line shown, one line searched: a pasted line break becomes a space.
+                    validator: OneLineValidator {}
                     Accessible.name: "Search reservations"
                     Accessible.description: placeholderText + " (Ctrl+F)"
                     ToolTip.visible: hovered
