@@ -592,8 +592,11 @@ private slots:
     // a text cut without an ellipsis or squeezed until nothing of it shows, a text or a
     // control outside the window (unless it scrolls sideways into view), two texts
     // drawn over each other. One line each.
-    static QStringList layoutFaults(QQuickItem* root, const QRectF& window, const QString& iconFont)
+    static QStringList layoutFaults(QQuickItem* root, const QRectF& window)
     {
+        // Icon glyphs are named by ligature words; they are pictures, not texts.
+        const QString iconFont = themeSingleton()->property("iconFont").toString();
+        const QString outlinedIconFont = themeSingleton()->property("outlinedIconFont").toString();
         const auto scrollsSideways = [](QQuickItem* item) {
             for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
                 if (p->inherits("QQuickFlickable") &&
@@ -615,8 +618,9 @@ private slots:
             if (!item->isVisible() || item->opacity() <= 0.0)
                 return;
             const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QString family = item->property("font").value<QFont>().family();
             const bool text = item->inherits("QQuickText") && !item->property("text").toString().isEmpty() &&
-                              item->property("font").value<QFont>().family() != iconFont;
+                              family != iconFont && family != outlinedIconFont;
             if (text) {
                 const QString t = item->property("text").toString().left(40);
                 const qreal implicit = item->implicitWidth();
@@ -695,8 +699,7 @@ private slots:
         QTRY_COMPARE(m_view.window->width(), size.width());
         QVERIFY(waitForFrame(m_view.window.get()));
         QVERIFY(waitForFrame(m_view.window.get()));
-        const QStringList faults = layoutFaults(m_view.window->contentItem(), QRectF(QPointF(0, 0), size),
-                                                themeSingleton()->property("iconFont").toString());
+        const QStringList faults = layoutFaults(m_view.window->contentItem(), QRectF(QPointF(0, 0), size));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
@@ -768,8 +771,7 @@ private slots:
         QVERIFY2(
             QRectF(QPointF(0, 0), size).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r),
             qPrintable(QString("%1 at %2,%3 %4x%5").arg(dialog).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
-        const QStringList faults =
-            layoutFaults(frame, QRectF(QPointF(0, 0), size), themeSingleton()->property("iconFont").toString());
+        const QStringList faults = layoutFaults(frame, QRectF(QPointF(0, 0), size));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         QMetaObject::invokeMethod(popup, "close");
         QTRY_VERIFY(!popup->property("visible").toBool());
