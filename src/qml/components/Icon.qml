@@ -1,8 +1,9 @@
 import QtQuick
 import CorvelPms
 
-// A Material icon by name (ligature of the bundled icon font). Decorative: hidden
-// from assistive technology; the control around it carries the name.
+// A Material icon by name (ligature of the bundled icon font). Decorative: a graphic,
+// not text, and hidden from assistive technology; the control around it carries the
+// name. Its text is the glyph's name, which no one should hear.
 Text {
     property string name
     property int size: 20
@@ -13,5 +14,6 @@ Text {
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+    Accessible.role: Accessible.Graphic
     Accessible.ignored: true
 }
