@@ -154,8 +154,8 @@ private slots:
                                  "housekeeping", "mall",       "staff_rbac",   "booking_site", "settings"};
         for (const char* m : modules) {
             for (int width : {1600, 1200})
-                QTest::addRow("%s@%d", m, width) << QString::fromLatin1(m) << width << QString() << QString()
-                                                 << QString();
+                QTest::addRow("%s@%d", m, width)
+                    << QString::fromLatin1(m) << width << QString() << QString() << QString();
         }
         const struct {
             const char* module;
@@ -194,8 +194,9 @@ private slots:
             {"settings", "headerDownloadButton", "packageDialog"},
         };
         for (const auto& d : dialogs)
-            QTest::addRow("%s:%s", d.module, d.dialog) << QString::fromLatin1(d.module) << 1600 << QString()
-                                                       << QString::fromLatin1(d.opener) << QString::fromLatin1(d.dialog);
+            QTest::addRow("%s:%s", d.module, d.dialog)
+                << QString::fromLatin1(d.module) << 1600 << QString() << QString::fromLatin1(d.opener)
+                << QString::fromLatin1(d.dialog);
     }
     void everyDrawnTextIsTold()
     {
@@ -225,7 +226,9 @@ private slots:
         QVERIFY2(found.checked > 20, qPrintable(QString::number(found.checked)));
         // The test log cuts long messages: the first few findings and how many in all.
         const auto report = [](const QStringList& list) {
-            return QStringLiteral("%1 in all, first: %2").arg(list.size()).arg(list.mid(0, 3).join(QStringLiteral("; ")));
+            return QStringLiteral("%1 in all, first: %2")
+                .arg(list.size())
+                .arg(list.mid(0, 3).join(QStringLiteral("; ")));
         };
         QVERIFY2(found.glyphs.isEmpty(), qPrintable(report(found.glyphs)));
         QVERIFY2(found.untold.isEmpty(), qPrintable(report(found.untold)));

@@ -673,6 +673,9 @@ private slots:
         };
         QTRY_VERIFY2(focused() && focused() == find(expected), qPrintable(focusedName()));
         QVERIFY(focused()->isVisible());
+        // A control that got there after a key press shows its focus ring; after a click none.
+        if (focused()->property("visualFocus").isValid())
+            QCOMPARE(focused()->property("visualFocus").toBool(), what != QLatin1String("click"));
         // Tab goes on from there to the next control shown (or out of the screen after
         // its last one), not into a card no longer drawn.
         key(Qt::Key_Tab);

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Keeps the keyboard focus in a list whose entries come and go: a filter hides them,
 // an action removes them, a model rebuilds them (a row of chips). When the focused
@@ -122,7 +123,8 @@ Item {
         if (keeper.isKept(item)) {
             keeper.focused = item
             keeper.lastIndex = keeper.indexOf(keeper.entryOf(item))
-            const control = item as Control
+            // Controls know how they got the focus; other items get it by key.
+            const control = item as T.Control
             keeper.lastReason = control ? control.focusReason : Qt.TabFocusReason
             return
         }
@@ -151,7 +153,7 @@ Item {
         // outwards: the one before it, the one after, and so on.
         const start = Math.min(from, count - 1)
         for (let d = 0; d < count; ++d) {
-            for (const i of [start - d, start + d + 1]) {
+            for (const i of d === 0 ? [start] : [start - d, start + d]) {
                 if (i < 0 || i >= count)
                     continue
                 const control = keeper.firstControlIn(keeper.entryAt(i))
