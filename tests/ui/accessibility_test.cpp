@@ -15,6 +15,8 @@ using namespace corvel::test;
 
 namespace {
 
+constexpr int kMallPropertyIndex = 2;
+
 // Every node of the accessibility tree below `iface`, by the object it stands for:
 // what a screen reader walking the window can reach.
 void collectTree(QAccessibleInterface* iface, QHash<QObject*, QAccessibleInterface*>& nodes, int depth = 0)
@@ -150,12 +152,16 @@ private slots:
         QTest::addColumn<QString>("setting");  // view-model property=value, or empty
         QTest::addColumn<QString>("opener");   // control that opens a dialog, or empty
         QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("property");  // the tenant's property shown, by index
         const char* modules[] = {"dashboard",    "tape_chart", "reservations", "folio",        "accounting",
                                  "housekeeping", "mall",       "staff_rbac",   "booking_site", "settings"};
         for (const char* m : modules) {
             for (int width : {1600, 1200})
                 QTest::addRow("%s@%d", m, width)
-                    << QString::fromLatin1(m) << width << QString() << QString() << QString();
+                    << QString::fromLatin1(m) << width << QString() << QString() << QString() << 0;
+            // The mall: its units, its leases and its own figures.
+            QTest::addRow("%s@mall", m) << QString::fromLatin1(m) << 1600 << QString() << QString() << QString()
+                                        << kMallPropertyIndex;
         }
         const struct {
             const char* module;
@@ -171,7 +177,8 @@ private slots:
         };
         for (const auto& s : sections)
             QTest::addRow("%s#%s", s.module, s.setting)
-                << QString::fromLatin1(s.module) << 1600 << QString::fromLatin1(s.setting) << QString() << QString();
+                << QString::fromLatin1(s.module) << 1600 << QString::fromLatin1(s.setting) << QString() << QString()
+                << 0;
         const struct {
             const char* module;
             const char* opener;
@@ -196,7 +203,7 @@ private slots:
         for (const auto& d : dialogs)
             QTest::addRow("%s:%s", d.module, d.dialog)
                 << QString::fromLatin1(d.module) << 1600 << QString() << QString::fromLatin1(d.opener)
-                << QString::fromLatin1(d.dialog);
+                << QString::fromLatin1(d.dialog) << 0;
     }
     void everyDrawnTextIsTold()
     {
@@ -205,6 +212,8 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, opener);
         QFETCH(QString, dialog);
+        QFETCH(int, property);
+        m_store->switchPropertyAt(property);
         loadShell(width, 900);
         shell()->navigateToModule(module);
         QTRY_COMPARE(shell()->shownModule(), module);
