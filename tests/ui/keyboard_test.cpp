@@ -43,6 +43,19 @@ QString accessibleName(QObject* object)
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
+// The first shown item below `root` with that objectName.
+QQuickItem* findShown(QQuickItem* root, const QString& objectName)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findShown(child, objectName))
+            return found;
+    return nullptr;
+}
+
 QString accessibleDescription(QObject* object)
 {
     QAccessibleInterface* iface = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
@@ -419,6 +432,9 @@ private slots:
         key(Qt::Key_Return);
         key(Qt::Key_Return);
         QTRY_VERIFY(!isVisiblePopup(popup("unitActionSheet")));
+        // The second press reached the card while its sheet was still closing and opened
+        // none; the focus is back on the card.
+        QCOMPARE(focused()->objectName(), QString("unitCard_Unit 102"));
         std::size_t dirtyTasks = 0;
         for (const auto& t : m_store->state().housekeepingTasks())
             dirtyTasks += t.unitNumber == "102" && t.taskType == "departure_clean";
@@ -507,6 +523,166 @@ private slots:
         QVERIFY(!chip->hasActiveFocus());
         chip->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(chip->property("visualFocus").toBool());
+    }
+
+    // When the focused card, row or chip goes away (a filter hides it, an action takes it
+    // out of the filter, its chips are rebuilt), the focus goes to the entry that took
+    // its place or the nearest one left, or to the screen's first control when none is
+    // left; Tab then goes on within the screen instead of starting over at the rail.
+    void focusStaysOnTheScreenWhenItsEntryGoesAway_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("filter");    // view-model property=value set first, or empty
+        QTest::addColumn<QString>("focus");     // the focused control: "name" or "card/name"
+        QTest::addColumn<QString>("action");    // what takes it away
+        QTest::addColumn<QString>("expected");  // where the focus is then
+        QTest::addColumn<QString>("next");      // where Tab takes it from there
+        QTest::newRow("tape chart: chip clicked while a card has the focus") << "tape_chart"
+                                                                             << ""
+                                                                             << "unitCard_Unit 201"
+                                                                             << "click chip_dirty"
+                                                                             << "chip_dirty"
+                                                                             << "unitCard_Unit 103";
+        QTest::newRow("tape chart: chip chosen by Space") << "tape_chart"
+                                                          << ""
+                                                          << "chip_available"
+                                                          << "key Space"
+                                                          << "chip_available"
+                                                          << "chip_occupied";
+        QTest::newRow("tape chart: the filter hides the card") << "tape_chart"
+                                                               << ""
+                                                               << "unitCard_Unit 101"
+                                                               << "set unitFilter=occupied"
+                                                               << "unitCard_Unit 102"
+                                                               << "unitCard_Unit 201";
+        QTest::newRow("tape chart: checked out, the card before it") << "tape_chart"
+                                                                     << "unitFilter=occupied"
+                                                                     << "unitCard_Unit 201"
+                                                                     << "sheet sheetAction_checkout"
+                                                                     << "unitCard_Unit 102"
+                                                                     << "";
+        QTest::newRow("tape chart: cleaned, no card left") << "tape_chart"
+                                                           << "unitFilter=dirty"
+                                                           << "unitCard_Unit 103"
+                                                           << "sheet sheetAction_clean"
+                                                           << "chip_all"
+                                                           << "chip_available";
+        QTest::newRow("reservations: checked out, the next card") << "reservations"
+                                                                  << "statusFilter=checked_in"
+                                                                  << "reservationCard1/checkOutButton"
+                                                                  << "key Return"
+                                                                  << "reservationCard2/checkOutButton"
+                                                                  << "reservationCard2/folioButton";
+        QTest::newRow("reservations: checked in, no card left") << "reservations"
+                                                                << "statusFilter=confirmed"
+                                                                << "reservationCard3/checkInButton"
+                                                                << "check in"
+                                                                << "addReservationButton"
+                                                                << "searchField";
+        QTest::newRow("reservations: the search hides the card") << "reservations"
+                                                                 << ""
+                                                                 << "reservationCard3/folioButton"
+                                                                 << "set searchText=lena"
+                                                                 << "reservationCard1/checkOutButton"
+                                                                 << "reservationCard1/folioButton";
+        QTest::newRow("housekeeping: the last step hides the card's button") << "housekeeping"
+                                                                             << ""
+                                                                             << "taskCard1/nextStatusButton"
+                                                                             << "key Return"
+                                                                             << "taskCard0/nextStatusButton"
+                                                                             << "";
+        QTest::newRow("settings: category chosen by Space") << "settings"
+                                                            << ""
+                                                            << "category_roles"
+                                                            << "key Space"
+                                                            << "category_roles"
+                                                            << "addStaffLoginButton";
+        QTest::newRow("booking site: section chosen by Space") << "booking_site"
+                                                               << ""
+                                                               << "pill_endpoints"
+                                                               << "key Space"
+                                                               << "pill_endpoints"
+                                                               << "pill_embed";
+        QTest::newRow("booking site: brand colour chosen by Space") << "booking_site"
+                                                                    << "activeSection=branding"
+                                                                    << "preset_Royal Navy"
+                                                                    << "key Space"
+                                                                    << "preset_Royal Navy"
+                                                                    << "preset_Luxury Gold";
+    }
+    void focusStaysOnTheScreenWhenItsEntryGoesAway()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, filter);
+        QFETCH(QString, focus);
+        QFETCH(QString, action);
+        QFETCH(QString, expected);
+        QFETCH(QString, next);
+        open(qPrintable(module));
+        const auto setOnScreen = [this](const QString& setting) {
+            const QByteArray name = setting.section('=', 0, 0).toUtf8();
+            bool set = false;
+            for (QObject* o : screen()->findChildren<QObject*>())
+                if (o->inherits("corvel::ui::ScreenViewModel") && o->property(name).isValid())
+                    set = o->setProperty(name, setting.section('=', 1)) || set;
+            return set;
+        };
+        if (!filter.isEmpty())
+            QVERIFY2(setOnScreen(filter), qPrintable(filter));
+        // Shown items only: a row put back in its list's pool keeps its name.
+        const auto find = [this](const QString& path) {
+            QQuickItem* found = screen();
+            for (const QString& name : path.split('/'))
+                found = found ? findShown(found, name) : nullptr;
+            return found;
+        };
+        QQuickItem* start = nullptr;
+        QTRY_VERIFY2((start = find(focus)) != nullptr, qPrintable(focus));
+        start->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(start->hasActiveFocus());
+
+        const QString what = action.section(' ', 0, 0);
+        const QString argument = action.section(' ', 1);
+        if (what == QLatin1String("click")) {
+            click(find(argument));
+        } else if (what == QLatin1String("key")) {
+            key(argument == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+        } else if (what == QLatin1String("set")) {
+            QVERIFY2(setOnScreen(argument), qPrintable(argument));
+        } else if (what == QLatin1String("sheet")) {
+            key(Qt::Key_Return);
+            QTRY_VERIFY(popup("unitActionSheet")->property("opened").toBool());
+            QQuickItem* sheetAction = inPopup("unitActionSheet", qPrintable(argument));
+            QVERIFY2(sheetAction, qPrintable(argument));
+            sheetAction->forceActiveFocus(Qt::TabFocusReason);
+            key(Qt::Key_Return);
+            QTRY_VERIFY(!isVisiblePopup(popup("unitActionSheet")));
+        } else if (what == QLatin1String("check")) {
+            key(Qt::Key_Return);
+            QTRY_VERIFY(popup("checkInDialog")->property("opened").toBool());
+            QVERIFY(tabTo(inPopup("checkInDialog", "confirmCheckInButton")));
+            key(Qt::Key_Return);
+            QTRY_VERIFY(!isVisiblePopup(popup("checkInDialog")));
+        } else {
+            QFAIL(qPrintable(action));
+        }
+
+        const auto focusedName = [this] {
+            QQuickItem* f = focused();
+            return f ? QStringLiteral("%1 \"%2\"").arg(f->objectName(), accessibleName(f)) : QStringLiteral("nothing");
+        };
+        QTRY_VERIFY2(focused() && focused() == find(expected), qPrintable(focusedName()));
+        QVERIFY(focused()->isVisible());
+        // A control that got there after a key press shows its focus ring; after a click none.
+        if (focused()->property("visualFocus").isValid())
+            QCOMPARE(focused()->property("visualFocus").toBool(), what != QLatin1String("click"));
+        // Tab goes on from there to the next control shown (or out of the screen after
+        // its last one), not into a card no longer drawn.
+        key(Qt::Key_Tab);
+        if (next.isEmpty())
+            QVERIFY2(!focused() || !isInside(focused(), screen()), qPrintable(focusedName()));
+        else
+            QVERIFY2(focused() && focused() == find(next), qPrintable(focusedName()));
     }
 
     void focusFollowsTheScreenAButtonOpens()

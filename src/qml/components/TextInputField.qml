@@ -49,7 +49,7 @@ Item {
         selectedTextColor: Theme.textPrimary
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBodyLarge
-        // The hint is drawn by `hintText` below, a size smaller than what is typed.
+        // The hint is drawn by `hintText` inside, a size smaller than what is typed.
         placeholderText: ""
         background: null
         // One line shown, one line kept: a pasted line break becomes a space.
@@ -68,43 +68,45 @@ Item {
             if (activeFocus && focusReason !== Qt.MouseFocusReason)
                 selectAll()
         }
-    }
 
-    Text {
-        id: hintText
-        objectName: "fieldHint"
-        textFormat: Text.PlainText
-        x: field.x + field.leftPadding
-        width: field.width - field.leftPadding - field.rightPadding
-        anchors.verticalCenter: frame.verticalCenter
-        visible: root.floating && field.text.length === 0 && field.preeditText.length === 0
-        text: root.hint
-        color: Theme.fieldHint
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-        elide: Text.ElideRight
-        Accessible.ignored: true
-    }
-
-    Rectangle {
-        id: labelBox
-        x: 10
-        y: root.floating ? 0 : frame.y + (frame.height - height) / 2
-        width: labelText.implicitWidth + 8
-        height: labelText.implicitHeight
-        color: root.floating ? Theme.fieldFill : "transparent"
-        visible: root.label.length > 0
-        Behavior on y { NumberAnimation { duration: 120 } }
+        // The hint and the label are drawn inside the field: assistive technology hears
+        // them as the field's description and name, not as loose texts beside it.
         Text {
-            id: labelText
+            id: hintText
+            objectName: "fieldHint"
             textFormat: Text.PlainText
-            anchors.centerIn: parent
-            text: root.label
-            // The label keeps its colour; focus shows on the border.
-            color: Theme.fieldLabel
+            x: field.leftPadding
+            width: field.width - field.leftPadding - field.rightPadding
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.floating && field.text.length === 0 && field.preeditText.length === 0
+            text: root.hint
+            color: Theme.fieldHint
             font.family: Theme.fontFamily
-            font.pixelSize: root.floating ? Theme.fontCaption : Theme.fontBody
+            font.pixelSize: Theme.fontBody
+            elide: Text.ElideRight
             Accessible.ignored: true
+        }
+
+        Rectangle {
+            id: labelBox
+            x: 10
+            y: root.floating ? -frame.y : (field.height - height) / 2
+            width: labelText.implicitWidth + 8
+            height: labelText.implicitHeight
+            color: root.floating ? Theme.fieldFill : "transparent"
+            visible: root.label.length > 0
+            Behavior on y { NumberAnimation { duration: 120 } }
+            Text {
+                id: labelText
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: root.label
+                // The label keeps its colour; focus shows on the border.
+                color: Theme.fieldLabel
+                font.family: Theme.fontFamily
+                font.pixelSize: root.floating ? Theme.fontCaption : Theme.fontBody
+                Accessible.ignored: true
+            }
         }
     }
 }

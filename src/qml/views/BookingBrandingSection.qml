@@ -23,6 +23,7 @@ Card {
         wrapMode: Text.Wrap
     }
     Flow {
+        id: presetChips
         Layout.fillWidth: true
         spacing: 10
         Repeater {
@@ -95,4 +96,6 @@ Card {
             }
         }
     }
+    // A colour chosen rebuilds the chips: the focus stays on the chosen one.
+    FocusKeeper { target: presetChips }
 }

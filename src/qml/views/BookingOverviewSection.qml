@@ -61,15 +61,12 @@ ColumnLayout {
                                 height: 24
                                 radius: Theme.radiusXl
                                 color: Theme.blue
-                                Text {
-                                    textFormat: Text.PlainText
+                                AppText {
                                     anchors.centerIn: parent
                                     text: step.modelData.number
                                     color: Theme.white
-                                    font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontCaption
                                     font.weight: Font.ExtraBold
-                                    Accessible.ignored: true
                                 }
                             }
                             Icon {

@@ -232,6 +232,9 @@ Rectangle {
         }
     }
 
+    // A section chosen rebuilds the pills: the focus stays on the chosen one.
+    FocusKeeper { target: pillRow }
+
     ApiTestResponseDialog {
         id: testDialog
         objectName: "testApiDialog"

@@ -165,6 +165,8 @@ Rectangle {
                         padding: 18
                         Accessible.role: Accessible.StaticText
                         Accessible.name: modelData.title + ": " + modelData.value
+                        // The line under the figure ("RevPAR: $243.35", "+4.2% vs last week").
+                        Accessible.description: modelData.sub
 
                         RowLayout {
                             Layout.fillWidth: true

@@ -91,7 +91,7 @@ Rectangle {
                 border.color: Theme.cardBorder
                 Accessible.role: Accessible.ListItem
                 Accessible.name: "Unit " + unitNumber + ", " + taskTitle + ", " + statusText
-                Accessible.description: priorityText + ", " + notes
+                Accessible.description: priorityText + ", " + notes + ", " + assignee.text
 
                 RowLayout {
                     id: cardRow
@@ -158,6 +158,7 @@ Rectangle {
                             elide: Text.ElideRight
                         }
                         AppText {
+                            id: assignee
                             Accessible.ignored: true
                             Layout.fillWidth: true
                             text: "Assigned To: Housekeeping Team"
@@ -197,4 +198,7 @@ Rectangle {
             }
         }
     }
+
+    // The last step hides a card's button: the focus moves on to the nearest one.
+    FocusKeeper { target: list }
 }

@@ -320,6 +320,10 @@ Rectangle {
         }
     }
 
+    // A filter, the search or a check-in or check-out can take the focused card out of
+    // the list: the focus stays on the screen.
+    FocusKeeper { target: list }
+
     // Keyboard shortcuts of the shell (Ctrl+F, Ctrl+N).
     function focusSearch() {
         searchField.forceActiveFocus(Qt.ShortcutFocusReason)

@@ -184,15 +184,12 @@ ColumnLayout {
                                 implicitHeight: 22
                                 radius: 11
                                 color: Theme.blue
-                                Text {
-                                    textFormat: Text.PlainText
+                                AppText {
                                     anchors.centerIn: parent
                                     text: stepBox.modelData.number
                                     color: Theme.white
-                                    font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontCaption
                                     font.weight: Font.Bold
-                                    Accessible.ignored: true
                                 }
                             }
                             AppText {

@@ -84,6 +84,7 @@ Rectangle {
 
             // Category tiles
             Flow {
+                id: categoryChips
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 spacing: 10
@@ -138,6 +139,9 @@ Rectangle {
         function onPackageRequested() { packageDialog.open() }
         function onGuideRequested() { guideDialog.open() }
     }
+
+    // A category chosen rebuilds the chips: the focus stays on the chosen one.
+    FocusKeeper { target: categoryChips }
 
     PackageDialog {
         id: packageDialog

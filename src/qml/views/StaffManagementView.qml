@@ -207,7 +207,8 @@ Rectangle {
                                 color: isCurrent ? Theme.selectedRow : "transparent"
                                 Accessible.role: Accessible.ListItem
                                 Accessible.name: fullName + ", " + roleName
-                                Accessible.description: email + ", " + phone + (isCurrent ? ", ACTIVE NOW" : "")
+                                Accessible.description: email + ", " + phone + ", " + loginState.text
+                                                        + (isCurrent ? ", " + activeBadge.text : "")
 
                                 Rectangle {
                                     anchors.top: parent.top
@@ -296,6 +297,7 @@ Rectangle {
                                             color: Theme.green
                                         }
                                         AppText {
+                                            id: loginState
                                             Accessible.ignored: true
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: "Active"
@@ -308,6 +310,7 @@ Rectangle {
                                         width: 140
                                         height: parent.height
                                         Badge {
+                                            id: activeBadge
                                             announced: false
                                             visible: row.isCurrent
                                             anchors.right: parent.right
@@ -343,6 +346,10 @@ Rectangle {
         }
     }
     }
+
+    // A role chosen (or any login switch) rebuilds the chips: the focus stays on the
+    // one in its place.
+    FocusKeeper { target: quickFlow }
 
     StaffCredentialDialog {
         id: credentialDialog

@@ -48,6 +48,7 @@ Rectangle {
                 }
             }
             Flow {
+                id: filterChips
                 objectName: "filterChips"
                 Layout.fillWidth: view.width <= 1000
                 spacing: Theme.spaceSm
@@ -101,7 +102,10 @@ Rectangle {
                 clip: true
                 cellWidth: gridArea.tileWidth + 16
                 cellHeight: gridArea.tileWidth / 1.25 + 16
-                reuseItems: true
+                // Cards the filter takes out are destroyed, not kept for reuse: this grid
+                // kept them alive, undrawn but still in the Tab order and the accessibility
+                // tree. A property has tens of units, not the thousands of bookings.
+                reuseItems: false
                 boundsBehavior: Flickable.StopAtBounds
                 model: vm.units
                 ScrollBar.vertical: ScrollBar {}
@@ -118,10 +122,6 @@ Rectangle {
                     required property string locationLine
                     required property string statusLine
                     required property string statusKind
-                    // A row put back in the pool for reuse is hidden, so neither Tab nor
-                    // assistive technology reaches a row that is not on screen.
-                    GridView.onPooled: visible = false
-                    GridView.onReused: visible = true
                     width: grid.cellWidth
                     height: grid.cellHeight
 
@@ -137,6 +137,7 @@ Rectangle {
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: cell.title + ", " + cell.statusText + ", " + cell.statusLine
+                        Accessible.description: cell.categoryName + ", " + cell.locationLine + ", " + tapHint.text
                         Accessible.focusable: true
                         Accessible.onPressAction: view.openSheet(cell.unitId)
                         Keys.onSpacePressed: view.openSheet(cell.unitId)
@@ -213,6 +214,7 @@ Rectangle {
                                 Layout.alignment: Qt.AlignRight
                                 spacing: Theme.spaceXs
                                 AppText {
+                                    id: tapHint
                                     Accessible.ignored: true
                                     text: "Tap for actions"
                                     color: Theme.textMuted
@@ -236,7 +238,17 @@ Rectangle {
         }
     }
 
+    // A chip chosen rebuilds the chips, and a filter or an action can take the focused
+    // card out of the grid: the focus stays on the screen.
+    FocusKeeper { target: filterChips }
+    FocusKeeper { target: grid }
+
     function openSheet(unitId: int) {
+        // A second key press reaches the card while its sheet is still closing (the
+        // focus is back on the card by then): it must not reopen that sheet, which
+        // still holds the action it is about to run.
+        if (sheet.visible)
+            return
         if (vm.openSheet(unitId))
             sheet.open()
     }
