@@ -294,7 +294,8 @@ private slots:
             QVERIFY(popup("chargeDialog")->property("visible").toBool());  // still animating out
             key(Qt::Key_Return);
         }
-        QTRY_VERIFY(!isVisiblePopup(popup("chargeDialog")));
+        // The closing transition can take a while on a loaded machine under the sanitizers.
+        QTRY_VERIFY_WITH_TIMEOUT(!isVisiblePopup(popup("chargeDialog")), 30000);
         QCOMPARE(folioLines(), before + 1);
 
         // Escape, then Enter while the dialog closes: nothing is posted.
