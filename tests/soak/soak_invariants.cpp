@@ -49,6 +49,7 @@ Snapshot Snapshot::of(const PmsState& state)
     s.units = state.units();
     s.reservations.assign(state.reservations().begin(), state.reservations().end());
     s.tasks.assign(state.housekeepingTasks().begin(), state.housekeepingTasks().end());
+    s.tasksReloaded = state.lastChange().listReloaded(StoreChange::Tasks);
     s.accounts = state.accounts();
     s.leases = state.mallLeases();
     s.folio = state.activeFolio();
@@ -267,7 +268,8 @@ void InvariantChecker::checkFolio(const Snapshot& s, std::vector<std::string>& o
 
 void InvariantChecker::checkHousekeeping(const Snapshot& s, std::vector<std::string>& out) const
 {
-    if (!m_previous)
+    // A reload brings the seed's tasks and units back; that is no housekeeping step.
+    if (!m_previous || s.tasksReloaded || s.tasks.size() < m_previous->tasks.size())
         return;
     const Snapshot& before = *m_previous;
     const auto unitIn = [](const Snapshot& snap, std::int64_t id) -> const UnitModel* {
@@ -370,6 +372,7 @@ bool runSelfTest()
         step("check-out", [&] { state.checkOut(1); });
         step("older task of a room with a newer open one", [&] { state.updateHousekeepingStatus(2, "inspected"); });
         step("the newer task", [&] { state.updateHousekeepingStatus(4, "in_progress"); });
+        step("the hotel loaded again", [&] { state.switchProperty(state.properties()[0]); });
         step("walk-in reservation", [&] {
             ReservationModel r;
             r.id = 4;

@@ -24,6 +24,8 @@ struct Snapshot {
     std::vector<UnitModel> units;
     std::vector<ReservationModel> reservations;
     std::vector<HousekeepingTaskModel> tasks;  // newest first, as the store keeps them
+    // The last operation loaded the tasks anew (a property switch): no task took a step.
+    bool tasksReloaded = false;
     std::vector<AccountModel> accounts;
     std::vector<MallLeaseModel> leases;
     std::optional<FolioModel> folio;
