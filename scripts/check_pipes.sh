@@ -232,59 +232,60 @@ scan() {
 
 # The checker has to find every early-exit form it knows and nothing else. The
 # samples' pipefail lines come from printf: inside this file's here-documents they
-# would make those a pipefail script, and this file would fail its own check.
+# would make those a pipefail script, and this file would fail its own check. In the
+# samples "%P" stands for "|", so no reader of this file takes them for real pipes.
 self_test() {
   local dir="$tmp/samples" status got want
   mkdir "$dir"
   printf '#!/usr/bin/env bash\nset -euo pipefail\n' >"$dir/bad.sh"
-  cat >>"$dir/bad.sh" <<'BAD'
-ldd /bin/ls | grep -q libc # early 3
-ldd /bin/ls | grep -qF libc # early 4
-ldd /bin/ls | grep -m1 libc # early 5
-ldd /bin/ls | head -n1 # early 6
-ldd /bin/ls | head # early 7
-x=$(find . -name '*.h' | head -1) # early 8
-if readelf -d /bin/ls | grep -qE 'x|y'; then :; fi # early 9
-ldd /bin/ls |
+  sed 's/%P/|/g' >>"$dir/bad.sh" <<'BAD'
+ldd /bin/ls %P grep -q libc # early 3
+ldd /bin/ls %P grep -qF libc # early 4
+ldd /bin/ls %P grep -m1 libc # early 5
+ldd /bin/ls %P head -n1 # early 6
+ldd /bin/ls %P head # early 7
+x=$(find . -name '*.h' %P head -1) # early 8
+if readelf -d /bin/ls %P grep -qE 'x%Py'; then :; fi # early 9
+ldd /bin/ls %P
   grep --quiet libc # early 11
-ldd /bin/ls | grep -c libc && ldd /bin/ls | grep -l libc # early 12
-echo x | read -r y # early 13
-seq 9 | sed -n '/3/{p;q}' # early 14
-seq 9 | sed 2q # early 15
-seq 9 | awk '$1 == 3 { print; exit }' # early 16
-ldd /bin/ls | env LC_ALL=C grep -xq libc # early 17
-ldd /bin/ls | grep -i --max-count=1 libc # early 18
-echo "$(ldd /bin/ls | grep -q libc)" # early 19
-ldd /bin/ls |& grep -qi libc # early 20
-seq 9 | $sudo grep -sq 3 # early 21
-yes | true # early 22
-ldd /bin/ls | env -u LD_LIBRARY_PATH grep -Fq libc # early 23
+ldd /bin/ls %P grep -c libc && ldd /bin/ls %P grep -l libc # early 12
+echo x %P read -r y # early 13
+seq 9 %P sed -n '/3/{p;q}' # early 14
+seq 9 %P sed 2q # early 15
+seq 9 %P awk '$1 == 3 { print; exit }' # early 16
+ldd /bin/ls %P env LC_ALL=C grep -xq libc # early 17
+ldd /bin/ls %P grep -i --max-count=1 libc # early 18
+echo "$(ldd /bin/ls %P grep -q libc)" # early 19
+ldd /bin/ls %P& grep -qi libc # early 20
+seq 9 %P $sudo grep -sq 3 # early 21
+yes %P true # early 22
+ldd /bin/ls %P env -u LD_LIBRARY_PATH grep -Fq libc # early 23
 cat <<EOF
-$(seq 9 | head -1) # early 25
-\$(seq 9 | head -1) runs in another shell, without pipefail
+$(seq 9 %P head -1) # early 25
+\$(seq 9 %P head -1) runs in another shell, without pipefail
 EOF
 BAD
   printf '%s\n' 'cat >inner.sh <<EOF' 'set -o pipefail' 'seq 9 | head -1 # early 30' 'EOF' >>"$dir/bad.sh"
 
   printf '#!/usr/bin/env bash\nset -euo pipefail\n' >"$dir/good.sh"
-  cat >>"$dir/good.sh" <<'GOOD'
+  sed 's/%P/|/g' >>"$dir/good.sh" <<'GOOD'
 out=$(ldd /bin/ls)
 grep -qF libc <<<"$out"
-ldd /bin/ls | grep -c libc
-ldd /bin/ls | grep libc >/dev/null
-ldd /bin/ls || grep -q libc /dev/null
-grep -qE 'a|head|grep -q' /dev/null || true
-echo "a | head -1 and b | grep -q"   # | head
-seq 9 | sed -n 's/q/x/p' | tail -1
-seq 9 | awk '{ n++ } END { print n }'
-seq 9 | while read -r n; do :; done
-printf '%s\n' x | tee -a /dev/null >/dev/null
-echo "${#out}" | cut -c1
+ldd /bin/ls %P grep -c libc
+ldd /bin/ls %P grep libc >/dev/null
+ldd /bin/ls %P%P grep -q libc /dev/null
+grep -qE 'a%Phead%Pgrep -q' /dev/null %P%P true
+echo "a %P head -1 and b %P grep -q"   # %P head
+seq 9 %P sed -n 's/q/x/p' %P tail -1
+seq 9 %P awk '{ n++ } END { print n }'
+seq 9 %P while read -r n; do :; done
+printf '%s\n' x %P tee -a /dev/null >/dev/null
+echo "${#out}" %P cut -c1
 cat <<'EOF'
-it's prose: a | head
+it's prose: a %P head
 EOF
 cat >inner.sh <<'EOF'
-ldd /bin/ls | grep -q libc
+ldd /bin/ls %P grep -q libc
 EOF
 GOOD
 
