@@ -22,6 +22,7 @@
 #include <optional>
 
 #ifdef Q_OS_WIN
+#include "theme_tokens.h"
 #include "win32_platform.h"
 #include "windows_integration.h"
 #endif
@@ -214,16 +215,25 @@ int runHost(int argc, char** argv, const HostOptions& options)
     // Logical pixels; the toolkit scales them by the monitor's DPI.
     window->setGeometry(10, 10, 1280, 720);
 
-#ifdef Q_OS_WIN
-    installWindowsIntegration(app, *window);
-#endif
+    // The native window must exist before anything is shown: without it no frame
+    // would ever come, and the program would wait for one forever.
+    const bool created = options.createNativeWindow ? options.createNativeWindow(*window) : [window] {
+        window->create();
+        return window->handle() != nullptr;
+    }();
+    if (!created) {
+        reportFailure();
+        return 1;
+    }
+
     // The window stays invisible until its first frame has been drawn, so it never
     // flashes empty or white. On Windows it is cloaked: the flip-model swap chain of
     // the graphics back end ignores a layered window's opacity, and a cloaked window
-    // is neither in the taskbar nor takes clicks. Elsewhere it is transparent.
+    // is neither in the taskbar nor takes clicks. Elsewhere, and where the cloak is
+    // refused, it is transparent.
     bool cloaked = false;
 #ifdef Q_OS_WIN
-    cloaked = setWindowCloaked(*window, true);
+    cloaked = installWindowsIntegration(app, *window, &ui::reloadFonts);
 #endif
     if (!cloaked)
         window->setOpacity(0.0);
@@ -231,8 +241,7 @@ int runHost(int argc, char** argv, const HostOptions& options)
         window, &QQuickWindow::frameSwapped, window,
         [window, &options, cloaked] {
 #ifdef Q_OS_WIN
-            if (cloaked)
-                setWindowCloaked(*window, false);
+            revealMainWindow(*window, cloaked);
 #endif
             if (!cloaked)
                 window->setOpacity(1.0);
@@ -244,6 +253,8 @@ int runHost(int argc, char** argv, const HostOptions& options)
         Qt::SingleShotConnection);
 
     window->show();
+    if (options.beforeFirstFrame)
+        options.beforeFirstFrame(*window);
     const int code = QGuiApplication::exec();
     if (graphicsFailure) {
         reportFailure();

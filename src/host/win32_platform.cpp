@@ -173,6 +173,67 @@ bool setCloaked(HWND window, bool cloaked, DwmSetWindowAttributeFn setAttribute)
     return SUCCEEDED(setAttribute(window, kDwmCloak, &value, sizeof(value)));
 }
 
+// ---- The main window's life ------------------------------------------------
+
+DwmGetWindowAttributeFn systemDwmGetWindowAttribute()
+{
+    static const DwmGetWindowAttributeFn function = [] {
+        HMODULE dwmapi = LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (dwmapi == nullptr) {
+            return DwmGetWindowAttributeFn{nullptr};
+        }
+        return reinterpret_cast<DwmGetWindowAttributeFn>(
+            reinterpret_cast<void*>(GetProcAddress(dwmapi, "DwmGetWindowAttribute")));
+    }();
+    return function;
+}
+
+PreparedWindow prepareMainWindow(HWND window, HINSTANCE module, bool conceal, const WindowManager& manager)
+{
+    PreparedWindow prepared;
+    if (window == nullptr) {
+        return prepared;
+    }
+    // The toolkit would place the client area at the rounded logical geometry; the
+    // program's rule is the outer frame at the truncated scaled rectangle.
+    prepared.placed = applyInitialGeometry(window);
+    prepared.themed = applyTitleBarTheme(window, manager.setAttribute);
+    prepared.iconSet = applyProgramIcon(window, module);
+    prepared.cloaked = conceal && setCloaked(window, true, manager.setAttribute);
+    return prepared;
+}
+
+Reveal revealMainWindow(HWND window, bool cloaked, const WindowManager& manager)
+{
+    if (!cloaked || window == nullptr) {
+        return Reveal::NotCloaked;
+    }
+    if (setCloaked(window, false, manager.setAttribute)) {
+        return Reveal::Uncloaked;
+    }
+    // Refused: the cloak may be gone anyway (a restarted window manager forgets it).
+    DwmGetWindowAttributeFn get = manager.getAttribute ? manager.getAttribute : systemDwmGetWindowAttribute();
+    DWORD reasons = 0;
+    if (get != nullptr && SUCCEEDED(get(window, kDwmCloaked, &reasons, sizeof(reasons))) && reasons == 0) {
+        return Reveal::Uncloaked;
+    }
+    return Reveal::StillCloaked;
+}
+
+MainWindowMessage handleMainWindowMessage(HWND window, const MSG& message, const WindowManager& manager)
+{
+    if (window == nullptr || message.hwnd != window) {
+        return MainWindowMessage::Other;
+    }
+    if (message.message == kMsgFontChange) {
+        return MainWindowMessage::FontsChanged;
+    }
+    if (handleThemeMessage(window, message, manager.setAttribute)) {
+        return MainWindowMessage::ThemeChanged;
+    }
+    return MainWindowMessage::Other;
+}
+
 // ---- Program icon ----------------------------------------------------------
 
 ProgramIcons loadProgramIcons(HINSTANCE module)

@@ -23,6 +23,8 @@ namespace corvel::host::win {
 inline constexpr UINT kMsgDwmColorizationColorChanged = 0x0320;
 inline constexpr DWORD kDwmUseImmersiveDarkMode = 20;
 inline constexpr DWORD kDwmCloak = 13;
+inline constexpr DWORD kDwmCloaked = 14;
+inline constexpr UINT kMsgFontChange = 0x001D;
 
 // The icon group of the program's resources (IDI_APP_ICON of windows/resource.h).
 inline constexpr WORD kProgramIconId = 101;
@@ -104,6 +106,57 @@ DwmSetWindowAttributeFn systemDwmSetWindowAttribute();
 // is laid out and drawn but not shown, not in the taskbar, and takes no input.
 // Returns true when the manager accepted the change.
 bool setCloaked(HWND window, bool cloaked, DwmSetWindowAttributeFn setAttribute = nullptr);
+
+// ---- The main window's life ------------------------------------------------
+
+using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+
+// DwmGetWindowAttribute from System32's dwmapi.dll, or null when it cannot be loaded.
+DwmGetWindowAttributeFn systemDwmGetWindowAttribute();
+
+// The desktop window manager calls the main window's steps make. Null members
+// stand for System32's functions; tests pass recorders.
+struct WindowManager {
+    DwmSetWindowAttributeFn setAttribute = nullptr;
+    DwmGetWindowAttributeFn getAttribute = nullptr;
+};
+
+// What prepareMainWindow did.
+struct PreparedWindow {
+    bool placed = false;   // at initialWindowRect()
+    bool themed = false;   // the title bar follows the app theme
+    bool iconSet = false;  // the program's icon on the window and its class
+    bool cloaked = false;  // out of sight until revealMainWindow
+};
+
+// Readies the toolkit's newly created, still hidden main window: the DPI-scaled
+// initial rectangle, the title bar in the user's app theme, the program's icon
+// (the toolkit registers its window class without one) and, when `conceal`, the
+// cloak that keeps the window out of sight, out of the taskbar and away from
+// clicks until its first frame.
+PreparedWindow prepareMainWindow(HWND window, HINSTANCE module, bool conceal, const WindowManager& manager = {});
+
+enum class Reveal {
+    Uncloaked,     // the cloak is off
+    NotCloaked,    // there was no cloak to take off
+    StillCloaked,  // the manager keeps the cloak on: this window cannot be shown
+};
+
+// After the first frame: takes the cloak off. When the manager refuses, asks it
+// whether the window is still cloaked; only a window that it reports cloaked, or
+// cannot report on, is StillCloaked, and the caller must replace it with a new
+// window that was never cloaked.
+Reveal revealMainWindow(HWND window, bool cloaked, const WindowManager& manager = {});
+
+enum class MainWindowMessage {
+    Other,
+    ThemeChanged,  // the title bar was themed again
+    FontsChanged,  // the installed fonts changed: the caller reloads its fonts
+};
+
+// Sorts a message the main window received; the system colours changing re-theme
+// the title bar here. Messages of other windows are Other.
+MainWindowMessage handleMainWindowMessage(HWND window, const MSG& message, const WindowManager& manager = {});
 
 // ---- Program icon ----------------------------------------------------------
 

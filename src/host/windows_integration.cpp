@@ -10,38 +10,49 @@
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
 
+#include <utility>
+
 namespace corvel::host {
 namespace {
 
-// Re-themes the title bar when the system colours change. A child of the
-// window, so it goes away with it; the destructor of the native filter base
-// unregisters it from the application.
-class TitleBarThemeFilter final : public QObject, public QAbstractNativeEventFilter {
+HWND nativeHandle(QWindow& window)
+{
+    // winId() creates the native window if Qt has not yet; it stays hidden.
+    return reinterpret_cast<HWND>(window.winId());
+}
+
+// Hands the main window's messages to the Win32 layer. A child of the window, so it
+// goes away with it; the destructor of the native filter base unregisters it from
+// the application.
+class MainWindowFilter final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit TitleBarThemeFilter(QWindow& window) : QObject(&window), hwnd_(reinterpret_cast<HWND>(window.winId()))
+    MainWindowFilter(QWindow& window, std::function<void()> fontsChanged, const win::WindowManager& manager)
+        : QObject(&window), hwnd_(nativeHandle(window)), fontsChanged_(std::move(fontsChanged)), manager_(manager)
     {
         window.installEventFilter(this);
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        if (hwnd_ != nullptr && eventType == "windows_generic_MSG") {
-            win::handleThemeMessage(hwnd_, *static_cast<const MSG*>(message));
+        if (eventType == "windows_generic_MSG" &&
+            win::handleMainWindowMessage(hwnd_, *static_cast<const MSG*>(message), manager_) ==
+                win::MainWindowMessage::FontsChanged &&
+            fontsChanged_) {
+            fontsChanged_();
         }
         return false;  // Qt still sees every message.
     }
 
 protected:
-    // Qt may replace the native window (e.g. on some flag changes); follow
-    // it, and never touch a handle that is being destroyed.
+    // Qt may replace the native window; follow it, and never touch a handle that is
+    // being destroyed.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::PlatformSurface) {
-            auto* window = static_cast<QWindow*>(watched);
             switch (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()) {
             case QPlatformSurfaceEvent::SurfaceCreated:
-                hwnd_ = reinterpret_cast<HWND>(window->winId());
-                win::applyTitleBarTheme(hwnd_);
+                hwnd_ = nativeHandle(*static_cast<QWindow*>(watched));
+                win::applyTitleBarTheme(hwnd_, manager_.setAttribute);
                 break;
             case QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed: hwnd_ = nullptr; break;
             }
@@ -51,6 +62,8 @@ protected:
 
 private:
     HWND hwnd_;
+    std::function<void()> fontsChanged_;
+    win::WindowManager manager_;
 };
 
 }  // namespace
@@ -63,21 +76,34 @@ ProcessScope::ProcessScope()
 
 ProcessScope::~ProcessScope() = default;
 
-void installWindowsIntegration(QGuiApplication& app, QWindow& window)
+bool installWindowsIntegration(QGuiApplication& app, QWindow& window, std::function<void()> fontsChanged)
 {
-    // winId() creates the native window if Qt has not yet; it stays hidden.
-    const auto hwnd = reinterpret_cast<HWND>(window.winId());
-    // Qt would place the client area at the rounded logical geometry; the
-    // program's rule is the outer frame at the truncated scaled rectangle.
-    win::applyInitialGeometry(hwnd);
-    win::applyTitleBarTheme(hwnd);
-    win::applyProgramIcon(hwnd, GetModuleHandleW(nullptr));
-    app.installNativeEventFilter(new TitleBarThemeFilter(window));
+    return installWindowsIntegration(app, window, std::move(fontsChanged), win::WindowManager{});
 }
 
-bool setWindowCloaked(QWindow& window, bool cloaked)
+bool installWindowsIntegration(QGuiApplication& app, QWindow& window, std::function<void()> fontsChanged,
+                               const win::WindowManager& manager)
 {
-    return win::setCloaked(reinterpret_cast<HWND>(window.winId()), cloaked);
+    const win::PreparedWindow prepared =
+        win::prepareMainWindow(nativeHandle(window), GetModuleHandleW(nullptr), /*conceal=*/true, manager);
+    app.installNativeEventFilter(new MainWindowFilter(window, std::move(fontsChanged), manager));
+    return prepared.cloaked;
+}
+
+void revealMainWindow(QWindow& window, bool cloaked)
+{
+    revealMainWindow(window, cloaked, win::WindowManager{});
+}
+
+void revealMainWindow(QWindow& window, bool cloaked, const win::WindowManager& manager)
+{
+    if (win::revealMainWindow(nativeHandle(window), cloaked, manager) != win::Reveal::StillCloaked)
+        return;
+    // A new native window, never cloaked; the filter follows it and themes it.
+    window.destroy();
+    window.create();
+    win::prepareMainWindow(nativeHandle(window), GetModuleHandleW(nullptr), /*conceal=*/false, manager);
+    window.show();
 }
 
 }  // namespace corvel::host

@@ -1,7 +1,10 @@
 // Windows-only additions to the Qt host: process set-up that must happen
-// before QGuiApplication exists, and the native touches Qt leaves to us.
+// before QGuiApplication exists, and the native touches Qt leaves to us. Every
+// decision lives in the Qt-free layer (win32_platform.h); this glue only hands it
+// the native window and the messages Qt receives.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class QGuiApplication;
@@ -11,7 +14,8 @@ namespace corvel::host {
 
 namespace win {
 class ComApartment;
-}
+struct WindowManager;
+}  // namespace win
 
 // Console and COM for the life of the process. Construct it first thing in
 // main(), before QGuiApplication, and keep it until main() returns.
@@ -26,15 +30,21 @@ private:
     std::unique_ptr<win::ComApartment> com_;
 };
 
-// Call once for the main window after it is created and before it is shown:
-// places it at the DPI-scaled initial rectangle, themes the title bar and
-// keeps the title bar following the system's app theme.
-// Also gives the window the program's icon (resource 101), which the toolkit's own
-// window class does not carry.
-void installWindowsIntegration(QGuiApplication& app, QWindow& window);
+// Call once for the main window after its native window exists and before it is
+// shown: places it at the DPI-scaled initial rectangle, themes its title bar, gives
+// it and its class the program's icon (resource 101) and cloaks it. From then on the
+// title bar follows the system's app theme, and `fontsChanged` runs when the
+// installed fonts change. Returns whether the window is cloaked; when it is not,
+// the caller keeps it out of sight another way until the first frame. `manager`
+// stands in for the desktop window manager in tests; the default is the system's.
+bool installWindowsIntegration(QGuiApplication& app, QWindow& window, std::function<void()> fontsChanged);
+bool installWindowsIntegration(QGuiApplication& app, QWindow& window, std::function<void()> fontsChanged,
+                               const win::WindowManager& manager);
 
-// Cloaks the window (shown to the system, invisible to the user, not in the taskbar,
-// no input) or uncloaks it. Returns false when the desktop window manager refused.
-bool setWindowCloaked(QWindow& window, bool cloaked);
+// Call after the first frame with what installWindowsIntegration returned: takes
+// the cloak off. Should the window manager keep the cloak on, the native window is
+// replaced by a new one that was never cloaked, so the window shows in any case.
+void revealMainWindow(QWindow& window, bool cloaked);
+void revealMainWindow(QWindow& window, bool cloaked, const win::WindowManager& manager);
 
 }  // namespace corvel::host

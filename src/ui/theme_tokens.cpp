@@ -40,7 +40,21 @@ QString loadFontFamily(const QString& resource)
     return families.constFirst();
 }
 
+const QString kIconFontResource = QStringLiteral(":/CorvelPms/fonts/MaterialIcons.ttf");
+const QString kOutlinedIconFontResource = QStringLiteral(":/CorvelPms/fonts/MaterialIconsOutlined.woff");
+
 }  // namespace
+
+void reloadFonts()
+{
+    // Dropping the program's fonts makes the toolkit forget every family it has
+    // enumerated, the system's included; the next lookup reads the installed fonts
+    // as they are now, and the text of every window is laid out again. The
+    // program's own fonts come back under the same family names.
+    QFontDatabase::removeAllApplicationFonts();
+    loadFontFamily(kIconFontResource);
+    loadFontFamily(kOutlinedIconFontResource);
+}
 
 ToneColors::ToneColors(theme::Tone tone, QObject* parent) : QObject(parent), m_pairs(theme::toneColours(tone))
 {
@@ -101,13 +115,13 @@ void ThemeTokens::setT(qreal t)
 QString ThemeTokens::iconFont() const
 {
     // Loaded once for the process; every engine's Theme shares the family.
-    static const QString family = loadFontFamily(QStringLiteral(":/CorvelPms/fonts/MaterialIcons.ttf"));
+    static const QString family = loadFontFamily(kIconFontResource);
     return family;
 }
 
 QString ThemeTokens::outlinedIconFont() const
 {
-    static const QString family = loadFontFamily(QStringLiteral(":/CorvelPms/fonts/MaterialIconsOutlined.woff"));
+    static const QString family = loadFontFamily(kOutlinedIconFontResource);
     return family;
 }
 

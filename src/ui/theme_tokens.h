@@ -14,6 +14,11 @@ class QVariantAnimation;
 
 namespace corvel::ui {
 
+// The installed fonts changed (a font was added to or removed from the system):
+// the toolkit reads the system's fonts again, the program's icon fonts stay
+// available under their families, and every text is laid out again.
+void reloadFonts();
+
 // The colours of one tone (see theme::Tone) as the theme in force shows them.
 class ToneColors : public QObject {
     Q_OBJECT

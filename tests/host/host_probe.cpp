@@ -5,7 +5,10 @@
 // the window's QML engine to fetch URL, as an image source would, and prints how
 // that ended; "banner" prints the graphics API and the colours drawn at the
 // dashboard banner's corners; "norandom" gives it a random source that has stopped
-// delivering and closes the window after its first frame.
+// delivering and closes the window after its first frame; "nowindow" makes the
+// creation of the native window fail; "opacity" prints, as the X server has them,
+// whether the window is mapped and its opacity property just after it was asked to
+// show and again after its first frame.
 
 #include "host.h"
 #include "support/random_sources.h"
@@ -21,7 +24,12 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -85,6 +93,38 @@ void banner(QQuickWindow& window)
     std::fflush(stdout);
 }
 
+// "<when> mapped=<0|1> opacity=<value|none>", read back from the X server over the
+// toolkit's own connection, so the answer comes after every request it has sent.
+void xWindowState(QQuickWindow& window, const char* when)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        std::printf("%s=not on X\n", when);
+        std::fflush(stdout);
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const char name[] = "_NET_WM_WINDOW_OPACITY";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name), nullptr);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    QByteArray opacity = "none";
+    if (atom) {
+        xcb_get_property_reply_t* property = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        if (property && xcb_get_property_value_length(property) == 4)
+            opacity = QByteArray::number(*static_cast<const quint32*>(xcb_get_property_value(property)));
+        std::free(property);
+    }
+    std::printf("%s mapped=%d opacity=%s\n", when,
+                attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE ? 1 : 0, opacity.constData());
+    std::free(attributes);
+    std::free(atom);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +146,15 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "norandom") == 0) {
         options.closeAfterFirstFrame = true;
         options.random = std::make_shared<corvel::testing::FailingRandomSource>();
+    }
+    if (argc > 1 && std::strcmp(argv[1], "nowindow") == 0) {
+        options.closeAfterFirstFrame = true;
+        options.createNativeWindow = [](QQuickWindow&) { return false; };
+    }
+    if (argc > 1 && std::strcmp(argv[1], "opacity") == 0) {
+        options.closeAfterFirstFrame = true;
+        options.beforeFirstFrame = [](QQuickWindow& window) { xWindowState(window, "before"); };
+        options.afterFirstFrame = [](QQuickWindow& window) { xWindowState(window, "after"); };
     }
     if (argc > 2 && std::strcmp(argv[1], "fetch") == 0) {
         options.closeAfterFirstFrame = true;

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -233,6 +234,47 @@ private slots:
         QVERIFY2(near(colour("top left"), QColor("#1A73E8")), qPrintable(lines.join('|')));
         QVERIFY2(near(colour("bottom right"), QColor("#1557B0")), qPrintable(lines.join('|')));
         QVERIFY2(!near(colour("corner"), QColor("#1A73E8")), qPrintable(lines.join('|')));
+    }
+
+    // Without a native window no frame would ever come: the program used to wait for
+    // one forever. It stops at once with the failure line, never showing anything.
+    void aNativeWindowThatCannotBeCreatedExitsWithOneAndTheMessage()
+    {
+        std::unique_ptr<QProcess> p(start({"nowindow"}));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 1);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(err.endsWith("Failed to create view controller.\n"), qPrintable(err));
+        QCOMPARE(err.count("Failed to create view controller."), 1);
+    }
+
+    // On X the window is mapped fully transparent until its first frame and opaque
+    // after it, as the X server reports the window's opacity property.
+    void theWindowIsTransparentUntilItsFirstFrameOnX()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (xvfb.isEmpty())
+            QSKIP("xvfb-run is not installed");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QSG_RENDER_LOOP", "basic");
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        // See theBannerIsDrawnWithOpenGl: the X/OpenGL path keeps two blocks until exit.
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+        p.setProcessEnvironment(env);
+        p.start(xvfb, {"-a", "-s", "-screen 0 1600x1000x24", QStringLiteral(CORVEL_HOST_PROBE), "opacity"});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+        // Mapped or not yet mapped before the first frame, but never visible: opacity 0.
+        const QStringList before = lines.filter(QRegularExpression("^before "));
+        QCOMPARE(before.size(), 1);
+        QVERIFY2(before.constFirst().endsWith(" opacity=0"), qPrintable(lines.join('|')));
+        // After it: mapped and fully opaque (the property at its maximum, or gone).
+        QVERIFY2(lines.contains("after mapped=1 opacity=4294967295") || lines.contains("after mapped=1 opacity=none"),
+                 qPrintable(lines.join('|')));
     }
 
     void settingsComeFromTheUserThenTheSystemConfigurationFolder_data()

@@ -3,6 +3,7 @@
 #include "ui_test_support.h"
 
 #include "core/navigation.h"
+#include "theme_tokens.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -404,6 +405,35 @@ private slots:
             inked(moon) > 30 && inked(filledMoon) > inked(moon) + 30,
             qPrintable(
                 QStringLiteral("outlined moon %1 pixels, filled moon %2").arg(inked(moon)).arg(inked(filledMoon))));
+    }
+
+    // When the installed fonts change, the program reads the fonts again: the toolkit
+    // is told (and lays every text out anew), and the program's icon fonts are still
+    // there afterwards, the rail and the theme button drawing the same glyphs.
+    void aFontChangeKeepsTheIconFonts()
+    {
+        auto* themeButton = findItem(m_view.item, "themeButton");
+        QVERIFY(themeButton);
+        auto* icon = themeButton->property("contentItem").value<QQuickItem*>();
+        QVERIFY(icon);
+        const QImage before = inkOf(icon);
+        QVERIFY(inked(before) > 30);
+
+        QSignalSpy changed(qGuiApp, &QGuiApplication::fontDatabaseChanged);
+        corvel::ui::reloadFonts();
+        QVERIFY(changed.count() > 0);
+        const QStringList families = QFontDatabase::families();
+        QVERIFY2(families.contains("Material Icons"), qPrintable(families.join(", ")));
+        QVERIFY2(families.contains("Material Icons Outlined"), qPrintable(families.join(", ")));
+
+        icon->setProperty("text", "wb_sunny");
+        QVERIFY(waitForFrame(m_view.window.get()));
+        icon->setProperty("text", "dark_mode");
+        QVERIFY(waitForFrame(m_view.window.get()));
+        const DrawnGlyphs drawn = drawnGlyphs(icon);
+        QCOMPARE(drawn.families, QStringList{"Material Icons Outlined"});
+        QCOMPARE(drawn.count, 1);
+        QCOMPARE(inkOf(icon), before);
     }
 
     // A tooltip reads its own words, nothing added; the control's shortcut is told to

@@ -4,14 +4,24 @@
 // The same executable doubles as the child process for the tests that need a
 // fresh process (real command line, console decisions): see childMain().
 //
+// The Qt glue (windows_integration.cpp) is linked in too, against a stand-in for the
+// few toolkit functions it calls (qt_standin.dll, see qt_standin.h), and driven
+// end to end on real windows.
+//
 // Usage: platform_tests.exe [--expect-dpi N]
 
+#include "qt_standin.h"
 #include "resource.h"
 #include "win32_platform.h"
+#include "windows_integration.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <io.h>
 #include <objbase.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -739,6 +749,435 @@ void cloakingTable()
     }
 }
 
+// ---- The main window's life ---------------------------------------------------------
+
+// A window manager that records every attribute set (in g_attributeCalls and, as
+// "dwm <attribute> <value>", in the stand-in's log of toolkit calls, so the order of
+// both shows), refuses the uncloak when told to, and answers whether a window is
+// cloaked with `cloakedReasons` (nullopt: it cannot tell).
+struct ManagerScript {
+    bool refuseUncloak = false;
+    bool refuseCloak = false;
+    std::optional<DWORD> cloakedReasons;
+    int cloakQueries = 0;
+};
+ManagerScript g_manager;
+
+HRESULT WINAPI scriptedSet(HWND window, DWORD attribute, LPCVOID data, DWORD size)
+{
+    BOOL value = -1;
+    if (data != nullptr && size == sizeof(BOOL))
+        std::memcpy(&value, data, sizeof(BOOL));
+    g_attributeCalls.push_back({window, attribute, size, value});
+    standin::calls().push_back("dwm " + std::to_string(attribute) + " " + std::to_string(value));
+    if (attribute == win::kDwmCloak && ((value && g_manager.refuseCloak) || (!value && g_manager.refuseUncloak)))
+        return E_ACCESSDENIED;
+    return S_OK;
+}
+
+HRESULT WINAPI scriptedGet(HWND, DWORD attribute, PVOID data, DWORD size)
+{
+    ++g_manager.cloakQueries;
+    if (attribute != win::kDwmCloaked || size != sizeof(DWORD) || !g_manager.cloakedReasons)
+        return E_INVALIDARG;
+    std::memcpy(data, &*g_manager.cloakedReasons, sizeof(DWORD));
+    return S_OK;
+}
+
+win::WindowManager scriptedManager(ManagerScript script = {})
+{
+    g_manager = script;
+    g_attributeCalls.clear();
+    return {&scriptedSet, &scriptedGet};
+}
+
+// A window class registered the way the toolkit registers its own: no icon. Its
+// windows are created hidden and destroyed with the class.
+class IconlessClass {
+public:
+    IconlessClass(const wchar_t* name, WNDPROC procedure) : name_(name)
+    {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = procedure;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = name;
+        registered_ = RegisterClassExW(&wc) != 0;
+    }
+    ~IconlessClass()
+    {
+        for (HWND w : windows_)
+            if (IsWindow(w))
+                DestroyWindow(w);
+        UnregisterClassW(name_, GetModuleHandleW(nullptr));
+    }
+    IconlessClass(const IconlessClass&) = delete;
+    IconlessClass& operator=(const IconlessClass&) = delete;
+
+    bool registered() const { return registered_; }
+    HWND create()
+    {
+        HWND w = CreateWindowExW(0, name_, L"corvel_pms", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 300, 200,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        windows_.push_back(w);
+        return w;
+    }
+
+private:
+    const wchar_t* name_;
+    bool registered_ = false;
+    std::vector<HWND> windows_;
+};
+
+win::WindowRect outerRect(HWND window)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+std::string describeRect(const win::WindowRect& r)
+{
+    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," +
+           std::to_string(r.height);
+}
+
+bool hasProgramIcon(HWND window)
+{
+    const int size = GetSystemMetrics(SM_CXICON);
+    const auto big = reinterpret_cast<LRESULT>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP_ICON),
+                                                          IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+    return big != 0 && SendMessageW(window, WM_GETICON, ICON_BIG, 0) == big;
+}
+
+// The attributes that reached the manager for `window`, as "attribute=value".
+std::vector<std::string> attributesFor(HWND window)
+{
+    std::vector<std::string> out;
+    for (const AttributeCall& call : g_attributeCalls)
+        if (call.window == window)
+            out.push_back(std::to_string(call.attribute) + "=" + std::to_string(call.value));
+    return out;
+}
+
+std::string describeList(const std::vector<std::string>& list)
+{
+    std::string out = "{";
+    for (const auto& s : list)
+        out += " " + s;
+    return out + " }";
+}
+
+// A freshly created main window of an icon-less class, prepared as at start.
+void preparingTheMainWindow()
+{
+    const SavedThemeValue saved = saveThemeValue();
+    CHECK(setThemeDword(0));
+    IconlessClass windows(L"CorvelPrepareTest", DefWindowProcW);
+    CHECK(windows.registered());
+    const HINSTANCE ours = GetModuleHandleW(nullptr);
+    const HINSTANCE noIcon = GetModuleHandleW(L"kernel32.dll");
+    struct Row {
+        const char* name;
+        bool conceal;
+        bool refuseCloak;
+        HINSTANCE module;
+        win::PreparedWindow expected;
+        std::vector<std::string> attributes;  // in the order they reach the manager
+    } rows[] = {
+        {"concealed", true, false, ours, {true, true, true, true}, {"20=1", "13=1"}},
+        {"not concealed", false, false, ours, {true, true, true, false}, {"20=1"}},
+        {"cloak refused", true, true, ours, {true, true, true, false}, {"20=1", "13=1"}},
+        {"no icon in the module", true, false, noIcon, {true, true, false, true}, {"20=1", "13=1"}},
+    };
+    for (const auto& row : rows) {
+        const HWND window = windows.create();
+        CHECK_ROW(window != nullptr && SendMessageW(window, WM_GETICON, ICON_BIG, 0) == 0, row.name);
+        ManagerScript script;
+        script.refuseCloak = row.refuseCloak;
+        const win::PreparedWindow got =
+            win::prepareMainWindow(window, row.module, row.conceal, scriptedManager(script));
+        CHECK_ROW(got.placed == row.expected.placed && got.themed == row.expected.themed &&
+                      got.iconSet == row.expected.iconSet && got.cloaked == row.expected.cloaked,
+                  row.name);
+        CHECK_ROW(attributesFor(window) == row.attributes,
+                  std::string(row.name) + ": " + describeList(attributesFor(window)));
+        CHECK_ROW(outerRect(window) == win::initialWindowRect(),
+                  std::string(row.name) + ": at " + describeRect(outerRect(window)));
+        CHECK_ROW(hasProgramIcon(window) == row.expected.iconSet, row.name);
+        CHECK_ROW(!IsWindowVisible(window), row.name);  // preparing never shows it
+    }
+    // Without a window nothing is done and nothing reaches the manager.
+    const win::PreparedWindow none = win::prepareMainWindow(nullptr, ours, true, scriptedManager());
+    CHECK(!none.placed && !none.themed && !none.iconSet && !none.cloaked);
+    CHECK(g_attributeCalls.empty());
+    restoreThemeValue(saved);
+}
+
+void revealTable()
+{
+    const HWND window = fakeWindow(0x7000);
+    struct Row {
+        const char* name;
+        HWND window;
+        bool cloaked;
+        bool refuseUncloak;
+        std::optional<DWORD> cloakedReasons;
+        win::Reveal expected;
+        std::vector<std::string> attributes;
+        int queries;
+    } rows[] = {
+        {"never cloaked", window, false, false, std::nullopt, win::Reveal::NotCloaked, {}, 0},
+        {"no window", nullptr, true, false, std::nullopt, win::Reveal::NotCloaked, {}, 0},
+        {"uncloak accepted", window, true, false, std::nullopt, win::Reveal::Uncloaked, {"13=0"}, 0},
+        {"refused, but the cloak is gone", window, true, true, 0u, win::Reveal::Uncloaked, {"13=0"}, 1},
+        {"refused, still cloaked by us", window, true, true, 1u, win::Reveal::StillCloaked, {"13=0"}, 1},
+        {"refused, cloaked by the shell", window, true, true, 2u, win::Reveal::StillCloaked, {"13=0"}, 1},
+        {"refused, the manager cannot tell", window, true, true, std::nullopt, win::Reveal::StillCloaked, {"13=0"}, 1},
+    };
+    for (const auto& row : rows) {
+        ManagerScript script;
+        script.refuseUncloak = row.refuseUncloak;
+        script.cloakedReasons = row.cloakedReasons;
+        const win::Reveal got = win::revealMainWindow(row.window, row.cloaked, scriptedManager(script));
+        CHECK_ROW(got == row.expected, std::string(row.name) + ": got " + std::to_string(static_cast<int>(got)));
+        CHECK_ROW(attributesFor(window) == row.attributes,
+                  std::string(row.name) + ": " + describeList(attributesFor(window)));
+        CHECK_ROW(g_manager.cloakQueries == row.queries, row.name);
+    }
+}
+
+// Messages reach the handler as the system sends them: through a window procedure.
+HWND g_mainWindow = nullptr;
+std::vector<win::MainWindowMessage> g_sorted;
+
+LRESULT CALLBACK sortingWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == win::kMsgDwmColorizationColorChanged || message == win::kMsgFontChange ||
+        message == WM_SETTINGCHANGE) {
+        MSG msg{};
+        msg.hwnd = window;
+        msg.message = message;
+        msg.wParam = wparam;
+        msg.lParam = lparam;
+        g_sorted.push_back(win::handleMainWindowMessage(g_mainWindow, msg, {&scriptedSet, &scriptedGet}));
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void mainWindowMessagesThroughAWindowProcedure()
+{
+    const SavedThemeValue saved = saveThemeValue();
+    IconlessClass windows(L"CorvelMessageTest", sortingWindowProc);
+    CHECK(windows.registered());
+    g_mainWindow = windows.create();
+    const HWND other = windows.create();
+    CHECK(g_mainWindow != nullptr && other != nullptr);
+    using M = win::MainWindowMessage;
+    struct Row {
+        const char* name;
+        std::function<bool()> arrange;
+        HWND target;
+        UINT message;
+        M expected;
+        std::vector<std::string> attributes;  // what the main window's title bar got
+    } rows[] = {
+        {"colours changed, dark", [] { return setThemeDword(0); }, g_mainWindow, 0x0320, M::ThemeChanged, {"20=1"}},
+        {"colours changed, light", [] { return setThemeDword(1); }, g_mainWindow, 0x0320, M::ThemeChanged, {"20=0"}},
+        {"colours changed, value gone", [] { return deleteThemeValue(); }, g_mainWindow, 0x0320, M::Other, {}},
+        {"colours changed for another window", [] { return setThemeDword(0); }, other, 0x0320, M::Other, {}},
+        {"fonts changed", [] { return true; }, g_mainWindow, WM_FONTCHANGE, M::FontsChanged, {}},
+        {"fonts changed, another window", [] { return true; }, other, WM_FONTCHANGE, M::Other, {}},
+        {"settings changed", [] { return true; }, g_mainWindow, WM_SETTINGCHANGE, M::Other, {}},
+    };
+    for (const auto& row : rows) {
+        CHECK_ROW(row.arrange(), std::string(row.name) + ": registry set-up");
+        scriptedManager();
+        g_sorted.clear();
+        SendMessageW(row.target, row.message, 0, 0);
+        CHECK_ROW(g_sorted.size() == 1 && g_sorted[0] == row.expected, row.name);
+        CHECK_ROW(attributesFor(g_mainWindow) == row.attributes,
+                  std::string(row.name) + ": " + describeList(attributesFor(g_mainWindow)));
+        CHECK_ROW(attributesFor(other).empty(), row.name);
+    }
+    // As the system announces a font change: to every top-level window at once.
+    // Only the main window's copy asks for a reload.
+    g_sorted.clear();
+    SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr);
+    int reloads = 0;
+    for (M m : g_sorted)
+        reloads += m == M::FontsChanged ? 1 : 0;
+    CHECK_ROW(g_sorted.size() >= 2 && reloads == 1, "broadcast reached " + std::to_string(g_sorted.size()) +
+                                                        " windows, " + std::to_string(reloads) + " reloads");
+    g_mainWindow = nullptr;
+    restoreThemeValue(saved);
+}
+
+// ---- The Qt glue, end to end -------------------------------------------------------
+
+// The glue never looks inside the application and window objects it is given: the
+// stand-in answers every call on them from its records. Storage of the right size
+// and alignment serves as either.
+template <class T>
+struct Standing {
+    alignas(T) unsigned char bytes[sizeof(T)] = {};
+    T& get() { return *reinterpret_cast<T*>(bytes); }
+};
+
+// The toolkit's window procedure hands every message to the application's native
+// filters before it handles the message itself; this one does the same.
+int g_consumed = 0;
+LRESULT CALLBACK toolkitWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    MSG msg{};
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wparam;
+    msg.lParam = lparam;
+    if (standin::dispatchNative(msg))
+        ++g_consumed;
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// Where `entry` first shows in the stand-in's log, or -1.
+int logPosition(const std::string& entry, int from = 0)
+{
+    const auto& log = standin::calls();
+    for (int i = from; i < static_cast<int>(log.size()); ++i)
+        if (log[i] == entry)
+            return i;
+    return -1;
+}
+
+void glueInstallsInOrderAndFollowsTheWindow()
+{
+    const SavedThemeValue saved = saveThemeValue();
+    CHECK(setThemeDword(0));
+    IconlessClass windows(L"CorvelGlueTest", toolkitWindowProc);
+    CHECK(windows.registered());
+    standin::reset();
+    g_consumed = 0;
+    const HWND hwnd = windows.create();
+    const HWND other = windows.create();
+    Standing<QGuiApplication> app;
+    Standing<QWindow> window;
+    standin::setNativeWindow(&window.get(), hwnd);
+    int reloads = 0;
+
+    const bool cloaked = corvel::host::installWindowsIntegration(
+        app.get(), window.get(), [&reloads] { ++reloads; }, scriptedManager());
+    CHECK(cloaked);
+    // Themed, then cloaked, then the filter: no message can reach a half-made window.
+    const int themed = logPosition("dwm 20 1");
+    const int cloak = logPosition("dwm 13 1");
+    const int filter = logPosition("installNativeEventFilter");
+    CHECK_ROW(themed >= 0 && cloak > themed && filter > cloak, describeList(standin::calls()));
+    CHECK_ROW(outerRect(hwnd) == win::initialWindowRect(), "at " + describeRect(outerRect(hwnd)));
+    CHECK(hasProgramIcon(hwnd));
+    CHECK(!IsWindowVisible(hwnd));
+    // One filter, on the application and on the window, owned by the window.
+    CHECK(standin::nativeFilters().size() == 1);
+    const std::vector<QObject*> watchers = standin::eventFiltersOf(&window.get());
+    CHECK(watchers.size() == 1);
+    if (watchers.size() == 1)
+        CHECK(standin::parentOf(watchers[0]) == static_cast<QObject*>(&window.get()));
+
+    // The system's colour change re-themes the title bar, each time from the registry.
+    scriptedManager();
+    SendMessageW(hwnd, win::kMsgDwmColorizationColorChanged, 0, 0);
+    CHECK(setThemeDword(1));
+    SendMessageW(hwnd, win::kMsgDwmColorizationColorChanged, 0, 0);
+    CHECK_ROW((attributesFor(hwnd) == std::vector<std::string>{"20=1", "20=0"}), describeList(attributesFor(hwnd)));
+    SendMessageW(other, win::kMsgDwmColorizationColorChanged, 0, 0);
+    CHECK(attributesFor(other).empty());
+
+    // A font change, announced to every top-level window, reloads the fonts once.
+    SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr);
+    CHECK_ROW(reloads == 1, std::to_string(reloads) + " reloads");
+    // The toolkit still sees every message, and the filter stays installed.
+    CHECK(g_consumed == 0);
+    CHECK(standin::nativeFilters().size() == 1);
+
+    for (QObject* watcher : watchers)
+        delete watcher;
+    CHECK(standin::nativeFilters().empty());
+    standin::reset();
+    restoreThemeValue(saved);
+}
+
+void glueRevealsTheWindow()
+{
+    const SavedThemeValue saved = saveThemeValue();
+    CHECK(setThemeDword(0));
+    IconlessClass windows(L"CorvelRevealTest", toolkitWindowProc);
+    CHECK(windows.registered());
+    struct Row {
+        const char* name;
+        bool refuseUncloak;
+        std::optional<DWORD> cloakedReasons;
+        bool replaced;  // a new native window took the cloaked one's place
+    } rows[] = {
+        {"uncloak accepted", false, std::nullopt, false},
+        {"refused, but the cloak is gone", true, 0u, false},
+        {"refused, still cloaked", true, 1u, true},
+        {"refused, the manager cannot tell", true, std::nullopt, true},
+    };
+    for (const auto& row : rows) {
+        standin::reset();
+        standin::onCreate([&windows] { return windows.create(); });
+        const HWND first = windows.create();
+        Standing<QGuiApplication> app;
+        Standing<QWindow> window;
+        standin::setNativeWindow(&window.get(), first);
+        int reloads = 0;
+        CHECK_ROW(corvel::host::installWindowsIntegration(
+                      app.get(), window.get(), [&reloads] { ++reloads; }, scriptedManager()),
+                  row.name);
+
+        ManagerScript script;
+        script.refuseUncloak = row.refuseUncloak;
+        script.cloakedReasons = row.cloakedReasons;
+        const win::WindowManager manager = scriptedManager(script);
+        standin::calls().clear();
+        corvel::host::revealMainWindow(window.get(), true, manager);
+        CHECK_ROW(attributesFor(first).size() >= 1 && attributesFor(first)[0] == "13=0",
+                  std::string(row.name) + ": " + describeList(attributesFor(first)));
+        const HWND now = standin::nativeWindow(&window.get());
+        if (!row.replaced) {
+            CHECK_ROW(now == first && IsWindow(first), row.name);
+            CHECK_ROW(logPosition("destroy") < 0 && logPosition("show") < 0, describeList(standin::calls()));
+        } else {
+            // Destroyed, created anew, prepared without a cloak and shown.
+            const int destroyed = logPosition("destroy");
+            const int created = logPosition("create", destroyed + 1);
+            const int shown = logPosition("show", created + 1);
+            CHECK_ROW(destroyed >= 0 && created > destroyed && shown > created,
+                      std::string(row.name) + ": " + describeList(standin::calls()));
+            CHECK_ROW(!IsWindow(first), row.name);
+            CHECK_ROW(now != nullptr && now != first && IsWindowVisible(now), row.name);
+            CHECK_ROW(outerRect(now) == win::initialWindowRect(),
+                      std::string(row.name) + ": at " + describeRect(outerRect(now)));
+            CHECK_ROW(hasProgramIcon(now), row.name);
+            const std::vector<std::string> got = attributesFor(now);
+            CHECK_ROW(std::find(got.begin(), got.end(), "13=1") == got.end(),
+                      std::string(row.name) + ": the new window was cloaked " + describeList(got));
+            CHECK_ROW(std::find(got.begin(), got.end(), "20=1") != got.end(),
+                      std::string(row.name) + ": the new window's title bar " + describeList(got));
+            // The filter follows the new window: its messages are handled, once.
+            scriptedManager();
+            SendMessageW(now, win::kMsgDwmColorizationColorChanged, 0, 0);
+            CHECK_ROW((attributesFor(now) == std::vector<std::string>{"20=1"}),
+                      std::string(row.name) + ": " + describeList(attributesFor(now)));
+            SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, 10000, nullptr);
+            CHECK_ROW(reloads == 1, std::string(row.name) + ": " + std::to_string(reloads) + " reloads");
+        }
+        for (QObject* watcher : standin::eventFiltersOf(&window.get()))
+            delete watcher;
+    }
+    standin::reset();
+    restoreThemeValue(saved);
+}
+
 // dwmapi comes from System32, never from the program's folder.
 void windowManagerFromSystem32()
 {
@@ -930,6 +1369,11 @@ int main()
         {"each icon size from its own image", eachSizeIsDrawnFromItsOwnImage},
         {"window gets the program icon", windowGetsTheProgramIcon},
         {"cloaking table", cloakingTable},
+        {"preparing the main window", preparingTheMainWindow},
+        {"revealing the main window", revealTable},
+        {"main window messages through a window procedure", mainWindowMessagesThroughAWindowProcedure},
+        {"glue: installs in order and follows the window", glueInstallsInOrderAndFollowsTheWindow},
+        {"glue: reveals the window, or replaces it", glueRevealsTheWindow},
         {"window manager from System32", windowManagerFromSystem32},
         {"version resource", versionResource},
         {"manifest resource", manifestResource},

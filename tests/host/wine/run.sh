@@ -45,9 +45,11 @@ echo "== resources"
 x86_64-w64-mingw32-windres -I "$host/windows" "$host/windows/corvel_pms.rc" -O coff -o "$work/resources.o"
 
 echo "== Qt glue"
-# The Windows branch of the host and its Qt glue, checked by the cross compiler
+# The Windows branch of the host and its Qt glue, compiled by the cross compiler
 # against this machine's Qt 6 headers with the Windows defines: a typo or a wrong
-# Win32 or Qt call fails here. (Linking needs a Windows build of Qt.)
+# Win32 or Qt call fails here. There is no Windows build of Qt here, so the glue is
+# linked into the tests against qt_standin.dll, which defines the few toolkit
+# functions it calls (see qt_standin.h).
 qt_include="$(dirname "$(dirname "$(find /usr/include -path '*/qt6/QtCore/qglobal.h' -print -quit)")")"
 [ -d "$qt_include/QtQuick" ] || { echo "run.sh: Qt 6 headers not found" >&2; exit 1; }
 mkdir -p "$work/include"
@@ -55,24 +57,26 @@ mkdir -p "$work/include"
 for d in vulkan vk_video; do
     [ -d "/usr/include/$d" ] && ln -s "/usr/include/$d" "$work/include/$d"
 done
-glue_flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes
-    -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00 -DUNICODE -D_UNICODE -DNOMINMAX
+win_defines=(-D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00 -DUNICODE -D_UNICODE -DNOMINMAX)
+glue_flags=(-std=c++20 -Wall -Wextra -Werror -Wno-attributes "${win_defines[@]}"
     -DCORVEL_VERSION='"0"' -DCORVEL_APP_ID='"com.corvelpms.CorvelPms"'
-    -I "$host" -I "$root/src" -I "$root/src/ui" -I "$work/include")
+    -I "$host" -I "$host/windows" -I "$here" -I "$root/src" -I "$root/src/ui" -I "$work/include")
 for module in "" QtCore QtGui QtNetwork QtQml QtQmlIntegration QtQmlModels QtQuick QtQuickControls2 QtOpenGL; do
     glue_flags+=(-isystem "$qt_include/$module")
 done
-for source in "$host/windows_integration.cpp" "$host/host.cpp"; do
-    x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" "$source"
-done
+x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" -fsyntax-only "$host/host.cpp"
+x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" -O1 -c "$host/windows_integration.cpp" -o "$work/windows_integration.o"
+# The stand-in: the toolkit's classes as its headers declare them, without the
+# library's export attributes (which would drag in every inline function of them);
+# every symbol is exported instead, and the import library resolves the glue's
+# imports as the toolkit's own would.
+x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" -DQT_STATIC -O1 -shared "$here/qt_standin.cpp" \
+    -o "$work/qt_standin.dll" -Wl,--export-all-symbols -Wl,--exclude-libs,ALL -Wl,--out-implib,"$work/libqt_standin.a" -static
 
 echo "== build"
-x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Werror \
-    -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00 -DUNICODE -D_UNICODE -DNOMINMAX \
-    -I "$host" -I "$host/windows" \
-    "$here/platform_tests.cpp" "$host/win32_platform.cpp" "$work/resources.o" \
-    -o "$work/platform_tests.exe" -static \
-    -lole32 -lshcore -lversion -luser32 -lgdi32 -ladvapi32 -lshell32
+x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" -O1 \
+    "$here/platform_tests.cpp" "$host/win32_platform.cpp" "$work/windows_integration.o" "$work/resources.o" \
+    -o "$work/platform_tests.exe" -static -L "$work" -lqt_standin -lole32 -lshcore -lversion -luser32 -lgdi32 -ladvapi32 -lshell32
 
 # Everything that talks to Wine runs inside one Xvfb display: the window
 # and icon tests need a display driver.
