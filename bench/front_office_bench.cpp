@@ -12,6 +12,7 @@
 #include "core/front_office_rules.h"
 #include "core/pms_state.h"
 #include "reservations_view_model.h"
+#include "engine_setup.h"
 #include "store.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -166,7 +166,7 @@ Sample timed(QQuickWindow* window, const std::function<void()>& step)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    corvel::ui::prepareProcess();
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 15;
 
@@ -189,7 +189,7 @@ int main(int argc, char** argv)
                 qPrintable(QGuiApplication::platformName()));
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
+    corvel::ui::prepareEngine(engine, nullptr);
 
     // Warm-up: the first load compiles types and loads fonts once per process.
     for (const char* file : {"DashboardView.qml", "ReservationsView.qml"}) {

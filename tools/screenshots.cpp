@@ -11,7 +11,7 @@
 // "accounting#currentTab=2"), and writes <...>-<module>-<property>-<value>.png.
 
 #include "core/navigation.h"
-#include "offline_network.h"
+#include "engine_setup.h"
 #include "shell_model.h"
 #include "store.h"
 
@@ -22,7 +22,6 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStyleHints>
@@ -71,7 +70,7 @@ QImage stableGrab(QQuickWindow* window)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    corvel::ui::prepareProcess();
     // A steady text cursor: a blinking one would make two runs differ.
     app.styleHints()->setCursorFlashTime(0);
     const QStringList args = app.arguments();
@@ -89,9 +88,7 @@ int main(int argc, char** argv)
     // The store as the host makes it, lent to the engine.
     corvel::ui::Store hostStore(corvel::ui::Store::deploymentState());
     QQmlApplicationEngine engine;
-    corvel::ui::Store::provide(engine, hostStore);
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    corvel::ui::installOfflineNetworkAccess(engine);
+    corvel::ui::prepareEngine(engine, &hostStore);
     engine.load(QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -1,14 +1,12 @@
 #include "host.h"
 
-#include "accessibility.h"
 #include "core/random_source.h"
-#include "offline_network.h"
+#include "engine_setup.h"
 #include "store.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -146,7 +144,7 @@ int runHost(int argc, char** argv, const HostOptions& options)
 #ifdef CORVEL_WINDOW_ICON_SIZES
     QGuiApplication::setWindowIcon(windowIcon());
 #endif
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    ui::prepareProcess();
 
     volatile auto registration = &qml_register_types_CorvelPms;
     Q_UNUSED(registration);
@@ -162,7 +160,6 @@ int runHost(int argc, char** argv, const HostOptions& options)
     }
 #endif
 
-    ui::installAccessibility();
     // The one store: this deployment's settings from the configuration folders and the
     // environment. It outlives the engine, which is given it as the Store singleton.
     // Without a configured key and without the system's random source there is no
@@ -181,9 +178,7 @@ int runHost(int argc, char** argv, const HostOptions& options)
     }
     ui::Store store(std::move(state));
     QQmlApplicationEngine engine;
-    ui::Store::provide(engine, store);
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    ui::installOfflineNetworkAccess(engine);
+    ui::prepareEngine(engine, &store);
 
     bool failed = false;
     QObject::connect(
@@ -210,10 +205,6 @@ int runHost(int argc, char** argv, const HostOptions& options)
                          graphicsFailure = 1;
                          QCoreApplication::exit(1);
                      });
-
-    window->setTitle(QStringLiteral("corvel_pms"));
-    // Logical pixels; the toolkit scales them by the monitor's DPI.
-    window->setGeometry(10, 10, 1280, 720);
 
     // The native window must exist before anything is shown: without it no frame
     // would ever come, and the program would wait for one forever.

@@ -7,6 +7,9 @@ import CorvelPms
 ApplicationWindow {
     id: window
     title: "corvel_pms"
+    // Logical pixels; the toolkit scales them by the monitor's DPI.
+    x: 10
+    y: 10
     width: 1280
     height: 720
     minimumWidth: Theme.minimumWindowWidth

@@ -11,15 +11,13 @@
 #include "soak_inputs.h"
 #include "soak_invariants.h"
 
-#include "accessibility.h"
-#include "offline_network.h"
+#include "engine_setup.h"
 #include "store.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -251,24 +249,20 @@ int main(int argc, char** argv)
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
     QGuiApplication app(toolkitArgc, toolkitArgv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     volatile auto registration = &qml_register_types_CorvelPms;
     Q_UNUSED(registration);
-    ui::installAccessibility();
+    ui::prepareProcess();
 
     // The store as the host makes it: this deployment's settings, lent to the engine.
     ui::Store hostStore(ui::Store::deploymentState());
     auto* engine = new QQmlApplicationEngine();
-    ui::Store::provide(*engine, hostStore);
-    engine->addImportPath(QStringLiteral("qrc:/"));
-    ui::installOfflineNetworkAccess(*engine);
+    ui::prepareEngine(*engine, &hostStore);
     engine->load(QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
     auto* window =
         engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     auto* store = window ? window->property("store").value<ui::Store*>() : nullptr;
     if (!window || store != &hostStore)
         fault(run, "the root window could not be created on the store it was given");
-    window->setGeometry(10, 10, 1280, 720);
     window->show();
     window->requestActivate();
     if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitForWindowActive(window))

@@ -5,7 +5,7 @@
 #include "ui_test_support.h"
 
 #include "message_service.h"
-#include "offline_network.h"
+#include "engine_setup.h"
 #include "store.h"
 
 #include <QElapsedTimer>
@@ -82,9 +82,7 @@ private slots:
         QPointer<ui::Store> fallback;
         {
             QQmlEngine engine;
-            engine.addImportPath(QStringLiteral("qrc:/"));
-            ui::installOfflineNetworkAccess(engine);
-            ui::Store::provide(engine, *given);
+            ui::prepareEngine(engine, given.get());
             QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/CorvelPms/Main.qml")));
             std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
             QVERIFY2(window, qPrintable(component.errorString()));
@@ -105,7 +103,7 @@ private slots:
 
             // An engine that was given none makes one of its own and owns it.
             QQmlEngine other;
-            other.addImportPath(QStringLiteral("qrc:/"));
+            ui::prepareEngine(other, nullptr);
             QQmlComponent plain(&other);
             plain.setData("import QtQml\nimport CorvelPms\nQtObject { property QtObject store: Store }",
                           QUrl(QStringLiteral("qrc:/store_probe.qml")));

@@ -1,13 +1,11 @@
 #include "ui_test_support.h"
 
-#include "accessibility.h"
-#include "offline_network.h"
+#include "engine_setup.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 
 namespace corvel::test {
 namespace {
@@ -67,11 +65,9 @@ QQmlEngine& sharedEngine()
 {
     static QQmlEngine* engine = [] {
         // The program's own style, with its opening and closing animations.
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        ui::installAccessibility();
+        ui::prepareProcess();
         auto* e = new QQmlEngine();
-        e->addImportPath(QStringLiteral("qrc:/"));
-        ui::installOfflineNetworkAccess(*e);
+        ui::prepareEngine(*e, nullptr);
         // Gone with the application, so the leak checker sees every QML object freed.
         qAddPostRoutine([] { delete &sharedEngine(); });
         return e;
