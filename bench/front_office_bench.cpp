@@ -11,8 +11,8 @@
 #include "core/clock.h"
 #include "core/front_office_rules.h"
 #include "core/pms_state.h"
-#include "reservations_view_model.h"
 #include "engine_setup.h"
+#include "reservations_view_model.h"
 #include "store.h"
 
 #include <QCoreApplication>

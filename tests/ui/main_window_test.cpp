@@ -4,8 +4,8 @@
 
 #include "ui_test_support.h"
 
-#include "message_service.h"
 #include "engine_setup.h"
+#include "message_service.h"
 #include "store.h"
 
 #include <QElapsedTimer>
