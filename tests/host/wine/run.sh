@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Cross-compiles the Windows platform tests with MinGW-w64 and runs them under
-# Wine in a throw-away prefix, once per screen DPI. Exits non-zero on any
-# failure, including a resource script that does not compile.
+# Wine in a throw-away prefix, once per screen DPI; builds and installs a small
+# program with src/host/windows.cmake, inspects the trees and starts the installed
+# program under Wine. Exits non-zero on any failure, including a resource script
+# that does not compile.
 #
 # As root, missing packages are installed with apt-get.
 set -euo pipefail
@@ -17,6 +19,9 @@ command -v x86_64-w64-mingw32-windres >/dev/null || missing+=(binutils-mingw-w64
 [ -x "$wine_bin/wine64" ] || missing+=(wine64)
 command -v xvfb-run >/dev/null || missing+=(xvfb)
 command -v xauth >/dev/null || missing+=(xauth)
+command -v cmake >/dev/null || missing+=(cmake)
+command -v ninja >/dev/null || missing+=(ninja-build)
+[ -x /usr/bin/python3 ] || missing+=(python3)
 if ((${#missing[@]})); then
     if [ "$(id -u)" -ne 0 ]; then
         echo "run.sh: missing packages (install them as root): ${missing[*]}" >&2
@@ -78,6 +83,21 @@ x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" -O1 \
     "$here/platform_tests.cpp" "$host/win32_platform.cpp" "$work/windows_integration.o" "$work/resources.o" \
     -o "$work/platform_tests.exe" -static -L "$work" -lqt_standin -lole32 -lshcore -lversion -luser32 -lgdi32 -ladvapi32 -lshell32
 
+echo "== install tree"
+# A small program and DLL built, installed and inspected with windows.cmake's own
+# functions (no Qt): the build and install layout, the GUI subsystem, the resources,
+# and the Qt deployment step run against stand-ins.
+check_build="$work/check-build"
+check_prefix="$work/check-install"
+cmake -S "$here/cmake_check" -B "$check_build" -G Ninja --log-level=WARNING \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake_check/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$check_build"
+cmake --install "$check_build" --prefix "$check_prefix"
+/usr/bin/python3 "$here/cmake_check/inspect.py" --source "$root" --build "$check_build" --prefix "$check_prefix"
+# The deployment step's call of Qt's script as Qt 6.5 and later name its arguments.
+cmake -S "$here/cmake_check" -B "$work/check-build-qt6.8" -G Ninja --log-level=WARNING \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake_check/mingw-w64-x86_64.cmake" -DCORVEL_CHECK_QT_VERSION=6.8.0
+
 # Everything that talks to Wine runs inside one Xvfb display: the window
 # and icon tests need a display driver.
 cat >"$work/in_display.sh" <<EOF
@@ -87,6 +107,8 @@ failed=0
 echo "== wine prefix"
 "\$wine" wineboot -i >/dev/null 2>&1
 "$wine_bin/wineserver" -w
+echo "== installed program"
+"\$wine" "$check_prefix/bin/corvel_pms.exe" || failed=1
 for dpi in 96 120 144; do
     echo "== tests at \$dpi dpi"
     "\$wine" reg add "HKCU\\\\Control Panel\\\\Desktop" /v LogPixels /t REG_DWORD /d \$dpi /f >/dev/null 2>&1

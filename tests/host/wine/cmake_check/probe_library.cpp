@@ -1,0 +1,6 @@
+#include "probe_library.h"
+
+extern "C" int corvelProbeLibraryMarker()
+{
+    return kProbeLibraryMarker;
+}
