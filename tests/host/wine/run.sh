@@ -67,12 +67,18 @@ for source in "$host/windows_integration.cpp" "$host/host.cpp"; do
 done
 
 echo "== build"
-x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Werror \
-    -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00 -DUNICODE -D_UNICODE -DNOMINMAX \
-    -I "$host" -I "$host/windows" \
-    "$here/platform_tests.cpp" "$host/win32_platform.cpp" "$work/resources.o" \
-    -o "$work/platform_tests.exe" -static \
-    -lole32 -lshcore -lversion -luser32 -lgdi32 -ladvapi32 -lshell32
+build_flags=(-std=c++20 -O1 -Wall -Wextra -Werror
+    -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00 -DUNICODE -D_UNICODE -DNOMINMAX
+    -I "$host" -I "$host/windows")
+x86_64-w64-mingw32-g++-posix "${build_flags[@]}" -c "$here/platform_tests.cpp" -o "$work/platform_tests.o"
+x86_64-w64-mingw32-g++-posix "${build_flags[@]}" -c "$host/win32_platform.cpp" -o "$work/win32_platform.o"
+link_libs=(-static -lole32 -lshcore -lversion -luser32 -lgdi32 -ladvapi32 -lshell32)
+x86_64-w64-mingw32-g++-posix "$work/platform_tests.o" "$work/win32_platform.o" "$work/resources.o" \
+    -o "$work/platform_tests.exe" "${link_libs[@]}"
+# The same objects as a GUI-subsystem program, like corvel_pms itself: the
+# command-line answer cases start it as their child (it must sit beside the runner).
+x86_64-w64-mingw32-g++-posix -mwindows "$work/platform_tests.o" "$work/win32_platform.o" "$work/resources.o" \
+    -o "$work/platform_tests_gui.exe" "${link_libs[@]}"
 
 # Everything that talks to Wine runs inside one Xvfb display: the window
 # and icon tests need a display driver.
