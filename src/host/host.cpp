@@ -38,6 +38,18 @@ void reportFailure()
     std::fflush(stderr);
 }
 
+// Prints an answer to the command line. On Windows the program is a GUI program:
+// its C runtime has no stdout unless the output was redirected, so the answer
+// goes to the redirection or to the console it was started from.
+void printAnswer(const QByteArray& utf8)
+{
+#ifdef Q_OS_WIN
+    win::writeAnswer(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+#else
+    std::fputs(utf8.constData(), stdout);
+#endif
+}
+
 // Exactly "-h", "--help", "-v" and "--version" answer on standard output without
 // opening a window; every other argument is accepted and ignored, also one that
 // merely contains those letters ("-reverse", "-hv", "--helpme"). Returns the exit
@@ -46,7 +58,7 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
 {
     for (const QString& arg : arguments) {
         if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            std::fputs(
+            printAnswer(
                 "Usage: corvel_pms [options]\n"
                 "Property-management console for the tenant's hotel, serviced apartments and mall.\n"
                 "\n"
@@ -54,13 +66,11 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
                 "  -h, --help     Displays this help and exits.\n"
                 "  -v, --version  Displays the version and exits.\n"
                 "\n"
-                "Every other argument is ignored.\n",
-                stdout);
+                "Every other argument is ignored.\n");
             return 0;
         }
         if (arg == QLatin1String("-v") || arg == QLatin1String("--version")) {
-            std::fputs(qUtf8Printable(QStringLiteral("corvel_pms %1\n").arg(QCoreApplication::applicationVersion())),
-                       stdout);
+            printAnswer(QStringLiteral("corvel_pms %1\n").arg(QCoreApplication::applicationVersion()).toUtf8());
             return 0;
         }
     }

@@ -4,6 +4,8 @@
 #include <objbase.h>
 #include <shellscalingapi.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cwchar>
 #include <ios>
@@ -37,6 +39,98 @@ void attachOrCreateConsole()
     // Let std::cout/cerr follow the reopened C streams. Qt logs through the C
     // runtime's stderr, so nothing else needs telling.
     std::ios::sync_with_stdio();
+}
+
+namespace {
+
+bool isConsoleHandle(HANDLE handle)
+{
+    DWORD mode = 0;
+    return GetConsoleMode(handle, &mode) != FALSE;
+}
+
+bool writeBytes(HANDLE file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool writeToConsole(HANDLE console, std::string_view utf8)
+{
+    if (utf8.empty()) {
+        return true;
+    }
+    if (utf8.size() > static_cast<size_t>(INT_MAX)) {
+        return false;
+    }
+    // Malformed UTF-8 shows as U+FFFD rather than losing the whole answer.
+    const int bytes = static_cast<int>(utf8.size());
+    const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), bytes, nullptr, 0);
+    if (units == 0) {
+        return false;
+    }
+    std::wstring text(static_cast<size_t>(units), L'\0');
+    if (MultiByteToWideChar(CP_UTF8, 0, utf8.data(), bytes, text.data(), units) == 0) {
+        return false;
+    }
+    // Pieces small enough for any console host, never splitting a surrogate pair.
+    constexpr size_t kPiece = 4096;
+    std::wstring_view rest = text;
+    while (!rest.empty()) {
+        size_t length = std::min(rest.size(), kPiece);
+        if (length < rest.size() && IS_HIGH_SURROGATE(rest[length - 1])) {
+            --length;
+        }
+        DWORD written = 0;
+        if (!WriteConsoleW(console, rest.data(), static_cast<DWORD>(length), &written, nullptr) || written == 0) {
+            return false;
+        }
+        rest.remove_prefix(std::min<size_t>(written, rest.size()));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool writeAnswer(std::string_view utf8)
+{
+    // Anything the C runtime buffered for stdout belongs before the answer; the
+    // answer itself never goes through the C runtime, so nothing is written twice.
+    std::fflush(stdout);
+
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE) {
+        if (isConsoleHandle(out)) {
+            return writeToConsole(out, utf8);
+        }
+        // A GUI program may find a value here that is no handle of its own (its
+        // parent's, not inherited); only a file, pipe or device counts as redirected.
+        switch (GetFileType(out)) {
+        case FILE_TYPE_DISK:
+        case FILE_TYPE_PIPE:
+        case FILE_TYPE_CHAR: return writeBytes(out, utf8);
+        default: break;
+        }
+    }
+
+    // Not redirected: the console this process attached to. Without one CONOUT$
+    // does not open and there is no one to tell; opening a console just for this
+    // would flash a window at someone who started the program from Explorer.
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool written = writeToConsole(console, utf8);
+    CloseHandle(console);
+    return written;
 }
 
 // ---- COM -------------------------------------------------------------------

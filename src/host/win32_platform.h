@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvel::host::win {
@@ -44,6 +45,19 @@ void setUpConsole();
 
 // Allocates a console and reopens stdout/stderr on it.
 void attachOrCreateConsole();
+
+// Writes the answer to a command-line question (help, version) where whoever
+// asked will see it. A GUI program's C runtime has no stdout unless it was
+// redirected, and attaching to a console later does not give it one, so this
+// goes to the Win32 handles directly:
+// - standard output redirected to a file, pipe or device: the UTF-8 bytes as
+//   they are, after whatever the C runtime's stdout still holds;
+// - standard output a console, or not usable and the process attached to a
+//   console: that console's screen buffer as UTF-16, so the text reads right
+//   whatever the console's code page;
+// - otherwise (started from Explorer) nothing.
+// Returns true when the whole answer was written.
+bool writeAnswer(std::string_view utf8);
 
 // ---- COM -------------------------------------------------------------------
 

@@ -214,6 +214,211 @@ DWORD probeConsole(DWORD parentPid)
     return kProbeBase + bits;
 }
 
+// ---- Answers on the command line ----------------------------------------------
+//
+// The program is a GUI-subsystem executable: the answer tests need a child that
+// starts the way it does, without a console and without a C runtime stdout
+// unless one was redirected. run.sh links these same sources a second time with
+// -mwindows into kGuiChild beside the runner; the child checks its own header
+// and says so in its exit code, so a console build in its place cannot pass.
+
+const wchar_t* const kGuiChild = L"platform_tests_gui.exe";
+
+// Answer child bits reported in its exit code.
+constexpr DWORD kAnswerWritten = 1;       // writeAnswer returned true
+constexpr DWORD kAnswerHasConsole = 2;    // the child is on a console afterwards
+constexpr DWORD kAnswerGuiSubsystem = 4;  // the child is a GUI-subsystem image
+constexpr DWORD kAnswerBase = 200;
+
+bool isGuiSubsystemImage()
+{
+    const auto* base = reinterpret_cast<const BYTE*>(GetModuleHandleW(nullptr));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    return nt->OptionalHeader.Subsystem == IMAGE_SUBSYSTEM_WINDOWS_GUI;
+}
+
+bool onAConsole()
+{
+    DWORD pid = 0;
+    return GetConsoleProcessList(&pid, 1) != 0;
+}
+
+// The child: starts as the program does, then answers. `stdoutSetup` changes
+// what the standard output handle holds at the moment of answering:
+// "as-started" leaves it; "console" puts a handle of the attached console there,
+// as Windows may do on attaching (Wine 8 leaves it empty); "cleared" empties it;
+// "stale" leaves a value that is no handle of this process (a GUI program can
+// be started with its parent's).
+int answerChild(const std::string& answer, const std::string& buffered, const std::string& stdoutSetup)
+{
+    win::setUpConsole();
+    if (stdoutSetup == "console") {
+        const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr);
+        if (console == INVALID_HANDLE_VALUE)
+            return 94;
+        SetStdHandle(STD_OUTPUT_HANDLE, console);
+    } else if (stdoutSetup == "cleared") {
+        SetStdHandle(STD_OUTPUT_HANDLE, nullptr);
+    } else if (stdoutSetup == "stale") {
+        const HANDLE gone = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        CloseHandle(gone);
+        SetStdHandle(STD_OUTPUT_HANDLE, gone);
+    } else if (stdoutSetup != "as-started") {
+        return 95;
+    }
+    // Left in the C runtime's buffer: it must come out before the answer.
+    if (!buffered.empty())
+        std::fputs(buffered.c_str(), stdout);
+    DWORD bits = 0;
+    if (win::writeAnswer(answer))
+        bits |= kAnswerWritten;
+    if (onAConsole())
+        bits |= kAnswerHasConsole;
+    if (isGuiSubsystemImage())
+        bits |= kAnswerGuiSubsystem;
+    return static_cast<int>(kAnswerBase + bits);
+}
+
+// The console's screen buffer as text: each row without its trailing blanks and
+// ended by "\n", the blank rows at the end left out.
+std::string screenText(HANDLE screen)
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(screen, &info))
+        return "<no screen buffer info>";
+    const size_t width = static_cast<size_t>(info.dwSize.X);
+    const size_t height = static_cast<size_t>(info.dwSize.Y);
+    std::wstring cells(width * height, L' ');
+    DWORD read = 0;
+    if (!ReadConsoleOutputCharacterW(screen, cells.data(), static_cast<DWORD>(cells.size()), COORD{0, 0}, &read))
+        return "<screen buffer unreadable>";
+    if (read != cells.size())
+        return "<screen buffer read short: " + std::to_string(read) + ">";
+    std::wstring text;
+    size_t kept = 0;  // length of text up to the last row that is not blank
+    for (size_t row = 0; row < height; ++row) {
+        std::wstring line = cells.substr(row * width, width);
+        line.erase(line.find_last_not_of(L' ') + 1);
+        text += line + L"\n";
+        if (!line.empty())
+            kept = text.size();
+    }
+    text.resize(kept);
+    return win::wideToUtf8(text.c_str());
+}
+
+// The parent of an answer child, itself started detached by the runner so that
+// it owns the console situation: "console" allocates one (as a shell has),
+// "none" has none. `redirect` is "pipe", "file" or "none". Reports on the
+// runner's pipe: "child <exit code>", "out <hex of the redirected output>" and,
+// with a console, "screen <hex of screenText>".
+int answerParent(const std::string& console, const std::string& redirect, const std::string& stdoutSetup,
+                 const std::string& answerHex, const std::string& bufferedHex)
+{
+    const HANDLE report = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (report == nullptr || report == INVALID_HANDLE_VALUE)
+        return 90;
+    SetHandleInformation(report, HANDLE_FLAG_INHERIT, 0);
+    HANDLE screen = INVALID_HANDLE_VALUE;
+    if (console == "console") {
+        if (!AllocConsole())
+            return 91;
+        screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+        if (screen == INVALID_HANDLE_VALUE)
+            return 92;
+    } else if (console != "none") {
+        return 93;
+    }
+    // A GUI program started without redirection gets no usable standard handles
+    // (the "stale" setup covers values it did not inherit). Wine would copy this
+    // process's values into the child, so there are none to copy.
+    SetStdHandle(STD_INPUT_HANDLE, nullptr);
+    SetStdHandle(STD_OUTPUT_HANDLE, nullptr);
+    SetStdHandle(STD_ERROR_HANDLE, nullptr);
+
+    SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    std::wstring filePath;
+    if (redirect == "pipe") {
+        if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0))
+            return 94;
+        SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    } else if (redirect == "file") {
+        wchar_t folder[MAX_PATH + 1] = {};
+        wchar_t name[MAX_PATH + 1] = {};
+        if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"cvl", 0, name) == 0)
+            return 94;
+        filePath = name;
+        writeEnd = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_ALWAYS, 0, nullptr);
+        if (writeEnd == INVALID_HANDLE_VALUE)
+            return 94;
+    } else if (redirect != "none") {
+        return 93;
+    }
+    if (writeEnd != nullptr) {
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdOutput = writeEnd;
+        si.hStdError = writeEnd;
+    }
+
+    std::wstring child = selfPath();
+    child.erase(child.find_last_of(L'\\') + 1);
+    child += kGuiChild;
+    std::wstring commandLine = L"\"" + child + L"\" --answer \"" + std::wstring(answerHex.begin(), answerHex.end()) +
+                               L"\" \"" + std::wstring(bufferedHex.begin(), bufferedHex.end()) + L"\" " +
+                               std::wstring(stdoutSetup.begin(), stdoutSetup.end());
+    PROCESS_INFORMATION pi{};
+    const bool started = CreateProcessW(child.c_str(), commandLine.data(), nullptr, nullptr, writeEnd != nullptr, 0,
+                                        nullptr, nullptr, &si, &pi) != FALSE;
+    if (writeEnd != nullptr)
+        CloseHandle(writeEnd);
+    std::string out;
+    if (started && readEnd != nullptr) {
+        char buffer[4096];
+        DWORD got = 0;
+        while (ReadFile(readEnd, buffer, sizeof(buffer), &got, nullptr) && got > 0)
+            out.append(buffer, got);
+    }
+    if (readEnd != nullptr)
+        CloseHandle(readEnd);
+    DWORD exitCode = 0;
+    if (started) {
+        if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
+            TerminateProcess(pi.hProcess, 98);
+            WaitForSingleObject(pi.hProcess, 5000);
+        }
+        GetExitCodeProcess(pi.hProcess, &exitCode);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    if (!filePath.empty()) {
+        const HANDLE file = CreateFileW(filePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            char buffer[4096];
+            DWORD got = 0;
+            while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0)
+                out.append(buffer, got);
+            CloseHandle(file);
+        }
+        DeleteFileW(filePath.c_str());
+    }
+
+    std::string text = "child " + (started ? std::to_string(exitCode) : std::string("not started")) + "\n";
+    text += "out " + hex(out) + "\n";
+    if (screen != INVALID_HANDLE_VALUE)
+        text += "screen " + hex(screenText(screen)) + "\n";
+    DWORD written = 0;
+    WriteFile(report, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    return 0;
+}
+
 // Child modes; returns nullopt when this process is the test runner.
 std::optional<int> childMain()
 {
@@ -244,6 +449,10 @@ std::optional<int> childMain()
         const ChildResult r = runSelf(probe, DETACHED_PROCESS, false, kind == "debugger");
         return r.started ? static_cast<int>(r.exitCode) : 97;
     }
+    if (mode == "--answer" && args.size() == 4)
+        return answerChild(unhex(args[1]), unhex(args[2]), args[3]);
+    if (mode == "--answer-from" && args.size() == 6)
+        return answerParent(args[1], args[2], args[3], args[4], args[5]);
     return std::nullopt;
 }
 
@@ -1334,6 +1543,108 @@ void consoleDecisions()
     }
 }
 
+std::string printable(const std::string& bytes)
+{
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+    }
+    return out;
+}
+
+std::wstring widen(const std::string& ascii)
+{
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// The answer to --help or --version reaches whoever asked, exactly once: a
+// redirection gets the bytes as they are, after what the C runtime had buffered;
+// without one the console the program was started from shows the text; with
+// neither nothing is written, no console is opened, and nothing breaks.
+void answersReachWhoeverAsked()
+{
+    const std::string version = "corvel_pms 1.0.0\n";
+    // Letters outside the consoles' usual code pages (437, 850, 1252): they read
+    // back right only when written as UTF-16.
+    const std::string named =
+        "Z\xc3\xbcrich \xd0\x96\xd0\xb0\xd0\xbd\xd0\xbd\xd0\xb0 \xe2\x82\xac\n"
+        "\n"
+        "  -v, --version  Displays the version and exits.\n";
+    // Wide and astral characters, a CR LF and a byte that is not UTF-8: a file or a
+    // pipe takes them unchanged.
+    const std::string bytes = "\xe6\x9d\xb1\xe4\xba\xac \xf0\x9f\x98\x80\r\nraw \xff\n";
+    const std::string buffered = "[buffered]";
+    const DWORD gui = kAnswerGuiSubsystem;
+    const DWORD written = kAnswerWritten;
+    const DWORD onConsole = kAnswerHasConsole;
+    struct Row {
+        const char* name;
+        const char* console;   // the parent's: "console" or "none"
+        const char* redirect;  // the child's stdout: "pipe", "file" or "none"
+        const char* setup;     // see answerChild
+        std::string answer;
+        std::string buffered;
+        DWORD bits;
+        std::string out;                    // what the redirection received
+        std::optional<std::string> screen;  // the parent's console afterwards, when it has one
+    } rows[] = {
+        {"pipe, no console", "none", "pipe", "as-started", version, buffered, gui | written, buffered + version,
+         std::nullopt},
+        {"file, no console", "none", "file", "as-started", bytes, buffered, gui | written, buffered + bytes,
+         std::nullopt},
+        {"pipe, started from a console", "console", "pipe", "as-started", named, buffered, gui | written | onConsole,
+         buffered + named, ""},
+        {"started from a console", "console", "none", "as-started", named, "", gui | written | onConsole, "", named},
+        {"started from a console, stdout handle on the console", "console", "none", "console", named, "",
+         gui | written | onConsole, "", named},
+        {"started from a console, stdout handle cleared", "console", "none", "cleared", named, "",
+         gui | written | onConsole, "", named},
+        {"started from a console, stdout handle stale", "console", "none", "stale", named, "",
+         gui | written | onConsole, "", named},
+        {"no console, no redirection", "none", "none", "as-started", version, "", gui, "", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const std::string name = row.name;
+        const std::wstring arguments = L"--answer-from " + widen(row.console) + L" " + widen(row.redirect) + L" " +
+                                       widen(row.setup) + L" \"" + widen(hex(row.answer)) + L"\" \"" +
+                                       widen(hex(row.buffered)) + L"\"";
+        const ChildResult r = runSelf(arguments, DETACHED_PROCESS, true, false);
+        CHECK_ROW(r.started && r.exitCode == 0, name + ": parent exit " + std::to_string(r.exitCode));
+        std::optional<std::string> child, out, screen;
+        size_t start = 0;
+        while (start < r.output.size()) {
+            size_t end = r.output.find('\n', start);
+            if (end == std::string::npos)
+                end = r.output.size();
+            const std::string line = r.output.substr(start, end - start);
+            const size_t space = line.find(' ');
+            const std::string key = line.substr(0, space);
+            const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
+            if (key == "child")
+                child = value;
+            else if (key == "out")
+                out = unhex(value);
+            else if (key == "screen")
+                screen = unhex(value);
+            start = end + 1;
+        }
+        CHECK_ROW(
+            child == std::to_string(kAnswerBase + row.bits),
+            name + ": child " + child.value_or("<none>") + ", expected " + std::to_string(kAnswerBase + row.bits));
+        CHECK_ROW(out == row.out, name + ": out \"" + printable(out.value_or("<none>")) + "\"");
+        CHECK_ROW(screen == row.screen, name + ": screen \"" + printable(screen.value_or("<none>")) + "\"");
+    }
+}
+
 }  // namespace
 
 int main()
@@ -1379,6 +1690,7 @@ int main()
         {"manifest resource", manifestResource},
         {"COM apartment", comApartmentIsSingleThreadedAndBalanced},
         {"console decisions", consoleDecisions},
+        {"answers reach whoever asked", answersReachWhoeverAsked},
     };
     int passed = 0;
     int failed = 0;

@@ -79,9 +79,14 @@ x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" -DQT_STATIC -O1 -shared "$here/q
     -o "$work/qt_standin.dll" -Wl,--export-all-symbols -Wl,--exclude-libs,ALL -Wl,--out-implib,"$work/libqt_standin.a" -static
 
 echo "== build"
-x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" -O1 \
-    "$here/platform_tests.cpp" "$host/win32_platform.cpp" "$work/windows_integration.o" "$work/resources.o" \
-    -o "$work/platform_tests.exe" -static -L "$work" -lqt_standin -lole32 -lshcore -lversion -luser32 -lgdi32 -ladvapi32 -lshell32
+x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" -O1 -c "$here/platform_tests.cpp" -o "$work/platform_tests.o"
+x86_64-w64-mingw32-g++-posix "${glue_flags[@]}" -O1 -c "$host/win32_platform.cpp" -o "$work/win32_platform.o"
+test_objects=("$work/platform_tests.o" "$work/win32_platform.o" "$work/windows_integration.o" "$work/resources.o")
+link_libs=(-static -L "$work" -lqt_standin -lole32 -lshcore -lversion -luser32 -lgdi32 -ladvapi32 -lshell32)
+x86_64-w64-mingw32-g++-posix "${test_objects[@]}" -o "$work/platform_tests.exe" "${link_libs[@]}"
+# The same objects as a GUI-subsystem program, like corvel_pms itself: the
+# command-line answer cases start it as their child (it must sit beside the runner).
+x86_64-w64-mingw32-g++-posix -mwindows "${test_objects[@]}" -o "$work/platform_tests_gui.exe" "${link_libs[@]}"
 
 echo "== install tree"
 # A small program and DLL built, installed and inspected with windows.cmake's own
