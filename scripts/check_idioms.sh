@@ -1,27 +1,53 @@
 #!/usr/bin/env bash
-# One way to do each thing. Every QML engine of the program, its tests and its tools
+# One way to do each thing.
+#
+# Every QML engine of the program, its tests and its tools
 # is wired by corvel::ui::prepareProcess/prepareEngine (src/ui/engine_setup.cpp):
 # the style, accessibility, the import path, the offline network and the store are
 # set up nowhere else. (bench/bare_window.cpp is the toolkit's bare window the
 # start-up benchmark compares against, so it keeps the toolkit's own calls.)
+#
+# Permissions are asked about by name (corvel::Permission, src/core/permissions.h) and
+# decided in C++: a permission key is spelled only in src/core/permissions.cpp, and no
+# QML file asks about a permission.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+failed=0
+
+# Prints the lines of `found` not matched by the `allowed` pattern and fails with
+# `advice`; grep's own errors stop the script.
+report() {
+  local found=$1 allowed=$2 advice=$3 status=0 stray
+  stray=$(grep -vE "$allowed" <<<"$found") || status=$?
+  case $status in
+    0) echo "$stray" >&2; echo "$advice" >&2; failed=1 ;;
+    1) ;;
+    *) echo "check_idioms: grep failed ($status)" >&2; exit 2 ;;
+  esac
+}
+
+# grep: 0 found, 1 none found, anything else an error.
+search() {
+  local status=0 out
+  out=$(grep -rnE "$@") || status=$?
+  if [ "$status" -gt 1 ]; then
+    echo "check_idioms: grep failed ($status)" >&2
+    exit 2
+  fi
+  printf '%s' "$out"
+}
 pattern='QQuickStyle::setStyle|addImportPath\(|installOfflineNetworkAccess\(|installAccessibility\(|Store::provide\('
 allowed='^(src/ui/engine_setup\.cpp|src/ui/offline_network\.(h|cpp)|src/ui/accessibility\.(h|cpp)|src/ui/store\.(h|cpp)|bench/bare_window\.cpp):'
-# grep: 0 found, 1 none found, anything else an error.
-status=0
-found=$(grep -rnE "$pattern" src tests tools bench --include='*.cpp' --include='*.h') || status=$?
-if [ "$status" -gt 1 ]; then
-  echo "check_idioms: grep failed ($status)" >&2
-  exit 2
-fi
-status=0
-stray=$(grep -vE "$allowed" <<<"$found") || status=$?
-case $status in
-  0)
-    echo "$stray" >&2
-    echo "Set engines up through corvel::ui::prepareProcess/prepareEngine (src/ui/engine_setup.h)." >&2
-    exit 1 ;;
-  1) exit 0 ;;
-  *) echo "check_idioms: grep failed ($status)" >&2; exit 2 ;;
-esac
+found=$(search "$pattern" src tests tools bench --include='*.cpp' --include='*.h')
+[ -z "$found" ] || report "$found" "$allowed" \
+  "Set engines up through corvel::ui::prepareProcess/prepareEngine (src/ui/engine_setup.h)."
+
+keys='"(properties|units|reservations|folio|accounting|housekeeping|mall|users)\.[a-z_]+"'
+found=$(search "$keys" src --include='*.cpp' --include='*.h' --include='*.qml')
+[ -z "$found" ] || report "$found" '^src/core/permissions\.cpp:' \
+  "Name the permission (corvel::Permission) instead of spelling its key."
+found=$(search 'hasPermission|\.may\(' src/qml --include='*.qml')
+[ -z "$found" ] || report "$found" '^$' \
+  "Decide permissions in C++ and give QML the answer as a view-model property."
+
+exit $failed

@@ -19,7 +19,7 @@ scripts/build.sh -DCORVEL_BUILD_TESTS=ON
 # The QML lints clean: any warning fails the run; screens use theme tokens only.
 cmake --build build --target all_qmllint
 scripts/check_tokens.sh
-# One way to do each thing (engine wiring, ...).
+# One way to do each thing: engine wiring, permissions asked by name and decided in C++.
 scripts/check_idioms.sh
 ctest --test-dir build --output-on-failure -j 2
 # The Debian package: made, checked, installed, started and removed.

@@ -11,4 +11,9 @@ bool UserModel::hasPermission(const std::string& key) const
     return std::find(permissions.begin(), permissions.end(), key) != permissions.end();
 }
 
+bool UserModel::may(Permission permission) const
+{
+    return hasPermission(std::string(permissionKey(permission)));
+}
+
 }  // namespace corvel

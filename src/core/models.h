@@ -3,6 +3,8 @@
 // Records of the console. They are plain values: an operation that "changes" one
 // builds a copy with the changed fields and puts it where the old one was.
 
+#include "core/permissions.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -118,6 +120,8 @@ struct UserModel {
     // The super administrator passes every test; everyone else exactly the keys
     // of their own list (case-sensitive).
     [[nodiscard]] bool hasPermission(const std::string& key) const;
+    // The same test for a permission the program knows by name.
+    [[nodiscard]] bool may(Permission permission) const;
 };
 
 }  // namespace corvel

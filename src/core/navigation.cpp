@@ -8,16 +8,16 @@ const std::vector<NavModule>& moduleTable()
     // from the filled one. Most names are the same glyph in both styles; the bookmark's
     // outlined form has its own name, as "bookmark" is solid in either font.
     static const std::vector<NavModule> table = {
-        {"dashboard", "Dashboard", "dashboard", "dashboard", "properties.view"},
-        {"tape_chart", "Tape Chart", "calendar_month", "calendar_month", "reservations.view"},
-        {"reservations", "Reservations", "bookmark_border", "bookmark", "reservations.view"},
-        {"folio", "Folio & Billing", "receipt_long", "receipt_long", "folio.view"},
-        {"accounting", "Accounting (GL)", "account_balance", "account_balance", "accounting.view"},
-        {"housekeeping", "Housekeeping", "cleaning_services", "cleaning_services", "housekeeping.view"},
-        {"mall", "Mall & Retail Leases", "storefront", "storefront", "mall.manage_leases"},
-        {"staff_rbac", "Staff & Roles", "badge", "badge", "users.manage"},
-        {"booking_site", "Booking Website", "public", "public", "properties.manage"},
-        {"settings", "Settings", "settings", "settings", "properties.manage"},
+        {"dashboard", "Dashboard", "dashboard", "dashboard", Permission::PropertiesView},
+        {"tape_chart", "Tape Chart", "calendar_month", "calendar_month", Permission::ReservationsView},
+        {"reservations", "Reservations", "bookmark_border", "bookmark", Permission::ReservationsView},
+        {"folio", "Folio & Billing", "receipt_long", "receipt_long", Permission::FolioView},
+        {"accounting", "Accounting (GL)", "account_balance", "account_balance", Permission::AccountingView},
+        {"housekeeping", "Housekeeping", "cleaning_services", "cleaning_services", Permission::HousekeepingView},
+        {"mall", "Mall & Retail Leases", "storefront", "storefront", Permission::MallManageLeases},
+        {"staff_rbac", "Staff & Roles", "badge", "badge", Permission::UsersManage},
+        {"booking_site", "Booking Website", "public", "public", Permission::PropertiesManage},
+        {"settings", "Settings", "settings", "settings", Permission::PropertiesManage},
     };
     return table;
 }
@@ -27,7 +27,7 @@ std::vector<std::size_t> visibleModules(const UserModel* user)
     std::vector<std::size_t> visible;
     const auto& table = moduleTable();
     for (std::size_t i = 0; i < table.size(); ++i)
-        if (!user || user->hasPermission(table[i].permission))
+        if (!user || user->may(table[i].permission))
             visible.push_back(i);
     return visible;
 }
@@ -38,7 +38,7 @@ std::string shownModule(const std::string& requested, const UserModel* user)
     for (std::size_t i : visible)
         if (moduleTable()[i].key == requested)
             return requested;
-    // Every role holds "properties.view", so the dashboard is always there.
+    // Every role may view the properties (Permission::PropertiesView), so the dashboard is always there.
     return visible.empty() ? moduleTable().front().key : moduleTable()[visible.front()].key;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models.h"
+#include "core/permissions.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,7 +16,7 @@ struct NavModule {
     std::string label;
     std::string icon;          // outlined icon, shown when not selected
     std::string selectedIcon;  // filled icon, shown when selected
-    std::string permission;    // needed to see the module
+    Permission permission;     // needed to see the module
 };
 
 // The ten modules in rail order; the position is the module's index.

@@ -84,7 +84,7 @@ QStringList AccountingViewModel::tabTitles() const
 
 bool AccountingViewModel::canPostJournal() const
 {
-    return m_store && m_store->hasPermission(QStringLiteral("accounting.journal_entry"));
+    return m_store && m_store->may(Permission::AccountingJournalEntry);
 }
 
 QString AccountingViewModel::accountCountText() const

@@ -64,10 +64,10 @@ bool DashboardViewModel::hasLogin() const
     return user.id != 0 || !user.role.empty();
 }
 
-bool DashboardViewModel::permits(const char* key) const
+bool DashboardViewModel::permits(Permission permission) const
 {
     // With no login every gate is open.
-    return !hasLogin() || m_store->state().currentUser().hasPermission(key);
+    return !hasLogin() || m_store->state().currentUser().may(permission);
 }
 
 QString DashboardViewModel::rolePill() const
@@ -129,12 +129,12 @@ QVariantList DashboardViewModel::kpis() const
 
 bool DashboardViewModel::canCreateReservation() const
 {
-    return permits("reservations.create");
+    return permits(Permission::ReservationsCreate);
 }
 
 bool DashboardViewModel::canRunNightAudit() const
 {
-    return permits("accounting.night_audit");
+    return permits(Permission::AccountingNightAudit);
 }
 
 QVariantList DashboardViewModel::roleOptions() const

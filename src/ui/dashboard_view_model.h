@@ -68,7 +68,7 @@ signals:
 
 private:
     bool hasLogin() const;
-    bool permits(const char* key) const;
+    bool permits(Permission permission) const;
 
     void storeSet() override;
     ReservationRowsModel* m_bookings = nullptr;

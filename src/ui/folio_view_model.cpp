@@ -143,12 +143,12 @@ QString FolioViewModel::taxRateText() const
 
 bool FolioViewModel::canCharge() const
 {
-    return m_store && m_store->hasPermission(QStringLiteral("folio.charge"));
+    return m_store && m_store->may(Permission::FolioCharge);
 }
 
 bool FolioViewModel::canPay() const
 {
-    return m_store && m_store->hasPermission(QStringLiteral("folio.payment"));
+    return m_store && m_store->may(Permission::FolioPayment);
 }
 
 QVariantList FolioViewModel::chargeCategories() const

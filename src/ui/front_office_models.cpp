@@ -344,8 +344,8 @@ QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const
     case TotalShortRole: return q(formatMoney(r.totalAmount));
     case RateTextRole: return q(formatMoneyWhole(r.nightlyRate)) + QStringLiteral("/night");
     case StatusTextRole: return q(toUpperAscii(r.status));
-    case CanCheckInRole: return r.status == words::kConfirmed && user.hasPermission("reservations.checkin");
-    case CanCheckOutRole: return r.status == words::kCheckedIn && user.hasPermission("reservations.checkout");
+    case CanCheckInRole: return r.status == words::kConfirmed && user.may(Permission::ReservationsCheckIn);
+    case CanCheckOutRole: return r.status == words::kCheckedIn && user.may(Permission::ReservationsCheckOut);
     case BookingLineRole:
         return QStringLiteral("%1 (Unit %2)%3Ref: %4")
             .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("TBD")), kBullet, q(r.bookingRef));
@@ -463,7 +463,7 @@ QVariant TaskRowsModel::data(const QModelIndex& index, int role) const
     case StatusTextRole: return q(toUpperAscii(t.status));
     case NextLabelRole: return step ? q(std::string(theme::housekeepingStepLabel(step->nextStatus))) : QString();
     case NextToneRole: return int(step ? step->tone : Tone::Neutral);
-    case ShowNextRole: return step.has_value() && m_store->state().currentUser().hasPermission("housekeeping.update");
+    case ShowNextRole: return step.has_value() && m_store->may(Permission::HousekeepingUpdate);
     default: return {};
     }
 }

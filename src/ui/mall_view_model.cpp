@@ -72,7 +72,7 @@ void MallViewModel::storeSet()
 
 bool MallViewModel::canAddLease() const
 {
-    return m_store && m_store->hasPermission(QStringLiteral("mall.manage_leases"));
+    return m_store && m_store->may(Permission::MallManageLeases);
 }
 
 QString MallViewModel::storeCountText() const

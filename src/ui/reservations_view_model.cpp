@@ -93,7 +93,7 @@ bool ReservationsViewModel::isEmpty() const
 
 bool ReservationsViewModel::canCreate() const
 {
-    return m_store && m_store->state().currentUser().hasPermission("reservations.create");
+    return m_store && m_store->may(Permission::ReservationsCreate);
 }
 
 bool ReservationsViewModel::prepareCheckIn(int reservationId)

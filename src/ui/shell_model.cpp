@@ -86,6 +86,11 @@ void ShellModel::refresh()
         m_viewSource = source;
         emit viewSourceChanged();
     }
+    const bool canCreate = canSee(QStringLiteral("reservations")) && user && user->may(Permission::ReservationsCreate);
+    if (canCreate != m_canCreateReservation) {
+        m_canCreateReservation = canCreate;
+        emit permissionsChanged();
+    }
     emit topBarChanged();
 }
 

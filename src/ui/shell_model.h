@@ -27,6 +27,8 @@ class ShellModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString loginChipText READ loginChipText NOTIFY topBarChanged)
     Q_PROPERTY(QString switcherSubtitle READ switcherSubtitle NOTIFY topBarChanged)
     Q_PROPERTY(QString themeTooltip READ themeTooltip NOTIFY topBarChanged)
+    // Ctrl+N may open a new reservation: the login sees the reservations and may create one.
+    Q_PROPERTY(bool canCreateReservation READ canCreateReservation NOTIFY permissionsChanged)
 
 public:
     explicit ShellModel(QObject* parent = nullptr);
@@ -41,6 +43,7 @@ public:
     QString loginChipText() const;
     QString switcherSubtitle() const;
     QString themeTooltip() const;
+    bool canCreateReservation() const { return m_canCreateReservation; }
 
     // Any text is accepted; a module the login cannot see leaves the first visible one shown.
     Q_INVOKABLE void navigateToModule(const QString& key);
@@ -63,6 +66,7 @@ signals:
     void visibleModulesChanged();
     void viewSourceChanged();
     void topBarChanged();
+    void permissionsChanged();
 
 private:
     void refresh();
@@ -73,6 +77,7 @@ private:
     QVariantList m_visible;
     int m_railIndex = 0;
     QString m_viewSource;
+    bool m_canCreateReservation = false;
 };
 
 }  // namespace corvel::ui

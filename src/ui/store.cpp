@@ -362,11 +362,6 @@ int Store::currentPropertyIndex() const
     return -1;
 }
 
-bool Store::hasPermission(const QString& key) const
-{
-    return m_state->currentUser().hasPermission(s(key));
-}
-
 void Store::toggleTheme()
 {
     m_state->toggleTheme();

@@ -90,7 +90,7 @@ public:
     RecordListModel* folioTransactions() const { return m_folioTransactions; }
 
     // Permission test on the login in use.
-    Q_INVOKABLE bool hasPermission(const QString& key) const;
+    bool may(Permission permission) const { return m_state->currentUser().may(permission); }
 
     Q_INVOKABLE void toggleTheme();
     Q_INVOKABLE void switchPropertyAt(int index);

@@ -2,12 +2,16 @@
 
 #include "case_text.h"
 #include "core/models.h"
+#include "core/navigation.h"
+#include "core/permissions.h"
 #include "core/role_catalog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -313,6 +317,59 @@ TEST_F(StoreTest, SwitchingTheLoginChangesOnlyTheCurrentUser)
     EXPECT_TRUE(store.isDarkMode());
     EXPECT_EQ(store.units().size(), 6u);
     EXPECT_EQ(store.lastChange().areas, StoreChange::CurrentUser);
+}
+
+// --- permission names ---
+
+TEST(Permissions, EveryNameHasAKeyOfItsOwnThatLeadsBackToIt)
+{
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < kPermissionCount; ++i) {
+        const auto permission = static_cast<Permission>(i);
+        const std::string_view key = permissionKey(permission);
+        SCOPED_TRACE(std::string(key));
+        EXPECT_FALSE(key.empty());
+        EXPECT_TRUE(seen.insert(key).second);
+        EXPECT_EQ(permissionFromKey(key), permission);
+    }
+    for (std::string_view unknown :
+         {"", "reservations", "Reservations.create", "reservations.create ", "reservations.createx", "users.manage\n"})
+        EXPECT_EQ(permissionFromKey(unknown), std::nullopt) << literal(std::string(unknown));
+}
+
+// Staff records and the role catalogue carry keys as data: each one is a key the
+// program asks about, so no login holds a permission that nothing checks.
+TEST_F(StoreTest, EveryKeyOfTheCatalogueAndTheSeedIsOneTheProgramKnows)
+{
+    for (const RoleEntry& role : roleCatalog())
+        for (const std::string& key : role.permissions)
+            EXPECT_TRUE(permissionFromKey(key).has_value()) << role.key << ": " << key;
+    for (const UserModel& user : store.staffUsers())
+        for (const std::string& key : user.permissions)
+            EXPECT_TRUE(permissionFromKey(key).has_value()) << user.email << ": " << key;
+}
+
+TEST(Permissions, AskingByNameAgreesWithAskingByKey)
+{
+    UserModel admin;
+    admin.role = "super_admin";
+    UserModel desk;
+    desk.role = "front_desk";
+    desk.permissions = findRole("front_desk")->permissions;
+    UserModel custom;
+    custom.role = "concierge";
+    custom.permissions = {"folio.view", "reservations.checkin"};
+    UserModel nobody;
+    for (const UserModel* user : {&admin, &desk, &custom, &nobody})
+        for (std::size_t i = 0; i < kPermissionCount; ++i) {
+            const auto permission = static_cast<Permission>(i);
+            const std::string key(permissionKey(permission));
+            EXPECT_EQ(user->may(permission), user->hasPermission(key)) << user->role << ": " << key;
+        }
+    EXPECT_TRUE(admin.may(Permission::UsersManage));
+    EXPECT_TRUE(custom.may(Permission::ReservationsCheckIn));
+    EXPECT_FALSE(custom.may(Permission::ReservationsCheckOut));
+    EXPECT_FALSE(nobody.may(Permission::PropertiesView));
 }
 
 }  // namespace

@@ -791,6 +791,24 @@ private slots:
         QCOMPARE(shell()->shownModule(), QString("dashboard"));
         key(Qt::Key_6, Qt::ControlModifier);
         QTRY_COMPARE(shell()->shownModule(), QString("housekeeping"));
+
+        // A night auditor sees the reservations but may not make one: Ctrl+N opens
+        // nothing and leaves the screen shown; a front desk agent's opens the dialog.
+        m_store->setDemoRole(QStringLiteral("night_auditor"));
+        QVERIFY(shell()->canSee("reservations"));
+        QVERIFY(!shell()->canCreateReservation());
+        const QString before = shell()->shownModule();
+        QVERIFY(before != QString("reservations"));
+        key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(shell()->shownModule(), before);
+        QVERIFY(!isVisiblePopup(popup("newReservationDialog")));
+        m_store->setDemoRole(QStringLiteral("front_desk"));
+        QVERIFY(shell()->canCreateReservation());
+        key(Qt::Key_N, Qt::ControlModifier);
+        QTRY_COMPARE(shell()->shownModule(), QString("reservations"));
+        QTRY_VERIFY(popup("newReservationDialog") && popup("newReservationDialog")->property("opened").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!isVisiblePopup(popup("newReservationDialog")));
     }
 
     // --- what assistive technology reads ---

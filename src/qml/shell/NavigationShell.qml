@@ -196,7 +196,7 @@ Rectangle {
         sequence: "Ctrl+N"
         enabled: shell.shortcutsEnabled
         onActivated: {
-            if (!shellModel.canSee("reservations") || !shell.store.hasPermission("reservations.create"))
+            if (!shellModel.canCreateReservation)
                 return
             shellModel.navigateToModule("reservations")
             shell.callScreen("openNewReservation")
