@@ -10,6 +10,8 @@
 # Permissions are asked about by name (corvel::Permission, src/core/permissions.h) and
 # decided in C++: a permission key is spelled only in src/core/permissions.cpp, and no
 # QML file asks about a permission.
+#
+# Every QML file starts with "pragma ComponentBehavior: Bound".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 failed=0
@@ -49,5 +51,13 @@ found=$(search "$keys" src --include='*.cpp' --include='*.h' --include='*.qml')
 found=$(search 'hasPermission|\.may\(' src/qml --include='*.qml')
 [ -z "$found" ] || report "$found" '^$' \
   "Decide permissions in C++ and give QML the answer as a view-model property."
+
+# Every QML file binds its components to their context: its first line is the pragma.
+for file in $(git ls-files 'src/qml/*.qml'); do
+  if [ "$(head -n 1 "$file")" != "pragma ComponentBehavior: Bound" ]; then
+    echo "$file: the first line must be \"pragma ComponentBehavior: Bound\"" >&2
+    failed=1
+  fi
+done
 
 exit $failed

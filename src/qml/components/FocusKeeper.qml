@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
 
 // Keeps the keyboard focus in a list whose entries come and go: a filter hides them,
@@ -132,7 +131,7 @@ Item {
             return
         if (keeper.lost(item)) {
             restoreLater.restart()
-        } else if (!keeper.within(keeper.Overlay.overlay, item)) {
+        } else if (!keeper.within(T.Overlay.overlay, item)) {
             // The user went on elsewhere. A dialog opened from the entry keeps it ours:
             // the focus comes back to it on closing.
             keeper.lastIndex = -1

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import CorvelPms
 
 // A rounded rectangle filled with a gradient from its top-left to its bottom-right
 // corner, with an optional border: one small shader with smooth edges, where a
