@@ -68,7 +68,7 @@ void forwardCount(QAbstractItemModel* model, const std::function<void()>& emitCo
 // --- reservations ---
 
 ReservationRowsModel::ReservationRowsModel(Store* store, QObject* parent)
-    : QAbstractListModel(parent), m_store(store), m_source(store->reservations())
+    : QAbstractListModel(parent), m_store(store), m_source(store->reservations()), m_roles(kDerivedRoleBase, roles())
 {
     m_sourceCount = m_source->rowCount();
     connect(m_source, &QAbstractItemModel::rowsInserted, this,
@@ -311,6 +311,58 @@ bool ReservationRowsModel::accepts(std::size_t storeRow) const
     return contains(r.guestName) || contains(r.bookingRef);
 }
 
+const ReservationModel* ReservationRowsModel::reservationAt(int storeRow) const
+{
+    if (!m_store)
+        return nullptr;
+    const auto& list = m_store->state().reservations();
+    return storeRow >= 0 && static_cast<std::size_t>(storeRow) < list.size() ? &list[static_cast<std::size_t>(storeRow)]
+                                                                             : nullptr;
+}
+
+QList<RoleTable::Role> ReservationRowsModel::roles()
+{
+    // Each reader gets the store row and reads the reservation as it is now.
+    const auto text = [this](auto read) {
+        return [this, read](int row) {
+            const ReservationModel* r = reservationAt(row);
+            return r ? QVariant(read(*r)) : QVariant();
+        };
+    };
+    const auto user = [this]() -> const UserModel& { return m_store->state().currentUser(); };
+    return {
+        {InitialRole, "initial", text([](const ReservationModel& r) { return initialOf(q(r.guestName)); })},
+        {TierTextRole, "tierText", text([](const ReservationModel& r) {
+             return r.loyaltyTier && *r.loyaltyTier != "standard" ? q(toUpperAscii(*r.loyaltyTier)) : QString();
+         })},
+        {DetailLineRole, "detailLine", text([](const ReservationModel& r) {
+             return QStringLiteral("%1 (Unit %2)%3Dates: %4 \u2192 %5")
+                 .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("Unassigned")), kBullet, q(r.checkInDate),
+                      q(r.checkOutDate));
+         })},
+        {RefLineRole, "refLine", text([](const ReservationModel& r) {
+             return QStringLiteral("Ref: %1%2Folio Bal: %3")
+                 .arg(q(r.bookingRef), kBullet, q(formatMoney(r.balanceDue)));
+         })},
+        {BalanceOwedRole, "balanceOwed", text([](const ReservationModel& r) { return r.balanceDue > 0; })},
+        {TotalTextRole, "totalText", text([](const ReservationModel& r) { return q(formatMoney(r.totalAmount)); })},
+        {RateTextRole, "rateText",
+         text([](const ReservationModel& r) { return q(formatMoneyWhole(r.nightlyRate)) + QStringLiteral("/night"); })},
+        {StatusTextRole, "statusText", text([](const ReservationModel& r) { return q(toUpperAscii(r.status)); })},
+        {CanCheckInRole, "canCheckIn", text([user](const ReservationModel& r) {
+             return r.status == words::kConfirmed && user().may(Permission::ReservationsCheckIn);
+         })},
+        {CanCheckOutRole, "canCheckOut", text([user](const ReservationModel& r) {
+             return r.status == words::kCheckedIn && user().may(Permission::ReservationsCheckOut);
+         })},
+        {BookingLineRole, "bookingLine", text([](const ReservationModel& r) {
+             return QStringLiteral("%1 (Unit %2)%3Ref: %4")
+                 .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("TBD")), kBullet, q(r.bookingRef));
+         })},
+        {TotalShortRole, "totalShort", text([](const ReservationModel& r) { return q(formatMoney(r.totalAmount)); })},
+    };
+}
+
 QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const
 {
     if (!m_store || !m_source || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -321,59 +373,22 @@ QVariant ReservationRowsModel::data(const QModelIndex& index, int role) const
     // The booking reference names a row for generic views and model checks.
     if (role == Qt::DisplayRole)
         role = static_cast<int>(ReservationRole::BookingRef);
-    if (role < InitialRole)
-        return m_source->value(static_cast<std::size_t>(row), role);
-    const auto& list = m_store->state().reservations();
-    if (row < 0 || static_cast<std::size_t>(row) >= list.size())
-        return {};
-    const ReservationModel& r = list[static_cast<std::size_t>(row)];
-    const UserModel& user = m_store->state().currentUser();
-
-    switch (role) {
-    case InitialRole: return initialOf(q(r.guestName));
-    case TierTextRole:
-        return r.loyaltyTier && *r.loyaltyTier != "standard" ? q(toUpperAscii(*r.loyaltyTier)) : QString();
-    case DetailLineRole:
-        return QStringLiteral("%1 (Unit %2)%3Dates: %4 \u2192 %5")
-            .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("Unassigned")), kBullet, q(r.checkInDate),
-                 q(r.checkOutDate));
-    case RefLineRole:
-        return QStringLiteral("Ref: %1%2Folio Bal: %3").arg(q(r.bookingRef), kBullet, q(formatMoney(r.balanceDue)));
-    case BalanceOwedRole: return r.balanceDue > 0;
-    case TotalTextRole:
-    case TotalShortRole: return q(formatMoney(r.totalAmount));
-    case RateTextRole: return q(formatMoneyWhole(r.nightlyRate)) + QStringLiteral("/night");
-    case StatusTextRole: return q(toUpperAscii(r.status));
-    case CanCheckInRole: return r.status == words::kConfirmed && user.may(Permission::ReservationsCheckIn);
-    case CanCheckOutRole: return r.status == words::kCheckedIn && user.may(Permission::ReservationsCheckOut);
-    case BookingLineRole:
-        return QStringLiteral("%1 (Unit %2)%3Ref: %4")
-            .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("TBD")), kBullet, q(r.bookingRef));
-    default: return {};
-    }
+    if (m_roles.has(role))
+        return m_roles.value(row, role);
+    return m_source->value(static_cast<std::size_t>(row), role);
 }
 
 QHash<int, QByteArray> ReservationRowsModel::roleNames() const
 {
     QHash<int, QByteArray> names = m_source ? m_source->roleNames() : QHash<int, QByteArray>();
-    names.insert(InitialRole, "initial");
-    names.insert(TierTextRole, "tierText");
-    names.insert(DetailLineRole, "detailLine");
-    names.insert(RefLineRole, "refLine");
-    names.insert(BalanceOwedRole, "balanceOwed");
-    names.insert(TotalTextRole, "totalText");
-    names.insert(RateTextRole, "rateText");
-    names.insert(StatusTextRole, "statusText");
-    names.insert(CanCheckInRole, "canCheckIn");
-    names.insert(CanCheckOutRole, "canCheckOut");
-    names.insert(BookingLineRole, "bookingLine");
-    names.insert(TotalShortRole, "totalShort");
+    m_roles.addNames(names);
     return names;
 }
 
 // --- units ---
 
-UnitRowsModel::UnitRowsModel(Store* store, QObject* parent) : QSortFilterProxyModel(parent), m_store(store)
+UnitRowsModel::UnitRowsModel(Store* store, QObject* parent)
+    : QSortFilterProxyModel(parent), m_store(store), m_roles(kDerivedRoleBase, roles())
 {
     setDynamicSortFilter(true);
     setSourceModel(store->units());
@@ -398,87 +413,97 @@ bool UnitRowsModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
     return unitMatchesFilter(units[static_cast<std::size_t>(sourceRow)], s(m_filter));
 }
 
+QList<RoleTable::Role> UnitRowsModel::roles()
+{
+    // Each reader gets the store row and reads the unit as it is now.
+    const auto text = [this](auto read) {
+        return [this, read](int row) {
+            if (!m_store)
+                return QVariant();
+            const auto& units = m_store->state().units();
+            if (row < 0 || static_cast<std::size_t>(row) >= units.size())
+                return QVariant();
+            return QVariant(read(units[static_cast<std::size_t>(row)]));
+        };
+    };
+    return {
+        {TitleRole, "title", text([](const UnitModel& u) { return QStringLiteral("Unit ") + q(u.unitNumber); })},
+        {StatusTextRole, "statusText", text([](const UnitModel& u) { return q(toUpperAscii(u.status)); })},
+        {LocationLineRole, "locationLine",
+         text([](const UnitModel& u) { return QStringLiteral("Floor ") + q(u.floor) + kBullet + q(u.zone); })},
+        {StatusLineRole, "statusLine", text([](const UnitModel& u) {
+             if (u.status == words::kOccupied)
+                 return QStringLiteral("Guest: ") + q(u.occupantName, QStringLiteral("In-House"));
+             if (u.status == words::kDirty)
+                 return QStringLiteral("Awaiting Housekeeper");
+             return q(formatMoneyWhole(u.baseRate)) + QStringLiteral(" / night");
+         })},
+        {StatusKindRole, "statusKind", text([](const UnitModel& u) {
+             if (u.status == words::kOccupied || u.status == words::kDirty)
+                 return q(u.status);
+             return QStringLiteral("rate");
+         })},
+    };
+}
+
 QVariant UnitRowsModel::data(const QModelIndex& index, int role) const
 {
-    if (role < TitleRole || !m_store)
+    if (!m_roles.has(role))
         return QSortFilterProxyModel::data(index, role);
-    const int row = mapToSource(index).row();
-    const auto& units = m_store->state().units();
-    if (row < 0 || static_cast<std::size_t>(row) >= units.size())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const UnitModel& u = units[static_cast<std::size_t>(row)];
-
-    switch (role) {
-    case TitleRole: return QStringLiteral("Unit ") + q(u.unitNumber);
-    case StatusTextRole: return q(toUpperAscii(u.status));
-    case LocationLineRole: return QStringLiteral("Floor ") + q(u.floor) + kBullet + q(u.zone);
-    case StatusLineRole:
-        if (u.status == words::kOccupied)
-            return QStringLiteral("Guest: ") + q(u.occupantName, QStringLiteral("In-House"));
-        if (u.status == words::kDirty)
-            return QStringLiteral("Awaiting Housekeeper");
-        return q(formatMoneyWhole(u.baseRate)) + QStringLiteral(" / night");
-    case StatusKindRole:
-        if (u.status == words::kOccupied || u.status == words::kDirty)
-            return q(u.status);
-        return QStringLiteral("rate");
-    default: return {};
-    }
+    return m_roles.value(mapToSource(index).row(), role);
 }
 
 QHash<int, QByteArray> UnitRowsModel::roleNames() const
 {
     QHash<int, QByteArray> names = QSortFilterProxyModel::roleNames();
-    names.insert(TitleRole, "title");
-    names.insert(StatusTextRole, "statusText");
-    names.insert(LocationLineRole, "locationLine");
-    names.insert(StatusLineRole, "statusLine");
-    names.insert(StatusKindRole, "statusKind");
+    m_roles.addNames(names);
     return names;
 }
 
 // --- housekeeping tasks ---
 
-TaskRowsModel::TaskRowsModel(Store* store, QObject* parent) : QIdentityProxyModel(parent), m_store(store)
+TaskRowsModel::TaskRowsModel(Store* store, QObject* parent) : DerivedRolesModel(roles(store), parent)
 {
     setSourceModel(store->tasks());
     connect(store, &Store::currentUserChanged, this, [this] { refreshAllRows(this); });
 }
 
-QVariant TaskRowsModel::data(const QModelIndex& index, int role) const
+QList<RoleTable::Role> TaskRowsModel::roles(Store* store)
 {
-    if (role < TaskTitleRole || !m_store)
-        return QIdentityProxyModel::data(index, role);
-    const int row = mapToSource(index).row();
-    const auto& tasks = m_store->state().housekeepingTasks();
-    if (row < 0 || static_cast<std::size_t>(row) >= tasks.size())
-        return {};
-    const HousekeepingTaskModel& t = tasks[static_cast<std::size_t>(row)];
-    const auto step = nextHousekeepingStep(t.status);
-
-    switch (role) {
-    case TaskTitleRole: return q(taskTypeTitle(t.taskType));
-    case PriorityTextRole: return q(toUpperAscii(t.priority));
-    case PriorityToneRole: return int(priorityTone(t.priority));
-    case StatusTextRole: return q(toUpperAscii(t.status));
-    case NextLabelRole: return step ? q(std::string(theme::housekeepingStepLabel(step->nextStatus))) : QString();
-    case NextToneRole: return int(step ? step->tone : Tone::Neutral);
-    case ShowNextRole: return step.has_value() && m_store->may(Permission::HousekeepingUpdate);
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> TaskRowsModel::roleNames() const
-{
-    QHash<int, QByteArray> names = QIdentityProxyModel::roleNames();
-    names.insert(TaskTitleRole, "taskTitle");
-    names.insert(PriorityTextRole, "priorityText");
-    names.insert(PriorityToneRole, "priorityTone");
-    names.insert(StatusTextRole, "statusText");
-    names.insert(NextLabelRole, "nextLabel");
-    names.insert(NextToneRole, "nextTone");
-    names.insert(ShowNextRole, "showNext");
-    return names;
+    // Each reader gets the store row and reads the task as it is now.
+    const QPointer<Store> guarded(store);
+    const auto text = [guarded](auto read) {
+        return [guarded, read](int row) {
+            if (!guarded)
+                return QVariant();
+            const auto& tasks = guarded->state().housekeepingTasks();
+            if (row < 0 || static_cast<std::size_t>(row) >= tasks.size())
+                return QVariant();
+            return QVariant(read(tasks[static_cast<std::size_t>(row)], *guarded));
+        };
+    };
+    using Task = HousekeepingTaskModel;
+    return {
+        {TaskTitleRole, "taskTitle", text([](const Task& t, const Store&) { return q(taskTypeTitle(t.taskType)); })},
+        {PriorityTextRole, "priorityText",
+         text([](const Task& t, const Store&) { return q(toUpperAscii(t.priority)); })},
+        {PriorityToneRole, "priorityTone",
+         text([](const Task& t, const Store&) { return int(priorityTone(t.priority)); })},
+        {StatusTextRole, "statusText", text([](const Task& t, const Store&) { return q(toUpperAscii(t.status)); })},
+        {NextLabelRole, "nextLabel", text([](const Task& t, const Store&) {
+             const auto step = nextHousekeepingStep(t.status);
+             return step ? q(std::string(theme::housekeepingStepLabel(step->nextStatus))) : QString();
+         })},
+        {NextToneRole, "nextTone", text([](const Task& t, const Store&) {
+             const auto step = nextHousekeepingStep(t.status);
+             return int(step ? step->tone : Tone::Neutral);
+         })},
+        {ShowNextRole, "showNext", text([](const Task& t, const Store& s) {
+             return nextHousekeepingStep(t.status).has_value() && s.may(Permission::HousekeepingUpdate);
+         })},
+    };
 }
 
 }  // namespace corvel::ui

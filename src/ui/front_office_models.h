@@ -4,6 +4,8 @@
 // models: rows follow the store in small steps, filters run in C++, and the texts a
 // delegate shows (money, status words, composed lines) come as extra roles.
 
+#include "derived_roles_model.h"
+#include "role_table.h"
 #include "store.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -80,6 +82,8 @@ private:
     void sourceChanged(int first, int last);
     // Shows the store row `fromBack` (from the end) as row `at`.
     void insertShown(int at, int fromBack);
+    const ReservationModel* reservationAt(int storeRow) const;
+    QList<RoleTable::Role> roles();
 
     QPointer<Store> m_store;
     QPointer<RecordListModel> m_source;
@@ -96,6 +100,7 @@ private:
     // With a filter: the matching store rows as positions from the end of the list,
     // in store order (so from the largest down).
     std::vector<int> m_fromBack;
+    RoleTable m_roles;
 };
 
 // Units of the selected property, all or those of one exact status.
@@ -129,12 +134,15 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    QList<RoleTable::Role> roles();
+
     QPointer<Store> m_store;
     QString m_filter = QStringLiteral("all");
+    RoleTable m_roles;
 };
 
 // Housekeeping tasks in store order with their texts and the next step.
-class TaskRowsModel : public QIdentityProxyModel {
+class TaskRowsModel : public DerivedRolesModel {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -151,11 +159,8 @@ public:
 
     explicit TaskRowsModel(Store* store, QObject* parent = nullptr);
 
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
 private:
-    QPointer<Store> m_store;
+    static QList<RoleTable::Role> roles(Store* store);
 };
 
 }  // namespace corvel::ui

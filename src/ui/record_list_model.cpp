@@ -2,19 +2,10 @@
 
 namespace corvel::ui {
 
-RecordListModel::RecordListModel(std::function<std::size_t()> size, QList<Role> roles, QObject* parent)
-    : QAbstractListModel(parent), m_size(std::move(size)), m_roles(std::move(roles))
+RecordListModel::RecordListModel(std::function<std::size_t()> size, QList<RoleTable::Role> roles, QObject* parent)
+    : QAbstractListModel(parent), m_size(std::move(size)), m_roles(Qt::UserRole, std::move(roles))
 {
-    // The table follows its enum: role i is Qt::UserRole + i.
-    for (int i = 0; i < m_roles.size(); ++i)
-        Q_ASSERT_X(m_roles[i].id == Qt::UserRole + i, "RecordListModel", m_roles[i].name.constData());
     m_count = static_cast<int>(m_size());
-}
-
-int RecordListModel::slotOf(int role) const
-{
-    const int slot = role - Qt::UserRole;
-    return slot >= 0 && slot < m_roles.size() && m_roles[slot].id == role ? slot : -1;
 }
 
 int RecordListModel::rowCount(const QModelIndex& parent) const
@@ -26,35 +17,26 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const int slot = slotOf(role);
-    return slot < 0 ? QVariant() : m_roles[slot].value(static_cast<std::size_t>(index.row()));
+    return m_roles.value(index.row(), role);
 }
 
 QHash<int, QByteArray> RecordListModel::roleNames() const
 {
-    QHash<int, QByteArray> names;
-    for (const Role& role : m_roles)
-        names.insert(role.id, role.name);
-    return names;
+    return m_roles.names();
 }
 
 QVariant RecordListModel::value(std::size_t row, int role) const
 {
-    const int slot = slotOf(role);
-    if (slot < 0 || row >= m_size())
+    if (!m_roles.has(role) || row >= m_size())
         return {};
-    return m_roles[slot].value(row);
+    return m_roles.value(static_cast<int>(row), role);
 }
 
 QVariant RecordListModel::get(int row, const QString& roleName) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    const QByteArray wanted = roleName.toUtf8();
-    for (const Role& role : m_roles)
-        if (role.name == wanted)
-            return role.value(static_cast<std::size_t>(row));
-    return {};
+    return m_roles.value(row, m_roles.roleOf(roleName.toUtf8()));
 }
 
 void RecordListModel::rowInserted(std::size_t row)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "role_table.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
-#include <QByteArray>
 #include <QList>
 
 #include <cstddef>
@@ -14,25 +15,14 @@ namespace corvel::ui {
 // A list model over one list of the store. The store's vector stays the one copy of
 // the data; the model reads rows through `value` and is told about changes in small
 // steps (a row inserted, a row replaced) or, on a property switch, reset. Its roles
-// are one of the enums of store_roles.h, given in the enum's order.
+// are a RoleTable of one of the enums of store_roles.h.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    struct Role {
-        template <typename E>
-        requires std::is_enum_v<E> Role(E role, QByteArray roleName, std::function<QVariant(std::size_t row)> read)
-            : id(static_cast<int>(role)), name(std::move(roleName)), value(std::move(read))
-        {
-        }
-        int id;
-        QByteArray name;
-        std::function<QVariant(std::size_t row)> value;
-    };
-
-    RecordListModel(std::function<std::size_t()> size, QList<Role> roles, QObject* parent = nullptr);
+    RecordListModel(std::function<std::size_t()> size, QList<RoleTable::Role> roles, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -55,11 +45,8 @@ signals:
     void countChanged();
 
 private:
-    // The position of a role in the table, or -1.
-    int slotOf(int role) const;
-
     std::function<std::size_t()> m_size;
-    QList<Role> m_roles;
+    RoleTable m_roles;
     // Rows announced so far; the store changes first, the model announces after.
     int m_count = 0;
 };

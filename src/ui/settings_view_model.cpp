@@ -29,32 +29,29 @@ constexpr Category kCategories[] = {
 
 }  // namespace
 
-QString SettingsStaffModel::sourceText(const QModelIndex& index, StaffRole role) const
+SettingsStaffModel::SettingsStaffModel(QObject* parent)
+    : DerivedRolesModel(
+          {
+              {CircleLetterRole, "circleLetter",
+               [this](int row) {
+                   const QString name = sourceText(row, StaffRole::FullName);
+                   return QVariant(name.isEmpty() ? QString() : initialOf(name));
+               }},
+              {RoleLineRole, "roleLine",
+               [this](int row) {
+                   return QVariant(
+                       q(staffRoleLine(s(sourceText(row, StaffRole::Email)), s(sourceText(row, StaffRole::RoleName)))));
+               }},
+              {RoleBadgeRole, "roleBadge",
+               [this](int row) { return QVariant(q(toUpperAscii(s(sourceText(row, StaffRole::Role))))); }},
+          },
+          parent)
 {
-    return sourceModel() ? mapToSource(index).data(static_cast<int>(role)).toString() : QString();
 }
 
-QVariant SettingsStaffModel::data(const QModelIndex& index, int role) const
+QString SettingsStaffModel::sourceText(int row, StaffRole role) const
 {
-    switch (role) {
-    case CircleLetterRole: {
-        const QString name = sourceText(index, StaffRole::FullName);
-        return name.isEmpty() ? QString() : initialOf(name);
-    }
-    case RoleLineRole:
-        return q(staffRoleLine(s(sourceText(index, StaffRole::Email)), s(sourceText(index, StaffRole::RoleName))));
-    case RoleBadgeRole: return q(toUpperAscii(s(sourceText(index, StaffRole::Role))));
-    default: return QIdentityProxyModel::data(index, role);
-    }
-}
-
-QHash<int, QByteArray> SettingsStaffModel::roleNames() const
-{
-    QHash<int, QByteArray> names = QIdentityProxyModel::roleNames();
-    names.insert(CircleLetterRole, "circleLetter");
-    names.insert(RoleLineRole, "roleLine");
-    names.insert(RoleBadgeRole, "roleBadge");
-    return names;
+    return sourceModel() ? sourceModel()->index(row, 0).data(static_cast<int>(role)).toString() : QString();
 }
 
 SettingsViewModel::SettingsViewModel(QObject* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api_key_card_model.h"
+#include "derived_roles_model.h"
 #include "screen_view_model.h"
 #include "store.h"
 #include "store_roles.h"
@@ -15,7 +16,7 @@
 namespace corvel::ui {
 
 // The store's staff logins with the texts of the settings screen's list.
-class SettingsStaffModel : public QIdentityProxyModel {
+class SettingsStaffModel : public DerivedRolesModel {
     Q_OBJECT
 
 public:
@@ -28,13 +29,11 @@ public:
         RoleBadgeRole,
     };
 
-    explicit SettingsStaffModel(QObject* parent = nullptr) : QIdentityProxyModel(parent) {}
-
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    explicit SettingsStaffModel(QObject* parent = nullptr);
 
 private:
-    QString sourceText(const QModelIndex& index, StaffRole role) const;
+    // A text of the source's row.
+    QString sourceText(int row, StaffRole role) const;
 };
 
 // The tenant settings screen: category tiles, the API and booking section, the

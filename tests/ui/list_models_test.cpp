@@ -308,6 +308,71 @@ private slots:
         QCOMPARE(seen, expected);
     }
 
+    // Every list a screen shows, store lists and the views' lists on top of them, stays
+    // a well-formed model (as QAbstractItemModelTester checks it) through every store
+    // step in a row, a property switch and a login switch included.
+    void everyListStaysAWellFormedModelThroughEveryStep()
+    {
+        ui::Store& store = *m_store;
+        ui::ReservationsViewModel reservations;
+        ui::DashboardViewModel dashboard;
+        ui::TapeChartViewModel tapeChart;
+        ui::HousekeepingViewModel housekeeping;
+        ui::FolioViewModel folio;
+        ui::MallViewModel mall;
+        ui::AccountingViewModel accounting;
+        ui::SettingsViewModel settings;
+        for (ui::ScreenViewModel* vm : std::initializer_list<ui::ScreenViewModel*>{
+                 &reservations, &dashboard, &tapeChart, &housekeeping, &folio, &mall, &accounting, &settings})
+            vm->setStore(&store);
+        const std::pair<QObject*, const char*> views[] = {
+            {&reservations, "reservations"}, {&dashboard, "bookings"}, {&tapeChart, "units"},
+            {&housekeeping, "tasks"},        {&folio, "lines"},        {&mall, "leases"},
+            {&accounting, "accounts"},       {&settings, "staff"},
+        };
+        std::vector<QAbstractItemModel*> models = {store.staffUsers(), store.properties(), store.units(),
+                                                   store.reservations(), store.tasks(), store.accounts(),
+                                                   store.leases(), store.folioTransactions()};
+        for (const auto& [vm, name] : views) {
+            auto* model = vm->property(name).value<QAbstractItemModel*>();
+            QVERIFY2(model, name);
+            models.push_back(model);
+        }
+        std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+        for (QAbstractItemModel* model : models)
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+        // Every role of every row reads without a fault, before and after each step.
+        const auto readAll = [&models] {
+            for (QAbstractItemModel* model : models) {
+                const auto roles = model->roleNames();
+                for (int row = 0; row < model->rowCount(); ++row)
+                    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+                        (void)model->index(row, 0).data(it.key());
+            }
+        };
+        readAll();
+        tapeChart.setProperty("unitFilter", QStringLiteral("dirty"));
+        reservations.setProperty("statusFilter", QStringLiteral("confirmed"));
+        store.addReservation(buildNewReservation(store.state(), {"Ines Calloway", "", "", 2, 1.0}));
+        store.checkOut(store.state().reservations()[1].id);
+        store.updateHousekeepingStatus(store.state().housekeepingTasks()[0].id, "in_progress");
+        store.addFolioCharge("spa", "Massage", 75.0);
+        store.addFolioPayment("Cash", 20.0);
+        store.createStaffCredential("ines@example.test", "Ines Calloway", "1", "front_desk");
+        readAll();
+        store.setDemoRole(QStringLiteral("housekeeper"));
+        store.switchPropertyAt(kMallPropertyIndex);
+        store.addMallLease({"G-20", "Atelier Nord", "Mara Lind", 85.0, 3500.0, 350.0, "2028-09-30", "active"});
+        readAll();
+        store.switchPropertyAt(1);
+        store.setDemoRole(QStringLiteral("super_admin"));
+        readAll();
+        // The views' lists are the store's rows (filtered where the screen filters).
+        QCOMPARE(settings.property("staff").value<QAbstractItemModel*>()->rowCount(), store.staffUsers()->rowCount());
+        QCOMPARE(housekeeping.property("tasks").value<QAbstractItemModel*>()->rowCount(), store.tasks()->rowCount());
+    }
+
     void rowsFollowTheStoreUnderEveryFilter_data()
     {
         QTest::addColumn<QString>("status");
