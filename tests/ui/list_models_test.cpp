@@ -330,9 +330,9 @@ private slots:
             {&housekeeping, "tasks"},        {&folio, "lines"},        {&mall, "leases"},
             {&accounting, "accounts"},       {&settings, "staff"},
         };
-        std::vector<QAbstractItemModel*> models = {store.staffUsers(), store.properties(), store.units(),
-                                                   store.reservations(), store.tasks(), store.accounts(),
-                                                   store.leases(), store.folioTransactions()};
+        std::vector<QAbstractItemModel*> models = {
+            store.staffUsers(), store.properties(), store.units(),  store.reservations(),
+            store.tasks(),      store.accounts(),   store.leases(), store.folioTransactions()};
         for (const auto& [vm, name] : views) {
             auto* model = vm->property(name).value<QAbstractItemModel*>();
             QVERIFY2(model, name);
