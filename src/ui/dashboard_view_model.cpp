@@ -45,15 +45,15 @@ void DashboardViewModel::storeSet()
         watch(store(), &Store::currentUserChanged, this, &DashboardViewModel::bannerChanged);
         watch(store(), &Store::currentPropertyChanged, this, &DashboardViewModel::bannerChanged);
         watch(store(), &Store::currentPropertyChanged, this, &DashboardViewModel::propertiesChanged);
-        watch(store(), &Store::metricsChanged, this, &DashboardViewModel::kpisChanged);
-        watch(store(), &Store::unitsChanged, this, &DashboardViewModel::breakdownChanged);
+        watch(store(), &Store::metricsChanged, this, &DashboardViewModel::refreshKpis);
+        watch(store(), &Store::unitsChanged, this, &DashboardViewModel::refreshBreakdown);
         // Provisioning appends a property without a switch of its own elsewhere.
         watch(m_store->properties(), &RecordListModel::countChanged, this, &DashboardViewModel::propertiesChanged);
     }
     emit bannerChanged();
     emit propertiesChanged();
-    emit kpisChanged();
-    emit breakdownChanged();
+    refreshKpis();
+    refreshBreakdown();
 }
 
 bool DashboardViewModel::hasLogin() const
@@ -103,28 +103,54 @@ int DashboardViewModel::propertyIndex() const
     return m_store ? m_store->currentPropertyIndex() : -1;
 }
 
-QVariantList DashboardViewModel::kpis() const
+DashboardViewModel::DashboardViewModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_kpis(
+          new RecordListModel([this] { return m_kpiRows.size(); },
+                              {
+                                  {KpiRole::Title, "cardTitle", [this](int r) { return QVariant(m_kpiRows[r].title); }},
+                                  {KpiRole::Value, "cardValue", [this](int r) { return QVariant(m_kpiRows[r].value); }},
+                                  {KpiRole::Sub, "cardSub", [this](int r) { return QVariant(m_kpiRows[r].sub); }},
+                                  {KpiRole::Icon, "cardIcon", [this](int r) { return QVariant(m_kpiRows[r].icon); }},
+                                  {KpiRole::Tone, "cardTone", [this](int r) { return QVariant(m_kpiRows[r].tone); }},
+                                  {KpiRole::Rising, "rising", [this](int r) { return QVariant(m_kpiRows[r].rising); }},
+                              },
+                              this)),
+      m_breakdown(new RecordListModel(
+          [this] { return m_breakdownRows.size(); },
+          {
+              {BreakdownRole::Label, "label", [this](int r) { return QVariant(m_breakdownRows[r].label); }},
+              {BreakdownRole::CountText, "countText", [this](int r) { return QVariant(m_breakdownRows[r].countText); }},
+              {BreakdownRole::Tone, "tone", [this](int r) { return QVariant(m_breakdownRows[r].tone); }},
+              {BreakdownRole::Fraction, "fraction", [this](int r) { return QVariant(m_breakdownRows[r].fraction); }},
+          },
+          this))
 {
-    QVariantList list;
-    if (!m_store)
-        return list;
-    const DashboardMetrics& m = m_store->state().dashboardMetrics();
-    const auto metric = [&m](const char* key) { return q(m.text(key).value_or(std::string())); };
-    const auto card = [](const QString& title, const QString& value, const QString& sub, const char* icon, Tone tone,
-                         bool rising) {
-        return QVariantMap{{"title", title},    {"value", value},  {"sub", sub}, {"icon", QString::fromLatin1(icon)},
-                           {"tone", int(tone)}, {"rising", rising}};
-    };
-    list.append(card(QStringLiteral("Occupancy Rate"), metric("occupancy_rate") + "%",
-                     QStringLiteral("+4.2% vs last week"), "bed", Tone::Accent, true));
-    list.append(card(QStringLiteral("Average Daily Rate (ADR)"), "$" + metric("adr"),
-                     QStringLiteral("RevPAR: $") + metric("revpar"), "trending_up", Tone::Success, true));
-    list.append(card(QStringLiteral("Today's Revenue"), "$" + metric("today_room_revenue"),
-                     QStringLiteral("Audited & In Ledger"), "receipt_long", Tone::Violet, false));
-    list.append(card(QStringLiteral("Arrivals & Departures"),
-                     QStringLiteral("%1 In / %2 Out").arg(metric("today_arrivals"), metric("today_departures")),
-                     metric("in_house_guests") + QStringLiteral(" In-house guests"), "swap_vert", Tone::Sky, false));
-    return list;
+    refreshBreakdown();
+}
+
+void DashboardViewModel::refreshKpis()
+{
+    std::vector<KpiCard> cards;
+    if (m_store) {
+        const DashboardMetrics& m = m_store->state().dashboardMetrics();
+        const auto metric = [&m](const char* key) { return q(m.text(key).value_or(std::string())); };
+        const auto card = [](const QString& title, const QString& value, const QString& sub, const char* icon,
+                             Tone tone, bool rising) {
+            return KpiCard{title, value, sub, QString::fromLatin1(icon), int(tone), rising};
+        };
+        cards.push_back(card(QStringLiteral("Occupancy Rate"), metric("occupancy_rate") + "%",
+                             QStringLiteral("+4.2% vs last week"), "bed", Tone::Accent, true));
+        cards.push_back(card(QStringLiteral("Average Daily Rate (ADR)"), "$" + metric("adr"),
+                             QStringLiteral("RevPAR: $") + metric("revpar"), "trending_up", Tone::Success, true));
+        cards.push_back(card(QStringLiteral("Today's Revenue"), "$" + metric("today_room_revenue"),
+                             QStringLiteral("Audited & In Ledger"), "receipt_long", Tone::Violet, false));
+        cards.push_back(card(QStringLiteral("Arrivals & Departures"),
+                             QStringLiteral("%1 In / %2 Out").arg(metric("today_arrivals"), metric("today_departures")),
+                             metric("in_house_guests") + QStringLiteral(" In-house guests"), "swap_vert", Tone::Sky,
+                             false));
+    }
+    m_kpis->replaceRows(m_kpiRows, std::move(cards));
 }
 
 bool DashboardViewModel::canCreateReservation() const
@@ -154,9 +180,9 @@ int DashboardViewModel::roleIndex() const
     return -1;
 }
 
-QVariantList DashboardViewModel::breakdown() const
+void DashboardViewModel::refreshBreakdown()
 {
-    QVariantList list;
+    std::vector<BreakdownRow> rows;
     const std::vector<UnitModel> none;
     const auto& units = m_store ? m_store->state().units() : none;
     for (const auto& row : kBreakdown) {
@@ -166,12 +192,10 @@ QVariantList DashboardViewModel::breakdown() const
                 ++n;
         // With no units every bar stays empty instead of dividing by zero.
         const double fraction = units.empty() ? 0.0 : double(n) / double(units.size());
-        list.append(QVariantMap{{"label", QString::fromUtf8(row.label)},
-                                {"countText", QStringLiteral("%1 units").arg(n)},
-                                {"tone", int(theme::statusTone(row.status))},
-                                {"fraction", fraction}});
+        rows.push_back({QString::fromUtf8(row.label), QStringLiteral("%1 units").arg(n),
+                        int(theme::statusTone(row.status)), fraction});
     }
-    return list;
+    m_breakdown->replaceRows(m_breakdownRows, std::move(rows));
 }
 
 int DashboardViewModel::kpiColumns(qreal width) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "front_office_models.h"
+#include "record_list_model.h"
 #include "screen_view_model.h"
 #include "store.h"
 
@@ -9,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+
+#include <vector>
 
 namespace corvel::ui {
 
@@ -24,32 +27,38 @@ class DashboardViewModel : public corvel::ui::ScreenViewModel {
     // {text} for each property, in list order.
     Q_PROPERTY(QVariantList propertyOptions READ propertyOptions NOTIFY propertiesChanged)
     Q_PROPERTY(int propertyIndex READ propertyIndex NOTIFY propertiesChanged)
-    // {title, value, sub, icon, tone, rising} for the four key-figure cards; tone is a Theme.Tone.
-    Q_PROPERTY(QVariantList kpis READ kpis NOTIFY kpisChanged)
+    // The four key-figure cards (roles of KpiRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* kpis READ kpis CONSTANT)
     Q_PROPERTY(bool canCreateReservation READ canCreateReservation NOTIFY bannerChanged)
     Q_PROPERTY(bool canRunNightAudit READ canRunNightAudit NOTIFY bannerChanged)
     // {text, roleKey} of the five demo roles.
     Q_PROPERTY(QVariantList roleOptions READ roleOptions CONSTANT)
     // -1 when the login's role is none of the five.
     Q_PROPERTY(int roleIndex READ roleIndex NOTIFY bannerChanged)
-    // {label, countText, tone, fraction} for the four breakdown rows.
-    Q_PROPERTY(QVariantList breakdown READ breakdown NOTIFY breakdownChanged)
+    // The four rows of the unit status breakdown (roles of BreakdownRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* breakdown READ breakdown CONSTANT)
     Q_PROPERTY(corvel::ui::ReservationRowsModel* bookings READ bookings NOTIFY storeChanged)
 
 public:
-    explicit DashboardViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
+    // A key-figure card: "cardTitle", "cardValue", the line under the figure "cardSub",
+    // "cardIcon", "cardTone" (a Theme.Tone) and "rising" (the line reads as good news).
+    enum class KpiRole { Title = Qt::UserRole, Value, Sub, Icon, Tone, Rising };
+    // A breakdown row: "label", "countText", "tone" (a Theme.Tone), "fraction" of all units.
+    enum class BreakdownRole { Label = Qt::UserRole, CountText, Tone, Fraction };
+
+    explicit DashboardViewModel(QObject* parent = nullptr);
 
     QString rolePill() const;
     QString propertyLine() const;
     QString greeting() const;
     QVariantList propertyOptions() const;
     int propertyIndex() const;
-    QVariantList kpis() const;
+    RecordListModel* kpis() const { return m_kpis; }
     bool canCreateReservation() const;
     bool canRunNightAudit() const;
     QVariantList roleOptions() const;
     int roleIndex() const;
-    QVariantList breakdown() const;
+    RecordListModel* breakdown() const { return m_breakdown; }
     ReservationRowsModel* bookings() const { return m_bookings; }
 
     // Width breakpoints of the page (width available to the content).
@@ -63,10 +72,31 @@ public:
 signals:
     void bannerChanged();
     void propertiesChanged();
-    void kpisChanged();
-    void breakdownChanged();
 
 private:
+    struct KpiCard {
+        QString title;
+        QString value;
+        QString sub;
+        QString icon;
+        int tone = 0;
+        bool rising = false;
+        bool operator==(const KpiCard&) const = default;
+    };
+    struct BreakdownRow {
+        QString label;
+        QString countText;
+        int tone = 0;
+        double fraction = 0.0;
+        bool operator==(const BreakdownRow&) const = default;
+    };
+    void refreshKpis();
+    void refreshBreakdown();
+
+    std::vector<KpiCard> m_kpiRows;
+    std::vector<BreakdownRow> m_breakdownRows;
+    RecordListModel* m_kpis;
+    RecordListModel* m_breakdown;
     bool hasLogin() const;
     bool permits(Permission permission) const;
 

@@ -6,9 +6,11 @@
 #include <QAbstractListModel>
 #include <QList>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 namespace corvel::ui {
 
@@ -40,6 +42,43 @@ public:
     void rowInserted(std::size_t row);
     void rowReplaced(std::size_t row);
     void reload();
+
+    // For a list a view-model owns and works out whole (key figures, chips, options):
+    // makes `rows` — the vector this model reads — equal to `next` and announces the
+    // least change: rows removed or added at the end, and one change over the rows whose
+    // values differ. Rows that stay equal keep their delegates.
+    template <typename T>
+    void replaceRows(std::vector<T>& rows, std::vector<T> next)
+    {
+        const std::size_t common = std::min(rows.size(), next.size());
+        const bool resized = rows.size() != next.size();
+        if (next.size() < rows.size()) {
+            beginRemoveRows({}, static_cast<int>(next.size()), static_cast<int>(rows.size()) - 1);
+            rows.resize(next.size());
+            m_count = static_cast<int>(rows.size());
+            endRemoveRows();
+        }
+        int first = -1;
+        int last = -1;
+        for (std::size_t i = 0; i < common; ++i) {
+            if (!(rows[i] == next[i])) {
+                rows[i] = std::move(next[i]);
+                first = first < 0 ? static_cast<int>(i) : first;
+                last = static_cast<int>(i);
+            }
+        }
+        if (first >= 0)
+            emit dataChanged(index(first), index(last));
+        if (next.size() > rows.size()) {
+            beginInsertRows({}, static_cast<int>(rows.size()), static_cast<int>(next.size()) - 1);
+            for (std::size_t i = rows.size(); i < next.size(); ++i)
+                rows.push_back(std::move(next[i]));
+            m_count = static_cast<int>(rows.size());
+            endInsertRows();
+        }
+        if (resized)
+            emit countChanged();
+    }
 
 signals:
     void countChanged();

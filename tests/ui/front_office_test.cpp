@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QPointer>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -302,8 +303,17 @@ private slots:
         auto* messages = ui::MessageService::instance();
         const int before = messages->serial();
         auto* button = findItem(m_view.item, "nightAuditButton");
+        // The audit changes one figure: that card shows the new value, and no card is
+        // built anew for it.
+        QList<QPointer<QQuickItem>> cards;
+        for (int i = 0; i < 4; ++i)
+            cards << QPointer<QQuickItem>(findItem(m_view.item, QStringLiteral("kpiCard%1").arg(i)));
         click(button);
         click(button);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(cards[i]);
+            QCOMPARE(findItem(m_view.item, QStringLiteral("kpiCard%1").arg(i)), cards[i].data());
+        }
         QCOMPARE(messages->serial(), before + 2);
         QCOMPARE(messages->text(), QString("\u2713 Night Audit simulated: Room rates rolled, tax "
                                            "posted, General Ledger updated!"));

@@ -308,6 +308,46 @@ private slots:
         QCOMPARE(seen, expected);
     }
 
+    // A list a view-model works out whole announces only what changed, so the rows
+    // that stay equal keep their delegates (a chip chosen rebuilds no other chip).
+    void aViewsOwnListAnnouncesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("filled") << QList<int>{} << QList<int>{1, 2, 3} << QStringList{"rows inserted 0-2"};
+        QTest::newRow("one value") << QList<int>{1, 2, 3} << QList<int>{1, 5, 3} << QStringList{"rows changed 1-1"};
+        QTest::newRow("the same") << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QStringList{};
+        QTest::newRow("first and last") << QList<int>{1, 2, 3} << QList<int>{0, 2, 4}
+                                        << QStringList{"rows changed 0-2"};
+        QTest::newRow("shorter") << QList<int>{1, 2, 3} << QList<int>{1, 2} << QStringList{"rows removed 2-2"};
+        QTest::newRow("shorter and changed")
+            << QList<int>{1, 2, 3} << QList<int>{7} << QStringList{"rows removed 1-2", "rows changed 0-0"};
+        QTest::newRow("longer and changed")
+            << QList<int>{1, 2} << QList<int>{1, 9, 4, 5} << QStringList{"rows changed 1-1", "rows inserted 2-3"};
+        QTest::newRow("emptied") << QList<int>{1, 2} << QList<int>{} << QStringList{"rows removed 0-1"};
+    }
+    void aViewsOwnListAnnouncesOnlyWhatChanged()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        QFETCH(QStringList, expected);
+        enum class ValueRole { Value = Qt::UserRole };
+        std::vector<int> rows(before.begin(), before.end());
+        ui::RecordListModel model([&rows] { return rows.size(); },
+                                  {{ValueRole::Value, "value", [&rows](int r) { return QVariant(rows[r]); }}});
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counted(&model, &ui::RecordListModel::countChanged);
+        ChangeLog log;
+        log.watch(&model, QStringLiteral("rows"));
+        model.replaceRows(rows, std::vector<int>(after.begin(), after.end()));
+        QCOMPARE(log.entries, expected);
+        QCOMPARE(counted.count(), before.size() == after.size() ? 0 : 1);
+        QCOMPARE(model.rowCount(), int(after.size()));
+        for (int i = 0; i < int(after.size()); ++i)
+            QCOMPARE(model.index(i).data(Qt::UserRole).toInt(), after[i]);
+    }
+
     // Every list a screen shows, store lists and the views' lists on top of them, stays
     // a well-formed model (as QAbstractItemModelTester checks it) through every store
     // step in a row, a property switch and a login switch included.

@@ -156,7 +156,12 @@ Rectangle {
                     model: vm.kpis
                     delegate: Card {
                         id: kpiCard
-                        required property var modelData
+                        required property string cardTitle
+                        required property string cardValue
+                        required property string cardSub
+                        required property string cardIcon
+                        required property int cardTone
+                        required property bool rising
                         required property int index
                         objectName: "kpiCard" + index
                         Layout.fillWidth: true
@@ -164,9 +169,9 @@ Rectangle {
                         implicitHeight: 132
                         padding: 18
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.title + ": " + modelData.value
+                        Accessible.name: cardTitle + ": " + cardValue
                         // The line under the figure ("RevPAR: $243.35", "+4.2% vs last week").
-                        Accessible.description: modelData.sub
+                        Accessible.description: cardSub
 
                         RowLayout {
                             Layout.fillWidth: true
@@ -179,12 +184,12 @@ Rectangle {
                                 implicitWidth: 46
                                 implicitHeight: 46
                                 radius: Theme.radiusXl
-                                color: Theme.tone(kpiCard.modelData.tone).tint
+                                color: Theme.tone(kpiCard.cardTone).tint
                                 Icon {
                                     anchors.centerIn: parent
-                                    name: kpiCard.modelData.icon
+                                    name: kpiCard.cardIcon
                                     size: 24
-                                    color: Theme.tone(kpiCard.modelData.tone).color
+                                    color: Theme.tone(kpiCard.cardTone).color
                                 }
                             }
                             ColumnLayout {
@@ -194,7 +199,7 @@ Rectangle {
                                 AppText {
                                     Accessible.ignored: true
                                     Layout.fillWidth: true
-                                    text: kpiCard.modelData.title
+                                    text: kpiCard.cardTitle
                                     color: Theme.textSecondary
                                     font.pixelSize: Theme.fontBody
                                     font.weight: Font.DemiBold
@@ -204,7 +209,7 @@ Rectangle {
                                     objectName: "kpiValue" + kpiCard.index
                                     Accessible.ignored: true
                                     Layout.fillWidth: true
-                                    text: kpiCard.modelData.value
+                                    text: kpiCard.cardValue
                                     font.pixelSize: Theme.fontDisplayLarge
                                     font.weight: Font.ExtraBold
                                     elide: Text.ElideRight
@@ -213,8 +218,8 @@ Rectangle {
                                     objectName: "kpiSub" + kpiCard.index
                                     Accessible.ignored: true
                                     Layout.fillWidth: true
-                                    text: kpiCard.modelData.sub
-                                    color: kpiCard.modelData.rising ? Theme.success.text
+                                    text: kpiCard.cardSub
+                                    color: kpiCard.rising ? Theme.success.text
                                                                     : Theme.textSecondary
                                     font.pixelSize: Theme.fontSmall
                                     font.weight: Font.DemiBold
@@ -436,7 +441,10 @@ Rectangle {
                             model: vm.breakdown
                             delegate: ColumnLayout {
                                 id: statusRow
-                                required property var modelData
+                                required property string label
+                                required property string countText
+                                required property int tone
+                                required property real fraction
                                 required property int index
                                 objectName: "breakdownRow" + index
                                 Layout.fillWidth: true
@@ -445,15 +453,15 @@ Rectangle {
                                     Layout.fillWidth: true
                                     AppText {
                                         Layout.fillWidth: true
-                                        text: statusRow.modelData.label
+                                        text: statusRow.label
                                         font.pixelSize: Theme.fontBody
                                         font.weight: Font.DemiBold
                                         elide: Text.ElideRight
                                     }
                                     AppText {
                                         objectName: "breakdownCount" + statusRow.index
-                                        text: statusRow.modelData.countText
-                                        color: Theme.tone(statusRow.modelData.tone).color
+                                        text: statusRow.countText
+                                        color: Theme.tone(statusRow.tone).color
                                         font.pixelSize: Theme.fontBody
                                         font.weight: Font.ExtraBold
                                     }
@@ -465,10 +473,10 @@ Rectangle {
                                     color: Theme.track
                                     Rectangle {
                                         objectName: "breakdownBar" + statusRow.index
-                                        width: parent.width * statusRow.modelData.fraction
+                                        width: parent.width * statusRow.fraction
                                         height: parent.height
                                         radius: Theme.radiusXs
-                                        color: Theme.tone(statusRow.modelData.tone).color
+                                        color: Theme.tone(statusRow.tone).color
                                     }
                                 }
                             }
