@@ -89,6 +89,24 @@ const UnitModel* TapeChartViewModel::sheetUnit() const
     return nullptr;
 }
 
+TapeChartViewModel::TapeChartViewModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_sheetActions(new RecordListModel(
+          [this] { return m_sheetActionRows.size(); },
+          {
+              {SheetActionRole::Key, "actionKey", [this](int r) { return QVariant(m_sheetActionRows[r].key); }},
+              {SheetActionRole::Title, "actionTitle", [this](int r) { return QVariant(m_sheetActionRows[r].title); }},
+              {SheetActionRole::Subtitle, "actionSubtitle",
+               [this](int r) { return QVariant(m_sheetActionRows[r].subtitle); }},
+              {SheetActionRole::Icon, "actionIcon", [this](int r) { return QVariant(m_sheetActionRows[r].icon); }},
+              {SheetActionRole::Tone, "actionTone", [this](int r) { return QVariant(m_sheetActionRows[r].tone); }},
+          },
+          this))
+{
+    // The actions follow the sheet: its unit, and that unit as the store holds it.
+    connect(this, &TapeChartViewModel::sheetChanged, this, &TapeChartViewModel::refreshSheetActions);
+}
+
 bool TapeChartViewModel::openSheet(int unitId)
 {
     m_sheetUnitId = unitId;
@@ -123,42 +141,36 @@ QString TapeChartViewModel::sheetStatusLine() const
         .arg(q(toUpperAscii(unit->status)), q(formatReal(unit->baseRate)));
 }
 
-QVariantList TapeChartViewModel::sheetActions() const
+void TapeChartViewModel::refreshSheetActions()
 {
-    QVariantList list;
+    std::vector<SheetAction> list;
     const UnitModel* unit = sheetUnit();
-    if (!unit)
-        return list;
     const auto action = [](const char* key, const QString& title, const QString& subtitle, const char* icon,
                            Tone tone) {
-        return QVariantMap{{"key", QString::fromLatin1(key)},
-                           {"title", title},
-                           {"subtitle", subtitle},
-                           {"icon", QString::fromLatin1(icon)},
-                           {"tone", int(tone)}};
+        return SheetAction{QString::fromLatin1(key), title, subtitle, QString::fromLatin1(icon), int(tone)};
     };
-    for (UnitAction a : unitActions(unit->status)) {
+    for (UnitAction a : unit ? unitActions(unit->status) : std::vector<UnitAction>{}) {
         switch (a) {
         case UnitAction::OpenFolio:
-            list.append(action("folio", QStringLiteral("Open Guest Folio & Charges"),
-                               QStringLiteral("Guest: ") + q(unit->occupantName, QStringLiteral("Active Guest")),
-                               "receipt_long", Tone::Accent));
+            list.push_back(action("folio", QStringLiteral("Open Guest Folio & Charges"),
+                                  QStringLiteral("Guest: ") + q(unit->occupantName, QStringLiteral("Active Guest")),
+                                  "receipt_long", Tone::Accent));
             break;
         case UnitAction::CheckOut:
-            list.append(action("checkout", QStringLiteral("Execute Guest Check-out"),
-                               QStringLiteral("Settle folio and notify housekeeping"), "logout", Tone::Danger));
+            list.push_back(action("checkout", QStringLiteral("Execute Guest Check-out"),
+                                  QStringLiteral("Settle folio and notify housekeeping"), "logout", Tone::Danger));
             break;
         case UnitAction::MarkClean:
-            list.append(action("clean", QStringLiteral("Mark Clean & Inspected"),
-                               QStringLiteral("Ready for new guest arrival"), "cleaning_services", Tone::Success));
+            list.push_back(action("clean", QStringLiteral("Mark Clean & Inspected"),
+                                  QStringLiteral("Ready for new guest arrival"), "cleaning_services", Tone::Success));
             break;
         case UnitAction::WalkIn:
-            list.append(action("walkin", QStringLiteral("Quick Walk-in Check-in"),
-                               QStringLiteral("Assign walk-in guest to this room"), "login", Tone::Success));
+            list.push_back(action("walkin", QStringLiteral("Quick Walk-in Check-in"),
+                                  QStringLiteral("Assign walk-in guest to this room"), "login", Tone::Success));
             break;
         }
     }
-    return list;
+    m_sheetActions->replaceRows(m_sheetActionRows, std::move(list));
 }
 
 void TapeChartViewModel::runAction(const QString& key)

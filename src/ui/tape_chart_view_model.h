@@ -2,6 +2,7 @@
 
 #include "core/models.h"
 #include "front_office_models.h"
+#include "record_list_model.h"
 #include "screen_view_model.h"
 #include "store.h"
 
@@ -12,6 +13,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <vector>
 
 namespace corvel::ui {
 
@@ -29,11 +31,15 @@ class TapeChartViewModel : public corvel::ui::ScreenViewModel {
     // The sheet, for its unit as the store holds it now; empty once the unit is gone.
     Q_PROPERTY(QString sheetTitle READ sheetTitle NOTIFY sheetChanged)
     Q_PROPERTY(QString sheetStatusLine READ sheetStatusLine NOTIFY sheetChanged)
-    // {key, title, subtitle, icon, tone}; tone is a Theme.Tone
-    Q_PROPERTY(QVariantList sheetActions READ sheetActions NOTIFY sheetChanged)
+    // The sheet's actions (roles of SheetActionRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* sheetActions READ sheetActions CONSTANT)
 
 public:
-    explicit TapeChartViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
+    // A sheet action: "actionKey" ("folio", "checkout", "clean", "walkin"), "actionTitle",
+    // "actionSubtitle", "actionIcon" and "actionTone" (a Theme.Tone).
+    enum class SheetActionRole { Key = Qt::UserRole, Title, Subtitle, Icon, Tone };
+
+    explicit TapeChartViewModel(QObject* parent = nullptr);
 
     QString unitFilter() const { return m_filter; }
     void setUnitFilter(const QString& filter);
@@ -43,7 +49,7 @@ public:
 
     QString sheetTitle() const;
     QString sheetStatusLine() const;
-    QVariantList sheetActions() const;
+    RecordListModel* sheetActions() const { return m_sheetActions; }
 
     // Columns of the grid: tiles at most 260 wide, 16 apart.
     Q_INVOKABLE int tileColumns(qreal width) const;
@@ -70,6 +76,18 @@ private:
     void storeSet() override;
     // The sheet's unit in the store now, or null.
     const UnitModel* sheetUnit() const;
+    void refreshSheetActions();
+
+    struct SheetAction {
+        QString key;
+        QString title;
+        QString subtitle;
+        QString icon;
+        int tone = 0;
+        bool operator==(const SheetAction&) const = default;
+    };
+    std::vector<SheetAction> m_sheetActionRows;
+    RecordListModel* m_sheetActions;
 
     UnitRowsModel* m_units = nullptr;
     QString m_filter = QStringLiteral("all");

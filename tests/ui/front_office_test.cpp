@@ -719,8 +719,8 @@ private slots:
         QVERIFY(isOpen(m_view.item, "unitActionSheet"));
         auto* model = vm<ui::TapeChartViewModel>();
         QStringList keys;
-        for (const QVariant& a : model->sheetActions())
-            keys << a.toMap().value("key").toString();
+        for (int i = 0; i < model->sheetActions()->count(); ++i)
+            keys << model->sheetActions()->get(i, "actionKey").toString();
         QCOMPARE(keys, actions);
         QCOMPARE(model->sheetStatusLine(), statusLine);
         QVERIFY(findItem(m_view.item, "sheetAction_" + actions.first()));
@@ -778,7 +778,7 @@ private slots:
         QVERIFY(shownLine);
         QCOMPARE(shownLine->property("text").toString(), model->sheetStatusLine());
         QCOMPARE(notDrawnReason(shownLine), QString());
-        QCOMPARE(model->sheetActions().first().toMap().value("key").toString(), QString("walkin"));
+        QCOMPARE(model->sheetActions()->get(0, "actionKey").toString(), QString("walkin"));
 
         // Another property may number its units alike (the serviced apartments do), but
         // they are other units: the sheet offers nothing and its actions change nothing.
@@ -791,7 +791,7 @@ private slots:
                 const bool sameIdThere = std::any_of(state().units().begin(), state().units().end(),
                                                      [unitId](const UnitModel& u) { return u.id == unitId; });
                 QCOMPARE(sameIdThere, property == 1);
-                QVERIFY(model->sheetActions().isEmpty());
+                QCOMPARE(model->sheetActions()->count(), 0);
                 QCOMPARE(model->sheetTitle(), QString());
                 QSignalSpy changes(m_store.get(), &ui::Store::changed);
                 QSignalSpy navigation(model, &ui::TapeChartViewModel::navigateRequested);
@@ -821,7 +821,7 @@ private slots:
         auto* model = vm<ui::TapeChartViewModel>();
         click(findItem(m_view.item, "unitCard_Unit 102"));
         QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
-        QCOMPARE(model->sheetActions().first().toMap().value("subtitle").toString(), QString("Guest: Active Guest"));
+        QCOMPARE(model->sheetActions()->get(0, "actionSubtitle").toString(), QString("Guest: Active Guest"));
         const int serial = ui::MessageService::instance()->serial();
         QSignalSpy changes(m_store.get(), &ui::Store::changed);
         click(findItem(m_view.item, "sheetAction_checkout"));

@@ -139,17 +139,21 @@ Popup {
             model: sheet.viewModel.sheetActions
             delegate: ItemDelegate {
                 id: action
-                required property var modelData
-                objectName: "sheetAction_" + modelData.key
+                required property string actionKey
+                required property string actionTitle
+                required property string actionSubtitle
+                required property string actionIcon
+                required property int actionTone
+                objectName: "sheetAction_" + actionKey
                 Layout.fillWidth: true
                 implicitHeight: 64
                 required property int index
-                text: modelData.title
+                text: actionTitle
                 focusPolicy: Qt.StrongFocus
-                Accessible.name: modelData.title
-                Accessible.description: modelData.subtitle
+                Accessible.name: actionTitle
+                Accessible.description: actionSubtitle
                 Accessible.onPressAction: clicked()
-                onClicked: sheet.run(modelData.key)
+                onClicked: sheet.run(actionKey)
                 Keys.onUpPressed: {
                     const previous = sheet.sheetActionAt(index - 1)
                     if (previous)
@@ -184,11 +188,11 @@ Popup {
                         implicitWidth: 40
                         implicitHeight: 40
                         radius: Theme.radiusPanel
-                        color: Theme.alpha(Theme.tone(action.modelData.tone).color, 0.12)
+                        color: Theme.alpha(Theme.tone(action.actionTone).color, 0.12)
                         Icon {
                             anchors.centerIn: parent
-                            name: action.modelData.icon
-                            color: Theme.tone(action.modelData.tone).color
+                            name: action.actionIcon
+                            color: Theme.tone(action.actionTone).color
                             size: 22
                         }
                     }
@@ -197,7 +201,7 @@ Popup {
                         spacing: 2
                         AppText {
                             Layout.fillWidth: true
-                            text: action.modelData.title
+                            text: action.actionTitle
                             font.pixelSize: Theme.fontSubtitle
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
@@ -205,7 +209,7 @@ Popup {
                         }
                         AppText {
                             Layout.fillWidth: true
-                            text: action.modelData.subtitle
+                            text: action.actionSubtitle
                             color: Theme.textSecondary
                             font.pixelSize: Theme.fontBody
                             elide: Text.ElideRight
