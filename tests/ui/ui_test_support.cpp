@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QSet>
 
 namespace corvel::test {
 namespace {
@@ -133,21 +134,35 @@ LoadedView loadView(const QString& relativePath, const QVariantMap& properties, 
     return view;
 }
 
-QObject* findByName(QObject* root, const QString& objectName)
+namespace {
+
+// An item is reached both as a visual child and as a QObject child, and the two trees
+// mostly overlap: without `seen` a search that does not find its name early would walk
+// a subtree once for every path to it, twice per level.
+QObject* findByName(QObject* root, const QString& objectName, QSet<QObject*>& seen)
 {
-    if (!root)
+    if (!root || seen.contains(root))
         return nullptr;
+    seen.insert(root);
     if (root->objectName() == objectName)
         return root;
     if (auto* item = qobject_cast<QQuickItem*>(root)) {
         for (QQuickItem* child : item->childItems())
-            if (QObject* found = findByName(child, objectName))
+            if (QObject* found = findByName(child, objectName, seen))
                 return found;
     }
     for (QObject* child : root->children())
-        if (QObject* found = findByName(child, objectName))
+        if (QObject* found = findByName(child, objectName, seen))
             return found;
     return nullptr;
+}
+
+}  // namespace
+
+QObject* findByName(QObject* root, const QString& objectName)
+{
+    QSet<QObject*> seen;
+    return findByName(root, objectName, seen);
 }
 
 QQuickItem* findItem(QObject* root, const QString& objectName)
