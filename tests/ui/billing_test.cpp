@@ -9,7 +9,9 @@
 #include "theme/tokens.h"
 
 #include <QColor>
+#include <QFile>
 #include <QMetaObject>
+#include <QMetaProperty>
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -790,6 +792,39 @@ private slots:
         QTRY_COMPARE(tabs->property("currentIndex").toInt(), 2);
         QVERIFY(visibleTexts(view.item).contains("$387300.00"));
         QVERIFY(visibleTexts(view.item).contains("$6700.00"));
+    }
+
+    // Each tab names the file of its section; a number that is no tab names the chart
+    // of accounts. Choosing a tab changes the file and says so.
+    void eachTabNamesItsSectionFile_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("notified");
+        QTest::newRow("chart of accounts") << 0 << "AccountingChartSection" << false;
+        QTest::newRow("night audit") << 1 << "AccountingAuditSection" << true;
+        QTest::newRow("income statement") << 2 << "AccountingIncomeSection" << true;
+        QTest::newRow("before the first") << -1 << "AccountingChartSection" << false;
+        QTest::newRow("past the last") << 3 << "AccountingChartSection" << false;
+    }
+    void eachTabNamesItsSectionFile()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, file);
+        QFETCH(bool, notified);
+        const QString url = QStringLiteral("qrc:/CorvelPms/views/%1.qml").arg(file);
+        QVERIFY(QFile::exists(QStringLiteral(":/CorvelPms/views/%1.qml").arg(file)));
+        QCOMPARE(ui::AccountingViewModel::sectionSourceFor(tab), url);
+
+        // As QML reads it: the property and its change signal.
+        ui::AccountingViewModel vm;
+        const QMetaProperty source = vm.metaObject()->property(vm.metaObject()->indexOfProperty("sectionSource"));
+        QVERIFY(source.isValid() && source.hasNotifySignal());
+        QCOMPARE(source.read(&vm).toString(), QString("qrc:/CorvelPms/views/AccountingChartSection.qml"));
+        QSignalSpy spy(&vm, source.notifySignal());
+        vm.setCurrentTab(tab);
+        QCOMPARE(source.read(&vm).toString(), url);
+        QCOMPARE(spy.count(), notified ? 1 : 0);
     }
 
     void tabSurvivesNotificationsAndResetsWhenTheModuleOpensAnew()

@@ -14,9 +14,11 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -431,6 +433,64 @@ private slots:
             QCOMPARE(badge->property("text").toString(), methods[i].first);
             QCOMPARE(badge->property("textColor").value<QColor>(), methods[i].second);
         }
+    }
+
+    // --- the section files the view-models name ---
+
+    // Each pill of the booking website and each tile of the settings names the file of
+    // its section; an unknown id names the first one. Choosing changes the file and
+    // says so.
+    void eachSectionIdNamesItsFile_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("overview") << false << "overview"
+                                  << "BookingOverviewSection";
+        QTest::newRow("endpoints") << false << "endpoints"
+                                   << "BookingEndpointsSection";
+        QTest::newRow("embed") << false << "embed"
+                               << "BookingEmbedSection";
+        QTest::newRow("branding") << false << "branding"
+                                  << "BookingBrandingSection";
+        QTest::newRow("unknown section") << false << "pricing"
+                                         << "BookingOverviewSection";
+        QTest::newRow("no section") << false << ""
+                                    << "BookingOverviewSection";
+        QTest::newRow("api and booking") << true << "api_booking"
+                                         << "SettingsApiSection";
+        QTest::newRow("property profile") << true << "property_profile"
+                                          << "SettingsProfileSection";
+        QTest::newRow("roles") << true << "roles"
+                               << "SettingsRolesSection";
+        QTest::newRow("unknown category") << true << "profile"
+                                          << "SettingsApiSection";
+    }
+    void eachSectionIdNamesItsFile()
+    {
+        QFETCH(bool, settings);
+        QFETCH(QString, id);
+        QFETCH(QString, file);
+        const QString url = QStringLiteral("qrc:/CorvelPms/views/%1.qml").arg(file);
+        QVERIFY(QFile::exists(QStringLiteral(":/CorvelPms/views/%1.qml").arg(file)));
+        QCOMPARE(
+            settings ? ui::SettingsViewModel::sectionSourceFor(id) : ui::BookingSiteViewModel::sectionSourceFor(id),
+            url);
+
+        // As QML reads it: the property and its change signal.
+        ui::BookingSiteViewModel site;
+        ui::SettingsViewModel settingsVm;
+        QObject* vm = settings ? static_cast<QObject*>(&settingsVm) : &site;
+        const char* choice = settings ? "activeCategory" : "activeSection";
+        const QString first = settings ? "SettingsApiSection" : "BookingOverviewSection";
+        const QMetaProperty source = vm->metaObject()->property(vm->metaObject()->indexOfProperty("sectionSource"));
+        QVERIFY(source.isValid() && source.hasNotifySignal());
+        QCOMPARE(source.read(vm).toString(), QStringLiteral("qrc:/CorvelPms/views/%1.qml").arg(first));
+        QSignalSpy spy(vm, source.notifySignal());
+        QVERIFY(vm->setProperty(choice, id));
+        QCOMPARE(source.read(vm).toString(), url);
+        if (file != first)
+            QCOMPARE(spy.count(), 1);
     }
 
     void embedSnippetsCopyTheirWholeCode_data()
