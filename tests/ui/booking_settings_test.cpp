@@ -493,6 +493,43 @@ private slots:
             QCOMPARE(spy.count(), 1);
     }
 
+    // The screen builds the file its view-model names, and hands the section the
+    // view-model.
+    void theScreenShowsTheSectionItsViewModelNames_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("loaderName");
+        QTest::addColumn<QString>("choice");   // the view-model's property
+        QTest::addColumn<QString>("chooser");  // the start of the pills' or tiles' names
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("booking website") << kBookingView << "bookingSection"
+                                         << "activeSection"
+                                         << "pill_" << QStringList{"endpoints", "embed", "branding", "overview"};
+        QTest::newRow("settings") << kSettingsView << "settingsCategory"
+                                  << "activeCategory"
+                                  << "category_" << QStringList{"property_profile", "roles", "api_booking"};
+    }
+    void theScreenShowsTheSectionItsViewModelNames()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, loaderName);
+        QFETCH(QString, choice);
+        QFETCH(QString, chooser);
+        QFETCH(QStringList, ids);
+        load(view.toUtf8().constData());
+        auto* vm = m_view.item->property("viewModel").value<QObject*>();
+        QQuickItem* loader = item(loaderName);
+        QVERIFY(vm && loader);
+        for (const QString& id : ids) {
+            click(item(chooser + id));
+            QCOMPARE(vm->property(choice.toUtf8().constData()).toString(), id);
+            QCOMPARE(loader->property("source").toUrl(), QUrl(vm->property("sectionSource").toString()));
+            auto* section = loader->property("item").value<QQuickItem*>();
+            QVERIFY(section);
+            QCOMPARE(section->property("viewModel").value<QObject*>(), vm);
+        }
+    }
+
     void embedSnippetsCopyTheirWholeCode_data()
     {
         QTest::addColumn<QString>("box");

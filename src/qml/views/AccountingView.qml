@@ -125,19 +125,12 @@ Rectangle {
         }
 
         // One section per tab; only the chosen one is built.
-        Loader {
-            id: tabLoader
+        SectionLoader {
             objectName: "accountingTabs"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            readonly property int currentIndex: vm.currentTab
-            function showCurrent() {
-                const files = ["AccountingChartSection.qml", "AccountingAuditSection.qml",
-                               "AccountingIncomeSection.qml"]
-                setSource(files[currentIndex] ?? "", { viewModel: vm })
-            }
-            onCurrentIndexChanged: showCurrent()
-            Component.onCompleted: showCurrent()
+            viewModel: vm
+            sectionSource: vm.sectionSource
         }
     }
 

@@ -213,21 +213,11 @@ Rectangle {
             }
 
             // The section the pills chose; only that one is built.
-            Loader {
+            SectionLoader {
                 objectName: "bookingSection"
                 Layout.fillWidth: true
-                readonly property string section: vm.activeSection
-                function showCurrent() {
-                    const files = {
-                        overview: "BookingOverviewSection.qml",
-                        endpoints: "BookingEndpointsSection.qml",
-                        embed: "BookingEmbedSection.qml",
-                        branding: "BookingBrandingSection.qml"
-                    }
-                    setSource(files[section] ?? "", { viewModel: vm })
-                }
-                onSectionChanged: showCurrent()
-                Component.onCompleted: showCurrent()
+                viewModel: vm
+                sectionSource: vm.sectionSource
             }
         }
     }

@@ -112,22 +112,13 @@ Rectangle {
             }
 
             // The category the tiles chose; only that one is built.
-            Loader {
+            SectionLoader {
                 id: categoryLoader
                 objectName: "settingsCategory"
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spaceXl
-                readonly property string category: vm.activeCategory
-                function showCurrent() {
-                    const files = {
-                        api_booking: "SettingsApiSection.qml",
-                        property_profile: "SettingsProfileSection.qml",
-                        roles: "SettingsRolesSection.qml"
-                    }
-                    setSource(files[category] ?? "", { viewModel: vm })
-                }
-                onCategoryChanged: showCurrent()
-                Component.onCompleted: showCurrent()
+                viewModel: vm
+                sectionSource: vm.sectionSource
             }
         }
     }
