@@ -530,6 +530,33 @@ private slots:
         }
     }
 
+    // A screen with a badge beside its title gives its own title line: it stands above
+    // the line under the title, as the title does on the other screens.
+    void theTitleLineStandsAboveTheSubtitle_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("onTitleLine");
+        QTest::newRow("booking website") << kBookingView << "liveBadge";
+        QTest::newRow("settings") << kSettingsView << "tenantBadge";
+    }
+    void theTitleLineStandsAboveTheSubtitle()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, onTitleLine);
+        load(view.toUtf8().constData());
+        QQuickItem* badge = item(onTitleLine);
+        QQuickItem* subtitle = item("screenSubtitle");
+        QVERIFY(badge && subtitle);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QVERIFY(badge->isVisible() && subtitle->isVisible());
+        const qreal badgeBottom = badge->mapToScene(QPointF(0, badge->height())).y();
+        const qreal subtitleTop = subtitle->mapToScene(QPointF(0, 0)).y();
+        QVERIFY2(
+            badgeBottom <= subtitleTop,
+            qPrintable(QStringLiteral("badge ends at %1, subtitle starts at %2").arg(badgeBottom).arg(subtitleTop)));
+        QCOMPARE(findItem(m_view.item, "screenTitle")->isVisible(), false);
+    }
+
     void embedSnippetsCopyTheirWholeCode_data()
     {
         QTest::addColumn<QString>("box");

@@ -13,7 +13,7 @@ Rectangle {
     color: Theme.canvas
 
     // Width available to the page content; the breakpoints are taken on it.
-    readonly property real contentWidth: page.width - 48
+    readonly property real contentWidth: page.bodyWidth
     readonly property int kpiColumns: vm.kpiColumns(contentWidth)
     readonly property bool sideBySide: vm.sideBySide(contentWidth)
 
@@ -22,464 +22,452 @@ Rectangle {
         store: view.store
     }
 
-    Flickable {
+    ScreenPage {
         id: page
         objectName: "dashboardPage"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
+        spacing: Theme.spaceXl
 
-        ColumnLayout {
-            id: column
-            x: 24
-            y: 24
-            width: view.contentWidth
-            spacing: Theme.spaceXl
+        // --- header banner ---
+        Item {
+            id: banner
+            objectName: "headerBanner"
+            Layout.fillWidth: true
+            implicitHeight: bannerRow.implicitHeight + 56
 
-            // --- header banner ---
-            Item {
-                id: banner
-                objectName: "headerBanner"
-                Layout.fillWidth: true
-                implicitHeight: bannerRow.implicitHeight + 56
+            // Soft shadow below the light banner.
+            Repeater {
+                model: 3
+                delegate: Rectangle {
+                    required property int index
+                    x: 6 + index * 2
+                    y: 6 + index * 3
+                    width: banner.width - 2 * x
+                    height: banner.height
+                    radius: Theme.radiusPanel
+                    color: Theme.alpha(Theme.blue, 0.25 / (index + 2) * (1 - Theme.t))
+                }
+            }
+            GradientFill {
+                anchors.fill: parent
+                radius: Theme.radiusPanel
+                startColor: Theme.bannerStart
+                endColor: Theme.bannerEnd
+            }
 
-                // Soft shadow below the light banner.
-                Repeater {
-                    model: 3
-                    delegate: Rectangle {
-                        required property int index
-                        x: 6 + index * 2
-                        y: 6 + index * 3
-                        width: banner.width - 2 * x
-                        height: banner.height
-                        radius: Theme.radiusPanel
-                        color: Theme.alpha(Theme.blue, 0.25 / (index + 2) * (1 - Theme.t))
+            GridLayout {
+                id: bannerRow
+                anchors.fill: parent
+                anchors.margins: 28
+                columns: view.contentWidth > 760 ? 2 : 1
+                columnSpacing: Theme.spaceXl
+                rowSpacing: Theme.spaceLg
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spaceMd
+                        Rectangle {
+                            implicitWidth: rolePillText.implicitWidth + 20
+                            implicitHeight: rolePillText.implicitHeight + 8
+                            Layout.maximumWidth: 320
+                            radius: height / 2
+                            color: Theme.alpha(Theme.white, 0.2)
+                            AppText {
+                                id: rolePillText
+                                objectName: "rolePill"
+                                anchors.centerIn: parent
+                                width: Math.min(implicitWidth, parent.width - 20)
+                                text: vm.rolePill
+                                color: Theme.white
+                                font.pixelSize: Theme.fontCaption
+                                font.weight: Font.ExtraBold
+                                font.letterSpacing: 0.5
+                                elide: Text.ElideRight
+                            }
+                        }
+                        AppText {
+                            objectName: "bannerProperty"
+                            Layout.fillWidth: true
+                            text: vm.propertyLine
+                            color: Theme.alpha(Theme.white, 0.85)
+                            font.pixelSize: Theme.fontBody
+                            font.weight: Font.DemiBold
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Heading {
+                        objectName: "greeting"
+                        level: 1
+                        Layout.fillWidth: true
+                        text: vm.greeting
+                        color: Theme.white
+                        font.pixelSize: Theme.fontDisplayLarge
+                        elide: Text.ElideRight
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        text: "Front Office operations, Night Audit balances, and Guest folios are fully synchronized."
+                        color: Theme.alpha(Theme.white, 0.85)
+                        font.pixelSize: Theme.fontBodyLarge
+                        wrapMode: Text.Wrap
                     }
                 }
-                GradientFill {
-                    anchors.fill: parent
-                    radius: Theme.radiusPanel
-                    startColor: Theme.bannerStart
-                    endColor: Theme.bannerEnd
+                Dropdown {
+                    id: propertySelector
+                    objectName: "propertySelector"
+                    Layout.preferredWidth: 300
+                    Layout.maximumWidth: view.contentWidth - 56
+                    // No label drawn; screen readers still hear what it is for.
+                    accessibleName: "Switch Property"
+                    model: vm.propertyOptions
+                    currentIndex: vm.propertyIndex
+                    fillColor: Theme.card
+                    onActivated: function(index) {
+                        vm.switchProperty(index)
+                        currentIndex = Qt.binding(() => vm.propertyIndex)
+                    }
                 }
+            }
+        }
 
-                GridLayout {
-                    id: bannerRow
-                    anchors.fill: parent
-                    anchors.margins: 28
-                    columns: view.contentWidth > 760 ? 2 : 1
-                    columnSpacing: Theme.spaceXl
-                    rowSpacing: Theme.spaceLg
+        // --- key figures ---
+        GridLayout {
+            id: kpiGrid
+            objectName: "kpiGrid"
+            Layout.fillWidth: true
+            columns: view.kpiColumns
+            columnSpacing: Theme.spaceLg
+            rowSpacing: Theme.spaceLg
+            Repeater {
+                model: vm.kpis
+                delegate: Card {
+                    id: kpiCard
+                    required property var modelData
+                    required property int index
+                    objectName: "kpiCard" + index
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: (view.contentWidth - 16 * (view.kpiColumns - 1)) / view.kpiColumns
+                    implicitHeight: 132
+                    padding: 18
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.title + ": " + modelData.value
+                    // The line under the figure ("RevPAR: $243.35", "+4.2% vs last week").
+                    Accessible.description: modelData.sub
 
-                    ColumnLayout {
+                    RowLayout {
                         Layout.fillWidth: true
-                        spacing: 10
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: Theme.spaceMd
-                            Rectangle {
-                                implicitWidth: rolePillText.implicitWidth + 20
-                                implicitHeight: rolePillText.implicitHeight + 8
-                                Layout.maximumWidth: 320
-                                radius: height / 2
-                                color: Theme.alpha(Theme.white, 0.2)
-                                AppText {
-                                    id: rolePillText
-                                    objectName: "rolePill"
-                                    anchors.centerIn: parent
-                                    width: Math.min(implicitWidth, parent.width - 20)
-                                    text: vm.rolePill
-                                    color: Theme.white
-                                    font.pixelSize: Theme.fontCaption
-                                    font.weight: Font.ExtraBold
-                                    font.letterSpacing: 0.5
-                                    elide: Text.ElideRight
-                                }
+                        Layout.fillHeight: true
+                        // Its children do not grow, which would cap the row at their height.
+                        Layout.maximumHeight: Infinity
+                        spacing: 14
+                        Rectangle {
+                            Layout.alignment: Qt.AlignTop
+                            implicitWidth: 46
+                            implicitHeight: 46
+                            radius: Theme.radiusXl
+                            color: Theme.tone(kpiCard.modelData.tone).tint
+                            Icon {
+                                anchors.centerIn: parent
+                                name: kpiCard.modelData.icon
+                                size: 24
+                                color: Theme.tone(kpiCard.modelData.tone).color
                             }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                            spacing: Theme.spaceXs
                             AppText {
-                                objectName: "bannerProperty"
+                                Accessible.ignored: true
                                 Layout.fillWidth: true
-                                text: vm.propertyLine
-                                color: Theme.alpha(Theme.white, 0.85)
+                                text: kpiCard.modelData.title
+                                color: Theme.textSecondary
                                 font.pixelSize: Theme.fontBody
                                 font.weight: Font.DemiBold
                                 elide: Text.ElideRight
                             }
-                        }
-                        Heading {
-                            objectName: "greeting"
-                            level: 1
-                            Layout.fillWidth: true
-                            text: vm.greeting
-                            color: Theme.white
-                            font.pixelSize: Theme.fontDisplayLarge
-                            elide: Text.ElideRight
-                        }
-                        AppText {
-                            Layout.fillWidth: true
-                            text: "Front Office operations, Night Audit balances, and Guest folios are fully synchronized."
-                            color: Theme.alpha(Theme.white, 0.85)
-                            font.pixelSize: Theme.fontBodyLarge
-                            wrapMode: Text.Wrap
+                            AppText {
+                                objectName: "kpiValue" + kpiCard.index
+                                Accessible.ignored: true
+                                Layout.fillWidth: true
+                                text: kpiCard.modelData.value
+                                font.pixelSize: Theme.fontDisplayLarge
+                                font.weight: Font.ExtraBold
+                                elide: Text.ElideRight
+                            }
+                            AppText {
+                                objectName: "kpiSub" + kpiCard.index
+                                Accessible.ignored: true
+                                Layout.fillWidth: true
+                                text: kpiCard.modelData.sub
+                                color: kpiCard.modelData.rising ? Theme.success.text
+                                                                : Theme.textSecondary
+                                font.pixelSize: Theme.fontSmall
+                                font.weight: Font.DemiBold
+                                elide: Text.ElideRight
+                            }
                         }
                     }
+                }
+            }
+        }
+
+        // --- quick actions ---
+        Flow {
+            objectName: "quickActions"
+            Layout.fillWidth: true
+            spacing: Theme.spaceMd
+            FilledButton {
+                objectName: "newReservationButton"
+                visible: vm.canCreateReservation
+                text: "New Reservation"
+                iconName: "add"
+                onClicked: view.shell.navigateByIndex(2)
+            }
+            FilledButton {
+                objectName: "tapeChartButton"
+                text: "Visual Tape Chart"
+                iconName: "grid_view"
+                fillColor: Theme.tintFillRaised
+                borderColor: Theme.tintBorder
+                textColor: Theme.accentStrong
+                iconColor: Theme.brandMark
+                onClicked: view.shell.navigateByIndex(1)
+            }
+            OutlinedButton {
+                objectName: "nightAuditButton"
+                visible: vm.canRunNightAudit
+                text: "Run Night Audit"
+                iconName: "dark_mode"
+                iconColor: Theme.amber
+                onClicked: vm.runNightAudit()
+            }
+            Rectangle {
+                implicitWidth: roleRow.implicitWidth + 20
+                implicitHeight: 50
+                radius: Theme.radiusXl
+                color: Theme.tintFill
+                border.color: Theme.tintBorder
+                RowLayout {
+                    id: roleRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 12
+                    spacing: 6
+                    AppText {
+                        text: "Switch Demo Role: "
+                        font.pixelSize: Theme.fontBody
+                        font.weight: Font.Bold
+                        color: Theme.textSecondary
+                    }
                     Dropdown {
-                        id: propertySelector
-                        objectName: "propertySelector"
-                        Layout.preferredWidth: 300
-                        Layout.maximumWidth: view.contentWidth - 56
-                        // No label drawn; screen readers still hear what it is for.
-                        accessibleName: "Switch Property"
-                        model: vm.propertyOptions
-                        currentIndex: vm.propertyIndex
-                        fillColor: Theme.card
+                        id: roleSelector
+                        objectName: "roleSelector"
+                        Layout.preferredWidth: 190
+                        implicitHeight: 38
+                        Accessible.name: "Switch Demo Role"
+                        model: vm.roleOptions
+                        currentIndex: vm.roleIndex
                         onActivated: function(index) {
-                            vm.switchProperty(index)
-                            currentIndex = Qt.binding(() => vm.propertyIndex)
+                            vm.chooseRole(index)
+                            currentIndex = Qt.binding(() => vm.roleIndex)
+                        }
+                    }
+                }
+            }
+        }
+
+        // --- bookings and breakdown ---
+        GridLayout {
+            id: lowerCards
+            objectName: "lowerCards"
+            Layout.fillWidth: true
+            columns: view.sideBySide ? 2 : 1
+            columnSpacing: 20
+            rowSpacing: 20
+
+            Card {
+                id: bookingsCard
+                objectName: "bookingsCard"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: view.sideBySide ? (view.contentWidth - 20) * 3 / 5 : view.contentWidth
+                padding: 20
+
+                RowLayout {
+                    id: bookingsHeader
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 40
+                    Heading {
+                        level: 3
+                        Layout.fillWidth: true
+                        text: "Recent Front Office Bookings"
+                        font.pixelSize: Theme.fontTitleLarge
+                        elide: Text.ElideRight
+                    }
+                    FlatButton {
+                        objectName: "viewAllButton"
+                        text: "View All"
+                        onClicked: view.shell.navigateByIndex(2)
+                    }
+                }
+                // Every booking, virtualized: the card scrolls its own rows.
+                ListView {
+                    id: bookingList
+                    objectName: "bookingsList"
+                    Layout.fillWidth: true
+                    readonly property int rowHeight: 68
+                    Layout.preferredHeight: Math.min(count * rowHeight, 6 * rowHeight)
+                    clip: true
+                    reuseItems: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: vm.bookings
+                    ScrollBar.vertical: ScrollBar {}
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Recent Front Office Bookings"
+                    delegate: Item {
+                        id: bookingRow
+                        required property int index
+                        required property string guestName
+                        required property string initial
+                        required property string bookingLine
+                        required property string totalShort
+                        required property string statusText
+                        // A row put back in the pool for reuse is hidden, so neither Tab nor
+                        // assistive technology reaches a row that is not on screen.
+                        ListView.onPooled: visible = false
+                        ListView.onReused: visible = true
+                        width: bookingList.width
+                        height: bookingList.rowHeight
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: guestName + ", " + statusText
+                        Accessible.description: bookingLine + ", " + totalShort
+
+                        Divider {
+                            visible: bookingRow.index > 0
+                            width: parent.width
+                        }
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.rightMargin: Theme.spaceSm
+                            spacing: Theme.spaceMd
+                            Avatar {
+                                implicitWidth: 40
+                                implicitHeight: 40
+                                letter: bookingRow.initial
+                                color: Theme.info.fill
+                                textColor: Theme.accentText
+                                fontSize: Theme.fontTitle
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                AppText {
+                                    Accessible.ignored: true
+                                    Layout.fillWidth: true
+                                    text: bookingRow.guestName
+                                    font.weight: Font.Bold
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                                AppText {
+                                    Accessible.ignored: true
+                                    Layout.fillWidth: true
+                                    text: bookingRow.bookingLine
+                                    color: Theme.textSecondary
+                                    font.pixelSize: Theme.fontSmall
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                            }
+                            ColumnLayout {
+                                spacing: Theme.spaceXs
+                                AppText {
+                                    Accessible.ignored: true
+                                    Layout.alignment: Qt.AlignRight
+                                    text: bookingRow.totalShort
+                                    font.weight: Font.ExtraBold
+                                }
+                                Badge {
+                                    announced: false
+                                    Layout.alignment: Qt.AlignRight
+                                    text: bookingRow.statusText
+                                }
+                            }
                         }
                     }
                 }
             }
 
-            // --- key figures ---
-            GridLayout {
-                id: kpiGrid
-                objectName: "kpiGrid"
+            Card {
+                id: breakdownCard
+                objectName: "breakdownCard"
                 Layout.fillWidth: true
-                columns: view.kpiColumns
-                columnSpacing: Theme.spaceLg
-                rowSpacing: Theme.spaceLg
-                Repeater {
-                    model: vm.kpis
-                    delegate: Card {
-                        id: kpiCard
-                        required property var modelData
-                        required property int index
-                        objectName: "kpiCard" + index
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: (view.contentWidth - 16 * (view.kpiColumns - 1)) / view.kpiColumns
-                        implicitHeight: 132
-                        padding: 18
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.title + ": " + modelData.value
-                        // The line under the figure ("RevPAR: $243.35", "+4.2% vs last week").
-                        Accessible.description: modelData.sub
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: view.sideBySide ? (view.contentWidth - 20) * 2 / 5 : view.contentWidth
+                padding: 20
 
-                        RowLayout {
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceLg
+                    Heading {
+                        level: 3
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 40
+                        verticalAlignment: Text.AlignVCenter
+                        text: "Unit Status Breakdown"
+                        font.pixelSize: Theme.fontTitleLarge
+                        elide: Text.ElideRight
+                    }
+                    Repeater {
+                        model: vm.breakdown
+                        delegate: ColumnLayout {
+                            id: statusRow
+                            required property var modelData
+                            required property int index
+                            objectName: "breakdownRow" + index
                             Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            // Its children do not grow, which would cap the row at their height.
-                            Layout.maximumHeight: Infinity
-                            spacing: 14
-                            Rectangle {
-                                Layout.alignment: Qt.AlignTop
-                                implicitWidth: 46
-                                implicitHeight: 46
-                                radius: Theme.radiusXl
-                                color: Theme.tone(kpiCard.modelData.tone).tint
-                                Icon {
-                                    anchors.centerIn: parent
-                                    name: kpiCard.modelData.icon
-                                    size: 24
-                                    color: Theme.tone(kpiCard.modelData.tone).color
-                                }
-                            }
-                            ColumnLayout {
+                            spacing: 6
+                            RowLayout {
                                 Layout.fillWidth: true
-                                Layout.alignment: Qt.AlignVCenter
-                                spacing: Theme.spaceXs
                                 AppText {
-                                    Accessible.ignored: true
                                     Layout.fillWidth: true
-                                    text: kpiCard.modelData.title
-                                    color: Theme.textSecondary
+                                    text: statusRow.modelData.label
                                     font.pixelSize: Theme.fontBody
                                     font.weight: Font.DemiBold
                                     elide: Text.ElideRight
                                 }
                                 AppText {
-                                    objectName: "kpiValue" + kpiCard.index
-                                    Accessible.ignored: true
-                                    Layout.fillWidth: true
-                                    text: kpiCard.modelData.value
-                                    font.pixelSize: Theme.fontDisplayLarge
+                                    objectName: "breakdownCount" + statusRow.index
+                                    text: statusRow.modelData.countText
+                                    color: Theme.tone(statusRow.modelData.tone).color
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: Font.ExtraBold
-                                    elide: Text.ElideRight
-                                }
-                                AppText {
-                                    objectName: "kpiSub" + kpiCard.index
-                                    Accessible.ignored: true
-                                    Layout.fillWidth: true
-                                    text: kpiCard.modelData.sub
-                                    color: kpiCard.modelData.rising ? Theme.success.text
-                                                                    : Theme.textSecondary
-                                    font.pixelSize: Theme.fontSmall
-                                    font.weight: Font.DemiBold
-                                    elide: Text.ElideRight
                                 }
                             }
-                        }
-                    }
-                }
-            }
-
-            // --- quick actions ---
-            Flow {
-                objectName: "quickActions"
-                Layout.fillWidth: true
-                spacing: Theme.spaceMd
-                FilledButton {
-                    objectName: "newReservationButton"
-                    visible: vm.canCreateReservation
-                    text: "New Reservation"
-                    iconName: "add"
-                    onClicked: view.shell.navigateByIndex(2)
-                }
-                FilledButton {
-                    objectName: "tapeChartButton"
-                    text: "Visual Tape Chart"
-                    iconName: "grid_view"
-                    fillColor: Theme.tintFillRaised
-                    borderColor: Theme.tintBorder
-                    textColor: Theme.accentStrong
-                    iconColor: Theme.brandMark
-                    onClicked: view.shell.navigateByIndex(1)
-                }
-                OutlinedButton {
-                    objectName: "nightAuditButton"
-                    visible: vm.canRunNightAudit
-                    text: "Run Night Audit"
-                    iconName: "dark_mode"
-                    iconColor: Theme.amber
-                    onClicked: vm.runNightAudit()
-                }
-                Rectangle {
-                    implicitWidth: roleRow.implicitWidth + 20
-                    implicitHeight: 50
-                    radius: Theme.radiusXl
-                    color: Theme.tintFill
-                    border.color: Theme.tintBorder
-                    RowLayout {
-                        id: roleRow
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 12
-                        spacing: 6
-                        AppText {
-                            text: "Switch Demo Role: "
-                            font.pixelSize: Theme.fontBody
-                            font.weight: Font.Bold
-                            color: Theme.textSecondary
-                        }
-                        Dropdown {
-                            id: roleSelector
-                            objectName: "roleSelector"
-                            Layout.preferredWidth: 190
-                            implicitHeight: 38
-                            Accessible.name: "Switch Demo Role"
-                            model: vm.roleOptions
-                            currentIndex: vm.roleIndex
-                            onActivated: function(index) {
-                                vm.chooseRole(index)
-                                currentIndex = Qt.binding(() => vm.roleIndex)
-                            }
-                        }
-                    }
-                }
-            }
-
-            // --- bookings and breakdown ---
-            GridLayout {
-                id: lowerCards
-                objectName: "lowerCards"
-                Layout.fillWidth: true
-                columns: view.sideBySide ? 2 : 1
-                columnSpacing: 20
-                rowSpacing: 20
-
-                Card {
-                    id: bookingsCard
-                    objectName: "bookingsCard"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: view.sideBySide ? (view.contentWidth - 20) * 3 / 5 : view.contentWidth
-                    padding: 20
-
-                    RowLayout {
-                        id: bookingsHeader
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 40
-                        Heading {
-                            level: 3
-                            Layout.fillWidth: true
-                            text: "Recent Front Office Bookings"
-                            font.pixelSize: Theme.fontTitleLarge
-                            elide: Text.ElideRight
-                        }
-                        FlatButton {
-                            objectName: "viewAllButton"
-                            text: "View All"
-                            onClicked: view.shell.navigateByIndex(2)
-                        }
-                    }
-                    // Every booking, virtualized: the card scrolls its own rows.
-                    ListView {
-                        id: bookingList
-                        objectName: "bookingsList"
-                        Layout.fillWidth: true
-                        readonly property int rowHeight: 68
-                        Layout.preferredHeight: Math.min(count * rowHeight, 6 * rowHeight)
-                        clip: true
-                        reuseItems: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        model: vm.bookings
-                        ScrollBar.vertical: ScrollBar {}
-                        Accessible.role: Accessible.List
-                        Accessible.name: "Recent Front Office Bookings"
-                        delegate: Item {
-                            id: bookingRow
-                            required property int index
-                            required property string guestName
-                            required property string initial
-                            required property string bookingLine
-                            required property string totalShort
-                            required property string statusText
-                            // A row put back in the pool for reuse is hidden, so neither Tab nor
-                            // assistive technology reaches a row that is not on screen.
-                            ListView.onPooled: visible = false
-                            ListView.onReused: visible = true
-                            width: bookingList.width
-                            height: bookingList.rowHeight
-                            Accessible.role: Accessible.ListItem
-                            Accessible.name: guestName + ", " + statusText
-                            Accessible.description: bookingLine + ", " + totalShort
-
-                            Divider {
-                                visible: bookingRow.index > 0
-                                width: parent.width
-                            }
-                            RowLayout {
-                                anchors.fill: parent
-                                anchors.rightMargin: Theme.spaceSm
-                                spacing: Theme.spaceMd
-                                Avatar {
-                                    implicitWidth: 40
-                                    implicitHeight: 40
-                                    letter: bookingRow.initial
-                                    color: Theme.info.fill
-                                    textColor: Theme.accentText
-                                    fontSize: Theme.fontTitle
-                                }
-                                ColumnLayout {
-                                    Layout.fillWidth: true
-                                    spacing: 2
-                                    AppText {
-                                        Accessible.ignored: true
-                                        Layout.fillWidth: true
-                                        text: bookingRow.guestName
-                                        font.weight: Font.Bold
-                                        elide: Text.ElideRight
-                                        maximumLineCount: 1
-                                    }
-                                    AppText {
-                                        Accessible.ignored: true
-                                        Layout.fillWidth: true
-                                        text: bookingRow.bookingLine
-                                        color: Theme.textSecondary
-                                        font.pixelSize: Theme.fontSmall
-                                        elide: Text.ElideRight
-                                        maximumLineCount: 1
-                                    }
-                                }
-                                ColumnLayout {
-                                    spacing: Theme.spaceXs
-                                    AppText {
-                                        Accessible.ignored: true
-                                        Layout.alignment: Qt.AlignRight
-                                        text: bookingRow.totalShort
-                                        font.weight: Font.ExtraBold
-                                    }
-                                    Badge {
-                                        announced: false
-                                        Layout.alignment: Qt.AlignRight
-                                        text: bookingRow.statusText
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-
-                Card {
-                    id: breakdownCard
-                    objectName: "breakdownCard"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: view.sideBySide ? (view.contentWidth - 20) * 2 / 5 : view.contentWidth
-                    padding: 20
-
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: Theme.spaceLg
-                        Heading {
-                            level: 3
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 40
-                            verticalAlignment: Text.AlignVCenter
-                            text: "Unit Status Breakdown"
-                            font.pixelSize: Theme.fontTitleLarge
-                            elide: Text.ElideRight
-                        }
-                        Repeater {
-                            model: vm.breakdown
-                            delegate: ColumnLayout {
-                                id: statusRow
-                                required property var modelData
-                                required property int index
-                                objectName: "breakdownRow" + index
+                            Rectangle {
                                 Layout.fillWidth: true
-                                spacing: 6
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    AppText {
-                                        Layout.fillWidth: true
-                                        text: statusRow.modelData.label
-                                        font.pixelSize: Theme.fontBody
-                                        font.weight: Font.DemiBold
-                                        elide: Text.ElideRight
-                                    }
-                                    AppText {
-                                        objectName: "breakdownCount" + statusRow.index
-                                        text: statusRow.modelData.countText
-                                        color: Theme.tone(statusRow.modelData.tone).color
-                                        font.pixelSize: Theme.fontBody
-                                        font.weight: Font.ExtraBold
-                                    }
-                                }
+                                implicitHeight: 8
+                                radius: Theme.radiusXs
+                                color: Theme.track
                                 Rectangle {
-                                    Layout.fillWidth: true
-                                    implicitHeight: 8
+                                    objectName: "breakdownBar" + statusRow.index
+                                    width: parent.width * statusRow.modelData.fraction
+                                    height: parent.height
                                     radius: Theme.radiusXs
-                                    color: Theme.track
-                                    Rectangle {
-                                        objectName: "breakdownBar" + statusRow.index
-                                        width: parent.width * statusRow.modelData.fraction
-                                        height: parent.height
-                                        radius: Theme.radiusXs
-                                        color: Theme.tone(statusRow.modelData.tone).color
-                                    }
+                                    color: Theme.tone(statusRow.modelData.tone).color
                                 }
                             }
                         }
-                        OutlinedButton {
-                            objectName: "roomMatrixButton"
-                            Layout.fillWidth: true
-                            Layout.topMargin: Theme.spaceXs
-                            text: "Open Room Matrix Grid"
-                            onClicked: view.shell.navigateByIndex(1)
-                        }
+                    }
+                    OutlinedButton {
+                        objectName: "roomMatrixButton"
+                        Layout.fillWidth: true
+                        Layout.topMargin: Theme.spaceXs
+                        text: "Open Room Matrix Grid"
+                        onClicked: view.shell.navigateByIndex(1)
                     }
                 }
             }
