@@ -12,6 +12,11 @@
 # QML file asks about a permission.
 #
 # Every QML file starts with "pragma ComponentBehavior: Bound".
+#
+# A screen puts its title, margins and scrolling on a ScreenPage
+# (src/qml/components/ScreenPage.qml) rather than building its own page, and the file
+# a loader builds is named in C++ (ShellModel::viewSource, a view-model's
+# sectionSource): no QML file spells the name of a QML file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 failed=0
@@ -59,5 +64,24 @@ for file in $(git ls-files 'src/qml/*.qml'); do
     failed=1
   fi
 done
+
+# Screens use the one page frame: each one has a ScreenPage, and none has a scrolling
+# area or a layout of its own at the top level (four spaces in). The placeholder of a
+# module without a screen is an empty page.
+for file in $(git ls-files 'src/qml/views/*View.qml'); do
+  [ "$file" = src/qml/views/PlaceholderView.qml ] && continue
+  if ! grep -q '^    ScreenPage {' "$file"; then
+    echo "$file: a screen shows its page through ScreenPage" >&2
+    failed=1
+  fi
+done
+found=$(search '^    (Flickable|ScrollView|ColumnLayout|RowLayout|GridLayout) \{' src/qml/views --include='*View.qml')
+[ -z "$found" ] || report "$found" '^$' \
+  "Put the screen's content in its ScreenPage (src/qml/components/ScreenPage.qml)."
+
+# Which file a loader builds is decided in C++, never by a table of names in QML.
+found=$(search '\.qml["'"'"']' src/qml --include='*.qml')
+[ -z "$found" ] || report "$found" '^$' \
+  "Name QML files in C++: ShellModel::viewSourceFor for screens, a view-model's sectionSource with SectionLoader for sections."
 
 exit $failed

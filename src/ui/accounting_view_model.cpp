@@ -8,8 +8,22 @@
 
 #include <QVariantMap>
 
+#include <iterator>
+
 namespace corvel::ui {
 namespace {
+
+struct Tab {
+    const char* title;
+    const char* file;  // in src/qml/views
+};
+
+constexpr Tab kTabs[] = {
+    {"Chart of Accounts", "AccountingChartSection"},
+    {"Hospitality Night Audit", "AccountingAuditSection"},
+    {"P&L Income Statement", "AccountingIncomeSection"},
+};
+constexpr int kTabCount = int(std::size(kTabs));
 
 QVariantList linesOf(const std::vector<billing::IncomeLine>& lines)
 {
@@ -69,7 +83,7 @@ void AccountingViewModel::storeSet()
 
 void AccountingViewModel::setCurrentTab(int tab)
 {
-    if (tab < 0 || tab > 2 || tab == m_currentTab)
+    if (tab < 0 || tab >= kTabCount || tab == m_currentTab)
         return;
     m_currentTab = tab;
     emit currentTabChanged();
@@ -78,8 +92,15 @@ void AccountingViewModel::setCurrentTab(int tab)
 
 QStringList AccountingViewModel::tabTitles() const
 {
-    return {QStringLiteral("Chart of Accounts"), QStringLiteral("Hospitality Night Audit"),
-            QStringLiteral("P&L Income Statement")};
+    QStringList titles;
+    for (const auto& tab : kTabs)
+        titles << QString::fromUtf8(tab.title);
+    return titles;
+}
+
+QString AccountingViewModel::sectionSourceFor(int tab)
+{
+    return viewFileUrl(kTabs[tab >= 0 && tab < kTabCount ? tab : 0].file);
 }
 
 bool AccountingViewModel::canPostJournal() const

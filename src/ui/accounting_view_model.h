@@ -23,6 +23,8 @@ class AccountingViewModel : public corvel::ui::ScreenViewModel {
 
     Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
+    // The file (qrc URL) of the section that shows the current tab.
+    Q_PROPERTY(QString sectionSource READ sectionSource NOTIFY currentTabChanged)
     Q_PROPERTY(bool canPostJournal READ canPostJournal NOTIFY changed)
     Q_PROPERTY(QString accountCountText READ accountCountText NOTIFY changed)
     // Accounts with their subtitle, type badge colours and balance text.
@@ -53,6 +55,9 @@ public:
     int currentTab() const { return m_currentTab; }
     void setCurrentTab(int tab);
     QStringList tabTitles() const;
+    QString sectionSource() const { return sectionSourceFor(m_currentTab); }
+    // The section file (qrc URL) for a tab; any other number gives the chart of accounts.
+    static QString sectionSourceFor(int tab);
 
     bool canPostJournal() const;
     QString accountCountText() const;

@@ -19,13 +19,14 @@ struct Section {
     const char* id;
     const char* label;
     const char* icon;
+    const char* file;  // in src/qml/views
 };
 
 constexpr Section kSections[] = {
-    {"overview", "Architecture & Workflow", "account_tree"},
-    {"endpoints", "API Endpoints (v1)", "code"},
-    {"embed", "Publish & Embed Code", "integration_instructions"},
-    {"branding", "Branding Customizer", "palette"},
+    {"overview", "Architecture & Workflow", "account_tree", "BookingOverviewSection"},
+    {"endpoints", "API Endpoints (v1)", "code", "BookingEndpointsSection"},
+    {"embed", "Publish & Embed Code", "integration_instructions", "BookingEmbedSection"},
+    {"branding", "Branding Customizer", "palette", "BookingBrandingSection"},
 };
 
 struct Preset {
@@ -155,6 +156,14 @@ QVariantList BookingSiteViewModel::endpoints() const
                                 {"tone", int(get ? Tone::Accent : Tone::Success)}});
     }
     return list;
+}
+
+QString BookingSiteViewModel::sectionSourceFor(const QString& id)
+{
+    for (const auto& s : kSections)
+        if (id == QLatin1String(s.id))
+            return viewFileUrl(s.file);
+    return viewFileUrl(kSections[0].file);
 }
 
 void BookingSiteViewModel::selectSection(const QString& id)

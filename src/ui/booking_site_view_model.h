@@ -20,6 +20,8 @@ class BookingSiteViewModel : public corvel::ui::ScreenViewModel {
     QML_ELEMENT
 
     Q_PROPERTY(QString activeSection READ activeSection WRITE selectSection NOTIFY activeSectionChanged)
+    // The file (qrc URL) of the active section.
+    Q_PROPERTY(QString sectionSource READ sectionSource NOTIFY activeSectionChanged)
     Q_PROPERTY(
         QColor selectedBrandColor READ selectedBrandColor WRITE selectBrandColor NOTIFY selectedBrandColorChanged)
 
@@ -48,6 +50,9 @@ public:
     static constexpr QRgb kDefaultBrandColor = 0xFF1A73E8;
 
     QString activeSection() const { return m_activeSection; }
+    QString sectionSource() const { return sectionSourceFor(m_activeSection); }
+    // The section file (qrc URL) for a section id; an unknown id gives the overview.
+    static QString sectionSourceFor(const QString& id);
     QColor selectedBrandColor() const { return m_brandColor; }
 
     ApiKeyCardModel* keyCard() const { return m_keyCard; }

@@ -14,4 +14,9 @@ void ScreenViewModel::setStore(Store* store)
     emit storeChanged();
 }
 
+QString viewFileUrl(const char* name)
+{
+    return QStringLiteral("qrc:/CorvelPms/views/%1.qml").arg(QString::fromUtf8(name));
+}
+
 }  // namespace corvel::ui

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <vector>
 
@@ -49,5 +50,9 @@ protected:
 private:
     std::vector<QMetaObject::Connection> m_watches;
 };
+
+// The qrc URL of a file in src/qml/views ("AccountingChartSection" gives
+// "qrc:/CorvelPms/views/AccountingChartSection.qml"), for a loader to build.
+QString viewFileUrl(const char* name);
 
 }  // namespace corvel::ui

@@ -19,12 +19,13 @@ struct Category {
     const char* id;
     const char* label;
     const char* icon;
+    const char* file;  // in src/qml/views
 };
 
 constexpr Category kCategories[] = {
-    {"api_booking", "API Key & Booking Site", "vpn_key"},
-    {"property_profile", "Property Profile & Contacts", "domain"},
-    {"roles", "Staff Credentials & RBAC", "badge"},
+    {"api_booking", "API Key & Booking Site", "vpn_key", "SettingsApiSection"},
+    {"property_profile", "Property Profile & Contacts", "domain", "SettingsProfileSection"},
+    {"roles", "Staff Credentials & RBAC", "badge", "SettingsRolesSection"},
 };
 
 }  // namespace
@@ -128,6 +129,14 @@ void SettingsViewModel::setField(QString& field, const QString& value)
         return;
     field = value;
     emit profileChanged();
+}
+
+QString SettingsViewModel::sectionSourceFor(const QString& id)
+{
+    for (const auto& c : kCategories)
+        if (id == QLatin1String(c.id))
+            return viewFileUrl(c.file);
+    return viewFileUrl(kCategories[0].file);
 }
 
 void SettingsViewModel::selectCategory(const QString& id)

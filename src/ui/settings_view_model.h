@@ -44,6 +44,8 @@ class SettingsViewModel : public corvel::ui::ScreenViewModel {
     QML_ELEMENT
 
     Q_PROPERTY(QString activeCategory READ activeCategory WRITE selectCategory NOTIFY activeCategoryChanged)
+    // The file (qrc URL) of the active category's section.
+    Q_PROPERTY(QString sectionSource READ sectionSource NOTIFY activeCategoryChanged)
     // {id, label, icon, selected} for the three category tiles.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY activeCategoryChanged)
     Q_PROPERTY(QString tenantBadge READ tenantBadge NOTIFY tenantChanged)
@@ -72,6 +74,10 @@ public:
     static constexpr const char* kDemoCurrency = "USD";
 
     QString activeCategory() const { return m_activeCategory; }
+    QString sectionSource() const { return sectionSourceFor(m_activeCategory); }
+    // The section file (qrc URL) for a category id; an unknown id gives the API and
+    // booking site category.
+    static QString sectionSourceFor(const QString& id);
     QVariantList categories() const;
     QString tenantBadge() const;
 

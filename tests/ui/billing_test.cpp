@@ -9,7 +9,9 @@
 #include "theme/tokens.h"
 
 #include <QColor>
+#include <QFile>
 #include <QMetaObject>
+#include <QMetaProperty>
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -768,8 +770,9 @@ private slots:
         QVERIFY(findItem(view.item, "accountList")->isVisible());
         click(findItem(view.item, "accountingTab1"));
         QTRY_VERIFY(findItem(view.item, "runAuditButton")->isVisible());
-        auto* tabs = findItem(view.item, "accountingTabs");
-        QCOMPARE(tabs->property("currentIndex").toInt(), 1);
+        auto* vm = view.item->findChild<ui::AccountingViewModel*>();
+        QVERIFY(vm);
+        QCOMPARE(vm->currentTab(), 1);
         // Only the shown tab is built: the chart of accounts is gone, not just hidden.
         QCOMPARE(findItem(view.item, "accountList"), nullptr);
         QVERIFY(visibleTexts(view.item).contains("$14880.0"));
@@ -779,7 +782,7 @@ private slots:
         click(findItem(view.item, "runAuditButton"));
         QTRY_VERIFY(probe.raised());
         QVERIFY(probe.text().startsWith("\u2713 Night Audit Complete!"));
-        QCOMPARE(tabs->property("currentIndex").toInt(), 1);
+        QCOMPARE(vm->currentTab(), 1);
         QVERIFY(findItem(view.item, "accountingTab1")->property("selected").toBool());
         const QStringList texts = visibleTexts(view.item);
         QVERIFY(texts.contains("$17330.0"));
@@ -787,9 +790,62 @@ private slots:
         QVERIFY(texts.contains("BALANCED (0.00)"));
 
         click(findItem(view.item, "accountingTab2"));
-        QTRY_COMPARE(tabs->property("currentIndex").toInt(), 2);
+        QTRY_COMPARE(vm->currentTab(), 2);
         QVERIFY(visibleTexts(view.item).contains("$387300.00"));
         QVERIFY(visibleTexts(view.item).contains("$6700.00"));
+    }
+
+    // Each tab names the file of its section; a number that is no tab names the chart
+    // of accounts. Choosing a tab changes the file and says so.
+    void eachTabNamesItsSectionFile_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("notified");
+        QTest::newRow("chart of accounts") << 0 << "AccountingChartSection" << false;
+        QTest::newRow("night audit") << 1 << "AccountingAuditSection" << true;
+        QTest::newRow("income statement") << 2 << "AccountingIncomeSection" << true;
+        QTest::newRow("before the first") << -1 << "AccountingChartSection" << false;
+        QTest::newRow("past the last") << 3 << "AccountingChartSection" << false;
+    }
+    void eachTabNamesItsSectionFile()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, file);
+        QFETCH(bool, notified);
+        const QString url = QStringLiteral("qrc:/CorvelPms/views/%1.qml").arg(file);
+        QVERIFY(QFile::exists(QStringLiteral(":/CorvelPms/views/%1.qml").arg(file)));
+        QCOMPARE(ui::AccountingViewModel::sectionSourceFor(tab), url);
+
+        // As QML reads it: the property and its change signal.
+        ui::AccountingViewModel vm;
+        const QMetaProperty source = vm.metaObject()->property(vm.metaObject()->indexOfProperty("sectionSource"));
+        QVERIFY(source.isValid() && source.hasNotifySignal());
+        QCOMPARE(source.read(&vm).toString(), QString("qrc:/CorvelPms/views/AccountingChartSection.qml"));
+        QSignalSpy spy(&vm, source.notifySignal());
+        vm.setCurrentTab(tab);
+        QCOMPARE(source.read(&vm).toString(), url);
+        QCOMPARE(spy.count(), notified ? 1 : 0);
+    }
+
+    // The screen builds the file its view-model names, and hands the section the
+    // view-model.
+    void theScreenShowsTheSectionItsViewModelNames()
+    {
+        auto view = loadView("views/AccountingView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        auto* vm = view.item->findChild<ui::AccountingViewModel*>();
+        QVERIFY(vm);
+        QQuickItem* loader = findItem(view.item, "accountingTabs");
+        QVERIFY(loader);
+        for (int tab : {0, 2, 1, 0}) {
+            click(findItem(view.item, QStringLiteral("accountingTab%1").arg(tab)));
+            QCOMPARE(vm->currentTab(), tab);
+            QCOMPARE(loader->property("source").toUrl(), QUrl(ui::AccountingViewModel::sectionSourceFor(tab)));
+            auto* section = loader->property("item").value<QQuickItem*>();
+            QVERIFY(section);
+            QCOMPARE(section->property("viewModel").value<QObject*>(), vm);
+        }
     }
 
     void tabSurvivesNotificationsAndResetsWhenTheModuleOpensAnew()
@@ -805,13 +861,13 @@ private slots:
         m_store->toggleTheme();
         m_store->executeNightAudit();
         QVERIFY(waitForFrame(view.window.get()));
-        QCOMPARE(findItem(screen(), "accountingTabs")->property("currentIndex").toInt(), 2);
+        QCOMPARE(screen()->findChild<ui::AccountingViewModel*>()->currentTab(), 2);
         shell->navigateToModule("folio");
         QTRY_COMPARE(shell->shownModule(), QString("folio"));
         QVERIFY(findItem(screen(), "folioHeader"));
         shell->navigateToModule("accounting");
         QTRY_COMPARE(shell->shownModule(), QString("accounting"));
-        QCOMPARE(findItem(screen(), "accountingTabs")->property("currentIndex").toInt(), 0);
+        QCOMPARE(screen()->findChild<ui::AccountingViewModel*>()->currentTab(), 0);
     }
 
     // --- mall ---

@@ -14,9 +14,11 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -431,6 +433,128 @@ private slots:
             QCOMPARE(badge->property("text").toString(), methods[i].first);
             QCOMPARE(badge->property("textColor").value<QColor>(), methods[i].second);
         }
+    }
+
+    // --- the section files the view-models name ---
+
+    // Each pill of the booking website and each tile of the settings names the file of
+    // its section; an unknown id names the first one. Choosing changes the file and
+    // says so.
+    void eachSectionIdNamesItsFile_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("overview") << false << "overview"
+                                  << "BookingOverviewSection";
+        QTest::newRow("endpoints") << false << "endpoints"
+                                   << "BookingEndpointsSection";
+        QTest::newRow("embed") << false << "embed"
+                               << "BookingEmbedSection";
+        QTest::newRow("branding") << false << "branding"
+                                  << "BookingBrandingSection";
+        QTest::newRow("unknown section") << false << "pricing"
+                                         << "BookingOverviewSection";
+        QTest::newRow("no section") << false << ""
+                                    << "BookingOverviewSection";
+        QTest::newRow("api and booking") << true << "api_booking"
+                                         << "SettingsApiSection";
+        QTest::newRow("property profile") << true << "property_profile"
+                                          << "SettingsProfileSection";
+        QTest::newRow("roles") << true << "roles"
+                               << "SettingsRolesSection";
+        QTest::newRow("unknown category") << true << "profile"
+                                          << "SettingsApiSection";
+    }
+    void eachSectionIdNamesItsFile()
+    {
+        QFETCH(bool, settings);
+        QFETCH(QString, id);
+        QFETCH(QString, file);
+        const QString url = QStringLiteral("qrc:/CorvelPms/views/%1.qml").arg(file);
+        QVERIFY(QFile::exists(QStringLiteral(":/CorvelPms/views/%1.qml").arg(file)));
+        QCOMPARE(
+            settings ? ui::SettingsViewModel::sectionSourceFor(id) : ui::BookingSiteViewModel::sectionSourceFor(id),
+            url);
+
+        // As QML reads it: the property and its change signal.
+        ui::BookingSiteViewModel site;
+        ui::SettingsViewModel settingsVm;
+        QObject* vm = settings ? static_cast<QObject*>(&settingsVm) : &site;
+        const char* choice = settings ? "activeCategory" : "activeSection";
+        const QString first = settings ? "SettingsApiSection" : "BookingOverviewSection";
+        const QMetaProperty source = vm->metaObject()->property(vm->metaObject()->indexOfProperty("sectionSource"));
+        QVERIFY(source.isValid() && source.hasNotifySignal());
+        QCOMPARE(source.read(vm).toString(), QStringLiteral("qrc:/CorvelPms/views/%1.qml").arg(first));
+        QSignalSpy spy(vm, source.notifySignal());
+        QVERIFY(vm->setProperty(choice, id));
+        QCOMPARE(source.read(vm).toString(), url);
+        if (file != first)
+            QCOMPARE(spy.count(), 1);
+    }
+
+    // The screen builds the file its view-model names, and hands the section the
+    // view-model.
+    void theScreenShowsTheSectionItsViewModelNames_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("loaderName");
+        QTest::addColumn<QString>("choice");   // the view-model's property
+        QTest::addColumn<QString>("chooser");  // the start of the pills' or tiles' names
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("booking website") << kBookingView << "bookingSection"
+                                         << "activeSection"
+                                         << "pill_" << QStringList{"endpoints", "embed", "branding", "overview"};
+        QTest::newRow("settings") << kSettingsView << "settingsCategory"
+                                  << "activeCategory"
+                                  << "category_" << QStringList{"property_profile", "roles", "api_booking"};
+    }
+    void theScreenShowsTheSectionItsViewModelNames()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, loaderName);
+        QFETCH(QString, choice);
+        QFETCH(QString, chooser);
+        QFETCH(QStringList, ids);
+        load(view.toUtf8().constData());
+        auto* vm = m_view.item->property("viewModel").value<QObject*>();
+        QQuickItem* loader = item(loaderName);
+        QVERIFY(vm && loader);
+        for (const QString& id : ids) {
+            click(item(chooser + id));
+            QCOMPARE(vm->property(choice.toUtf8().constData()).toString(), id);
+            QCOMPARE(loader->property("source").toUrl(), QUrl(vm->property("sectionSource").toString()));
+            auto* section = loader->property("item").value<QQuickItem*>();
+            QVERIFY(section);
+            QCOMPARE(section->property("viewModel").value<QObject*>(), vm);
+        }
+    }
+
+    // A screen with a badge beside its title gives its own title line: it stands above
+    // the line under the title, as the title does on the other screens.
+    void theTitleLineStandsAboveTheSubtitle_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("onTitleLine");
+        QTest::newRow("booking website") << kBookingView << "liveBadge";
+        QTest::newRow("settings") << kSettingsView << "tenantBadge";
+    }
+    void theTitleLineStandsAboveTheSubtitle()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, onTitleLine);
+        load(view.toUtf8().constData());
+        QQuickItem* badge = item(onTitleLine);
+        QQuickItem* subtitle = item("screenSubtitle");
+        QVERIFY(badge && subtitle);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QVERIFY(badge->isVisible() && subtitle->isVisible());
+        const qreal badgeBottom = badge->mapToScene(QPointF(0, badge->height())).y();
+        const qreal subtitleTop = subtitle->mapToScene(QPointF(0, 0)).y();
+        QVERIFY2(
+            badgeBottom <= subtitleTop,
+            qPrintable(QStringLiteral("badge ends at %1, subtitle starts at %2").arg(badgeBottom).arg(subtitleTop)));
+        QCOMPARE(findItem(m_view.item, "screenTitle")->isVisible(), false);
     }
 
     void embedSnippetsCopyTheirWholeCode_data()

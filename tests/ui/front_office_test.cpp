@@ -433,7 +433,7 @@ private slots:
                          .data(model->reservations()->roleNames().key("bookingRef"))
                          .toString();
         QCOMPARE(shown, refs);
-        QCOMPARE(textOf(m_view.item, "bookingsCount"), QString("%1 Bookings Found").arg(refs.size()));
+        QCOMPARE(textOf(m_view.item, "screenSubtitle"), QString("%1 Bookings Found").arg(refs.size()));
         QCOMPARE(findItem(m_view.item, "noReservationsText")->isVisible(), refs.isEmpty());
     }
 
@@ -620,7 +620,7 @@ private slots:
         const QStringList texts = visibleTexts(card);
         QVERIFY(texts.contains("$1960.00"));
         QVERIFY(texts.contains("Deluxe Ocean King (Unit Unassigned) \u2022 Dates: 2026-10-15 \u2192 2026-10-22"));
-        QCOMPARE(textOf(m_view.item, "bookingsCount"), QString("4 Bookings Found"));
+        QCOMPARE(textOf(m_view.item, "screenSubtitle"), QString("4 Bookings Found"));
     }
 
     void newReservationRateField_data()
@@ -675,7 +675,7 @@ private slots:
         for (int i = 0; i < rows->count(); ++i)
             shown << rows->index(i, 0).data(rows->roleNames().key("unitNumber")).toString();
         QCOMPARE(shown, units);
-        QCOMPARE(textOf(m_view.item, "tapeChartHeader"),
+        QCOMPARE(textOf(m_view.item, "screenSubtitle"),
                  QString("The Grand Azure Luxury Hotel \u2022 %1 Units Displayed").arg(units.size()));
         for (const QString& u : units)
             QVERIFY2(findItem(m_view.item, "unitCard_Unit " + u), qPrintable(u));
@@ -863,7 +863,7 @@ private slots:
     void housekeepingBoard()
     {
         load("HousekeepingView.qml");
-        QCOMPARE(textOf(m_view.item, "housekeepingHeader"),
+        QCOMPARE(textOf(m_view.item, "screenSubtitle"),
                  QString("The Grand Azure Luxury Hotel \u2022 3 Active Clean Tasks"));
         const QStringList first = visibleTexts(findItem(m_view.item, "taskCard0"));
         for (const char* t :
@@ -991,7 +991,7 @@ private slots:
         QCOMPARE(textOf(screen(), "breakdownCount3"), QString("1 units"));
 
         show("housekeeping");
-        QCOMPARE(textOf(screen(), "housekeepingHeader"),
+        QCOMPARE(textOf(screen(), "screenSubtitle"),
                  QString("The Grand Azure Luxury Hotel \u2022 3 Active Clean Tasks"));
 
         // Check out reservation 1 at once.
@@ -1013,7 +1013,7 @@ private slots:
         QVERIFY(visibleTexts(findItem(screen(), "bookingsList")).contains("CHECKED_OUT"));
 
         show("housekeeping");
-        QCOMPARE(textOf(screen(), "housekeepingHeader"),
+        QCOMPARE(textOf(screen(), "screenSubtitle"),
                  QString("The Grand Azure Luxury Hotel \u2022 4 Active Clean Tasks"));
         const QStringList top = visibleTexts(findItem(screen(), "taskCard0"));
         for (const char* t : {"102", "DEPARTURE CLEAN", "RUSH", "PENDING", "Start Cleaning",

@@ -355,7 +355,7 @@ private slots:
         key(Qt::Key_F, Qt::ControlModifier);
         QTRY_COMPARE(focused()->objectName(), QString("searchField"));
         type("Ines");
-        QTRY_COMPARE(findItem(screen(), "bookingsCount")->property("text").toString(), QString("1 Bookings Found"));
+        QTRY_COMPARE(findItem(screen(), "screenSubtitle")->property("text").toString(), QString("1 Bookings Found"));
         // The list follows the filter with its next polish, which a loaded machine may delay:
         // wait until Ines Calloway's card is the only one left on the list.
         QQuickItem* list = findItem(screen(), "reservationList");

@@ -17,38 +17,18 @@ Rectangle {
         store: view.store
     }
 
-    ColumnLayout {
+    ScreenPage {
         anchors.fill: parent
-        anchors.margins: Theme.spaceXl
+        scrolls: false
         spacing: 18
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spaceLg
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spaceXs
-                Heading {
-                    level: 1
-                    Layout.fillWidth: true
-                    text: "Integrated General Ledger & Accounting"
-                    wrapMode: Text.Wrap
-                }
-                AppText {
-                    Layout.fillWidth: true
-                    text: "Double-Entry USALI Compliant Chart of Accounts & Trial Balance Roll"
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textSecondary
-                    wrapMode: Text.Wrap
-                }
-            }
-            FilledButton {
-                objectName: "journalButton"
-                visible: vm.canPostJournal
-                text: "Post Manual Journal Entry"
-                iconName: "add"
-                onClicked: journalDialog.open()
-            }
+        title: "Integrated General Ledger & Accounting"
+        subtitle: "Double-Entry USALI Compliant Chart of Accounts & Trial Balance Roll"
+        actions: FilledButton {
+            objectName: "journalButton"
+            visible: vm.canPostJournal
+            text: "Post Manual Journal Entry"
+            iconName: "add"
+            onClicked: journalDialog.open()
         }
 
         // Tab selector
@@ -125,19 +105,12 @@ Rectangle {
         }
 
         // One section per tab; only the chosen one is built.
-        Loader {
-            id: tabLoader
+        SectionLoader {
             objectName: "accountingTabs"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            readonly property int currentIndex: vm.currentTab
-            function showCurrent() {
-                const files = ["AccountingChartSection.qml", "AccountingAuditSection.qml",
-                               "AccountingIncomeSection.qml"]
-                setSource(files[currentIndex] ?? "", { viewModel: vm })
-            }
-            onCurrentIndexChanged: showCurrent()
-            Component.onCompleted: showCurrent()
+            viewModel: vm
+            sectionSource: vm.sectionSource
         }
     }
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import CorvelPms
 
@@ -18,217 +17,176 @@ Rectangle {
         store: view.store
     }
 
-    Flickable {
+    ScreenPage {
         id: page
         objectName: "bookingSitePage"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
+        // Header: the title with its badge and the line below it, the three buttons on the
+        // title's line at the right. While the title fits beside the buttons they stay
+        // there: the badge moves under the title and the line below wraps in its column.
+        // Only narrower than that do the buttons move below the text.
+        titleLine: Flow {
+            id: titleFlow
+            Layout.fillWidth: true
+            spacing: Theme.spaceMd
+            Heading {
+                objectName: "siteTitle"
+                level: 1
+                width: Math.min(implicitWidth, titleFlow.width)
+                wrapMode: Text.Wrap
+                text: "Custom Booking Website & Public API"
+            }
+            Badge {
+                objectName: "liveBadge"
+                y: 4
+                text: "LIVE PUBLIC API"
+                iconName: "check_circle"
+                fontSize: Theme.fontMicro
+                textColor: Theme.green
+                fillColor: Theme.alpha(Theme.green, 0.15)
+                verticalPadding: Theme.spaceXs
+            }
+        }
+        subtitleSpacing: 6
+        subtitle: "Publish an independent guest booking portal on your own domain or embed into WordPress / Wix with your secure API key."
+        // Beside the buttons the title's column keeps at least 260, its longest word whole.
+        actionsBelow: page.bodyWidth < 260 + Theme.spaceLg + headerButtons.implicitWidth
+        actionsBelowSpacing: 14
+        actions: RowLayout {
+            id: headerButtons
+            spacing: Theme.spaceLg
+            // On the right, also when they have moved below the title.
+            Layout.alignment: Qt.AlignTop | Qt.AlignRight
+            OutlinedButton {
+                objectName: "testApiButton"
+                text: "Test API Live"
+                iconName: "play_arrow"
+                textColor: Theme.blue
+                borderColor: Theme.blue
+                onClicked: testDialog.open()
+            }
+            FilledButton {
+                objectName: "downloadWebsiteButton"
+                text: "Download Website (.ZIP)"
+                iconName: "download"
+                fillColor: Theme.green
+                textColor: Theme.white
+                font.weight: Font.Bold
+                onClicked: packageDialog.open()
+            }
+            OutlinedButton {
+                objectName: "publishGuideButton"
+                text: "Publish Guide"
+                iconName: "menu_book"
+                textColor: Theme.textPrimary
+                borderColor: Theme.border
+                onClicked: guideDialog.open()
+            }
+        }
 
-        ColumnLayout {
-            id: content
-            x: 24
-            y: 24
-            width: page.width - 48
-            spacing: 20
+        // API key card
+        ApiKeyCard {
+            objectName: "apiKeyCard"
+            Layout.fillWidth: true
+            keyCard: vm.keyCard
+            arrangement: ApiKeyCard.HeaderActions
+            subtitle: vm.prefixLine
+            onRegenerateRequested: regenerateDialog.open()
 
-            // Header: the title with its badge and the line below it, the three buttons
-            // on the title's line at the right. While the title fits beside the buttons
-            // they stay there: the badge moves under the title and the line below wraps
-            // in its column. Only narrower than that do the buttons move below the text.
-            GridLayout {
-                id: header
+            RowLayout {
                 Layout.fillWidth: true
-                columnSpacing: Theme.spaceLg
-                rowSpacing: 14
-                columns: content.width >= minimumTextWidth + columnSpacing + headerButtons.implicitWidth ? 2 : 1
-                // The narrowest the title's column may be: its longest word whole.
-                readonly property real minimumTextWidth: 260
-                ColumnLayout {
+                spacing: Theme.spaceMd
+                Rectangle {
                     Layout.fillWidth: true
-                    spacing: 6
-                    Flow {
-                        id: titleLine
-                        Layout.fillWidth: true
-                        spacing: Theme.spaceMd
-                        Heading {
-                            id: siteTitle
-                            objectName: "siteTitle"
-                            level: 1
-                            width: Math.min(implicitWidth, titleLine.width)
-                            wrapMode: Text.Wrap
-                            text: "Custom Booking Website & Public API"
+                    implicitHeight: 38
+                    radius: Theme.radiusMd
+                    color: Theme.alpha(Theme.blue, 0.06)
+                    border.color: Theme.alpha(Theme.blue, 0.2)
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.spaceMd
+                        anchors.rightMargin: Theme.spaceXs
+                        spacing: 0
+                        AppText {
+                            text: "API BASE: "
+                            color: Theme.blue
+                            font.pixelSize: Theme.fontCaption
+                            font.weight: Font.ExtraBold
                         }
-                        Badge {
-                            id: liveBadge
-                            objectName: "liveBadge"
-                            y: 4
-                            text: "LIVE PUBLIC API"
-                            iconName: "check_circle"
-                            fontSize: Theme.fontMicro
-                            textColor: Theme.green
-                            fillColor: Theme.alpha(Theme.green, 0.15)
-                            verticalPadding: Theme.spaceXs
+                        AppText {
+                            objectName: "baseUrlText"
+                            Layout.fillWidth: true
+                            text: vm.apiBaseUrl
+                            font.family: Theme.monoFamily
+                            font.pixelSize: Theme.fontSmall
+                            elide: Text.ElideRight
                         }
-                    }
-                    AppText {
-                        Layout.fillWidth: true
-                        text: "Publish an independent guest booking portal on your own domain or embed into WordPress / Wix with your secure API key."
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textSecondary
-                        wrapMode: Text.Wrap
-                    }
-                }
-                RowLayout {
-                    id: headerButtons
-                    spacing: Theme.spaceLg
-                    // On the right, also when they have moved below the title.
-                    Layout.alignment: Qt.AlignTop | Qt.AlignRight
-                OutlinedButton {
-                    objectName: "testApiButton"
-                    text: "Test API Live"
-                    iconName: "play_arrow"
-                    textColor: Theme.blue
-                    borderColor: Theme.blue
-                    onClicked: testDialog.open()
-                }
-                FilledButton {
-                    objectName: "downloadWebsiteButton"
-                    text: "Download Website (.ZIP)"
-                    iconName: "download"
-                    fillColor: Theme.green
-                    textColor: Theme.white
-                    font.weight: Font.Bold
-                    onClicked: packageDialog.open()
-                }
-                OutlinedButton {
-                    objectName: "publishGuideButton"
-                    text: "Publish Guide"
-                    iconName: "menu_book"
-                    textColor: Theme.textPrimary
-                    borderColor: Theme.border
-                    onClicked: guideDialog.open()
-                }
-                }
-            }
-
-            // API key card
-            ApiKeyCard {
-                objectName: "apiKeyCard"
-                Layout.fillWidth: true
-                keyCard: vm.keyCard
-                arrangement: ApiKeyCard.HeaderActions
-                subtitle: vm.prefixLine
-                onRegenerateRequested: regenerateDialog.open()
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spaceMd
-                    Rectangle {
-                        Layout.fillWidth: true
-                        implicitHeight: 38
-                        radius: Theme.radiusMd
-                        color: Theme.alpha(Theme.blue, 0.06)
-                        border.color: Theme.alpha(Theme.blue, 0.2)
-                        RowLayout {
-                            anchors.fill: parent
-                            anchors.leftMargin: Theme.spaceMd
-                            anchors.rightMargin: Theme.spaceXs
-                            spacing: 0
-                            AppText {
-                                text: "API BASE: "
-                                color: Theme.blue
-                                font.pixelSize: Theme.fontCaption
-                                font.weight: Font.ExtraBold
-                            }
-                            AppText {
-                                objectName: "baseUrlText"
-                                Layout.fillWidth: true
-                                text: vm.apiBaseUrl
-                                font.family: Theme.monoFamily
-                                font.pixelSize: Theme.fontSmall
-                                elide: Text.ElideRight
-                            }
-                            IconButton {
-                                objectName: "copyBaseUrlButton"
-                                iconName: "content_copy"
-                                iconSize: 16
-                                iconColor: Theme.blue
-                                tooltip: "Copy API Base URL"
-                                implicitWidth: 32
-                                implicitHeight: 32
-                                onClicked: vm.copyBaseUrl()
-                            }
-                        }
-                    }
-                    Badge {
-                        objectName: "sandboxBadge"
-                        implicitHeight: 38
-                        text: "Scoped Public Sandbox \u2022 No GL Access"
-                        iconName: "shield"
-                        iconColor: Theme.amber
-                        fontSize: Theme.fontCaption
-                        weight: Font.Bold
-                        radius: Theme.radiusMd
-                        textColor: Theme.pendingText
-                        fillColor: Theme.pendingFill
-                        borderColor: Theme.pendingBorder
-                        verticalPadding: Theme.spaceXs
-                    }
-                }
-            }
-
-            // Navigation pills
-            Flickable {
-                objectName: "sectionPills"
-                Layout.fillWidth: true
-                implicitHeight: pillRow.implicitHeight
-                contentWidth: pillRow.implicitWidth
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                Row {
-                    id: pillRow
-                    spacing: 10
-                    Repeater {
-                        model: vm.sections
-                        delegate: ChoiceChip {
-                            required property var modelData
-                            objectName: "pill_" + modelData.id
-                            text: modelData.label
-                            iconName: modelData.icon
-                            selected: modelData.selected
-                            fillColor: selected ? Theme.blue : Theme.surface
-                            borderColor: selected ? Theme.blue : Theme.border
-                            iconColor: selected ? Theme.white : Theme.textSecondary
-                            textColor: selected ? Theme.white : Theme.textPrimary
-                            fontWeight: selected ? Font.ExtraBold : Font.DemiBold
-                            onClicked: vm.selectSection(modelData.id)
+                        IconButton {
+                            objectName: "copyBaseUrlButton"
+                            iconName: "content_copy"
+                            iconSize: 16
+                            iconColor: Theme.blue
+                            tooltip: "Copy API Base URL"
+                            implicitWidth: 32
+                            implicitHeight: 32
+                            onClicked: vm.copyBaseUrl()
                         }
                     }
                 }
-            }
-
-            // The section the pills chose; only that one is built.
-            Loader {
-                objectName: "bookingSection"
-                Layout.fillWidth: true
-                readonly property string section: vm.activeSection
-                function showCurrent() {
-                    const files = {
-                        overview: "BookingOverviewSection.qml",
-                        endpoints: "BookingEndpointsSection.qml",
-                        embed: "BookingEmbedSection.qml",
-                        branding: "BookingBrandingSection.qml"
-                    }
-                    setSource(files[section] ?? "", { viewModel: vm })
+                Badge {
+                    objectName: "sandboxBadge"
+                    implicitHeight: 38
+                    text: "Scoped Public Sandbox \u2022 No GL Access"
+                    iconName: "shield"
+                    iconColor: Theme.amber
+                    fontSize: Theme.fontCaption
+                    weight: Font.Bold
+                    radius: Theme.radiusMd
+                    textColor: Theme.pendingText
+                    fillColor: Theme.pendingFill
+                    borderColor: Theme.pendingBorder
+                    verticalPadding: Theme.spaceXs
                 }
-                onSectionChanged: showCurrent()
-                Component.onCompleted: showCurrent()
             }
+        }
+
+        // Navigation pills
+        Flickable {
+            objectName: "sectionPills"
+            Layout.fillWidth: true
+            implicitHeight: pillRow.implicitHeight
+            contentWidth: pillRow.implicitWidth
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: pillRow
+                spacing: 10
+                Repeater {
+                    model: vm.sections
+                    delegate: ChoiceChip {
+                        required property var modelData
+                        objectName: "pill_" + modelData.id
+                        text: modelData.label
+                        iconName: modelData.icon
+                        selected: modelData.selected
+                        fillColor: selected ? Theme.blue : Theme.surface
+                        borderColor: selected ? Theme.blue : Theme.border
+                        iconColor: selected ? Theme.white : Theme.textSecondary
+                        textColor: selected ? Theme.white : Theme.textPrimary
+                        fontWeight: selected ? Font.ExtraBold : Font.DemiBold
+                        onClicked: vm.selectSection(modelData.id)
+                    }
+                }
+            }
+        }
+
+        // The section the pills chose; only that one is built.
+        SectionLoader {
+            objectName: "bookingSection"
+            Layout.fillWidth: true
+            viewModel: vm
+            sectionSource: vm.sectionSource
         }
     }
 

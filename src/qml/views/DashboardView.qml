@@ -13,7 +13,7 @@ Rectangle {
     color: Theme.canvas
 
     // Width available to the page content; the breakpoints are taken on it.
-    readonly property real contentWidth: page.width - 48
+    readonly property real contentWidth: page.bodyWidth
     readonly property int kpiColumns: vm.kpiColumns(contentWidth)
     readonly property bool sideBySide: vm.sideBySide(contentWidth)
 
@@ -22,21 +22,10 @@ Rectangle {
         store: view.store
     }
 
-    Flickable {
+    ScreenPage {
         id: page
         objectName: "dashboardPage"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
-
-        ColumnLayout {
-            id: column
-            x: 24
-            y: 24
-            width: view.contentWidth
             spacing: Theme.spaceXl
 
             // --- header banner ---
@@ -492,5 +481,4 @@ Rectangle {
                 }
             }
         }
-    }
 }

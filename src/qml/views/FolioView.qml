@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import CorvelPms
 
@@ -53,273 +52,259 @@ Rectangle {
         color: Theme.textSecondary
     }
 
-    Flickable {
-        id: page
+    ScreenPage {
         visible: vm.hasFolio
         anchors.fill: parent
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-        contentWidth: width
-        contentHeight: Math.max(height, content.implicitHeight + 48)
 
-        ColumnLayout {
-            id: content
-            x: 24
-            y: 24
-            width: page.width - 48
-            spacing: 20
+        // Folio header
+        Rectangle {
+            objectName: "folioHeader"
+            Layout.fillWidth: true
+            implicitHeight: headerColumn.implicitHeight + 48
+            radius: Theme.radiusCard
+            color: Theme.card
+            border.color: Theme.border
 
-            // Folio header
+            // Faint shadow in the light theme only.
             Rectangle {
-                objectName: "folioHeader"
-                Layout.fillWidth: true
-                implicitHeight: headerColumn.implicitHeight + 48
+                z: -1
+                anchors.fill: parent
+                anchors.topMargin: 3
+                anchors.bottomMargin: -3
                 radius: Theme.radiusCard
-                color: Theme.card
-                border.color: Theme.border
+                color: Theme.raisedShadow
+            }
 
-                // Faint shadow in the light theme only.
-                Rectangle {
-                    z: -1
-                    anchors.fill: parent
-                    anchors.topMargin: 3
-                    anchors.bottomMargin: -3
-                    radius: Theme.radiusCard
-                    color: Theme.raisedShadow
-                }
+            ColumnLayout {
+                id: headerColumn
+                anchors.fill: parent
+                anchors.margins: Theme.spaceXl
+                spacing: 18
 
-                ColumnLayout {
-                    id: headerColumn
-                    anchors.fill: parent
-                    anchors.margins: Theme.spaceXl
-                    spacing: 18
-
-                    RowLayout {
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceLg
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.spaceLg
-                        ColumnLayout {
+                        spacing: 6
+                        Flow {
                             Layout.fillWidth: true
-                            spacing: 6
-                            Flow {
-                                Layout.fillWidth: true
-                                spacing: Theme.spaceMd
-                                Heading {
-                                    objectName: "folioNumber"
-                                    level: 1
-                                    text: vm.folioNumber
-                                }
-                                Badge {
-                                    objectName: "folioStatus"
-                                    y: 4
-                                    text: vm.statusText
-                                    fontSize: Theme.fontCaption
-                                    radius: Theme.radiusLg
-                                    textColor: Theme.tone(vm.statusTone).text
-                                    fillColor: Theme.tone(vm.statusTone).fill
-                                }
+                            spacing: Theme.spaceMd
+                            Heading {
+                                objectName: "folioNumber"
+                                level: 1
+                                text: vm.folioNumber
                             }
-                            AppText {
-                                objectName: "folioDetailLine"
-                                Layout.fillWidth: true
-                                text: vm.detailLine
-                                font.pixelSize: Theme.fontBody
-                                color: Theme.textSecondary
-                                wrapMode: Text.Wrap
+                            Badge {
+                                objectName: "folioStatus"
+                                y: 4
+                                text: vm.statusText
+                                fontSize: Theme.fontCaption
+                                radius: Theme.radiusLg
+                                textColor: Theme.tone(vm.statusTone).text
+                                fillColor: Theme.tone(vm.statusTone).fill
                             }
                         }
-                        ColumnLayout {
-                            Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                            spacing: 2
-                            AppText {
-                                Layout.alignment: Qt.AlignRight
-                                text: "Outstanding Balance"
-                                font.pixelSize: Theme.fontSmall
-                                color: Theme.textSecondary
-                            }
-                            AppText {
-                                objectName: "folioBalance"
-                                Layout.alignment: Qt.AlignRight
-                                text: vm.balanceText
-                                font.pixelSize: Theme.fontHero
-                                font.weight: Font.Black
-                                color: Theme.tone(vm.balanceTone).text
-                            }
+                        AppText {
+                            objectName: "folioDetailLine"
+                            Layout.fillWidth: true
+                            text: vm.detailLine
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.textSecondary
+                            wrapMode: Text.Wrap
                         }
                     }
-
-                    Divider { Layout.fillWidth: true }
-
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: Theme.spaceLg
-                        FolioFigure {
-                            objectName: "totalChargesFigure"
-                            caption: "Total Charges Posted"
-                            value: vm.totalChargesText
-                            valueColor: Theme.blue
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignRight | Qt.AlignTop
+                        spacing: 2
+                        AppText {
+                            Layout.alignment: Qt.AlignRight
+                            text: "Outstanding Balance"
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.textSecondary
                         }
-                        FolioFigure {
-                            objectName: "totalPaymentsFigure"
-                            caption: "Total Payments Collected"
-                            value: vm.totalPaymentsText
-                            valueColor: Theme.success.text
-                        }
-                        FolioFigure {
-                            objectName: "taxRateFigure"
-                            caption: "Local Lodging VAT Rate"
-                            value: vm.taxRateText
-                            valueColor: Theme.figureTeal
+                        AppText {
+                            objectName: "folioBalance"
+                            Layout.alignment: Qt.AlignRight
+                            text: vm.balanceText
+                            font.pixelSize: Theme.fontHero
+                            font.weight: Font.Black
+                            color: Theme.tone(vm.balanceTone).text
                         }
                     }
                 }
-            }
 
-            // Actions
-            Flow {
-                Layout.fillWidth: true
-                spacing: Theme.spaceMd
-                FilledButton {
-                    objectName: "postChargeButton"
-                    visible: vm.canCharge
-                    text: "Post Charge (F&B / Spa / Rent)"
-                    iconName: "shopping_cart"
-                    onClicked: chargeDialog.open()
-                }
-                FilledButton {
-                    objectName: "collectPaymentButton"
-                    visible: vm.canPay
-                    text: "Collect Payment"
-                    iconName: "payment"
-                    fillColor: Theme.green
-                    onClicked: paymentDialog.open()
-                }
-                OutlinedButton {
-                    objectName: "printInvoiceButton"
-                    text: "Print Tax Invoice"
-                    iconName: "print"
-                    onClicked: vm.printInvoice()
+                Divider { Layout.fillWidth: true }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceLg
+                    FolioFigure {
+                        objectName: "totalChargesFigure"
+                        caption: "Total Charges Posted"
+                        value: vm.totalChargesText
+                        valueColor: Theme.blue
+                    }
+                    FolioFigure {
+                        objectName: "totalPaymentsFigure"
+                        caption: "Total Payments Collected"
+                        value: vm.totalPaymentsText
+                        valueColor: Theme.success.text
+                    }
+                    FolioFigure {
+                        objectName: "taxRateFigure"
+                        caption: "Local Lodging VAT Rate"
+                        value: vm.taxRateText
+                        valueColor: Theme.figureTeal
+                    }
                 }
             }
+        }
 
-            // Itemized lines
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: linesTable.anchors.topMargin + linesTable.implicitHeight + 1
-                radius: Theme.radiusCard
-                color: Theme.cardFill
-                border.color: Theme.cardBorder
-                clip: true
+        // Actions
+        Flow {
+            Layout.fillWidth: true
+            spacing: Theme.spaceMd
+            FilledButton {
+                objectName: "postChargeButton"
+                visible: vm.canCharge
+                text: "Post Charge (F&B / Spa / Rent)"
+                iconName: "shopping_cart"
+                onClicked: chargeDialog.open()
+            }
+            FilledButton {
+                objectName: "collectPaymentButton"
+                visible: vm.canPay
+                text: "Collect Payment"
+                iconName: "payment"
+                fillColor: Theme.green
+                onClicked: paymentDialog.open()
+            }
+            OutlinedButton {
+                objectName: "printInvoiceButton"
+                text: "Print Tax Invoice"
+                iconName: "print"
+                onClicked: vm.printInvoice()
+            }
+        }
 
-                Heading {
-                    id: tableTitle
-                    level: 2
-                    x: 20
-                    y: 18
-                    text: "Itemized Folio Transactions"
-                }
+        // Itemized lines
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: linesTable.anchors.topMargin + linesTable.implicitHeight + 1
+            radius: Theme.radiusCard
+            color: Theme.cardFill
+            border.color: Theme.cardBorder
+            clip: true
 
-                BillingTable {
-                    id: linesTable
-                    objectName: "folioTable"
-                    anchors.fill: parent
-                    anchors.topMargin: tableTitle.y + tableTitle.height + 14
-                    anchors.leftMargin: 1
-                    anchors.rightMargin: 1
-                    anchors.bottomMargin: 1
-                    accessibleName: "Folio transactions"
-                    flexColumn: 2
-                    columns: [
-                        { title: "Date & Time", width: 150 },
-                        { title: "Category", width: 170 },
-                        { title: "Description", width: 260 },
-                        { title: "Reference", width: 140 },
-                        { title: "Tax", width: 110, alignRight: true },
-                        { title: "Amount", width: 130, alignRight: true }
-                    ]
-                    model: vm.lines
-                    delegate: Item {
-                        id: line
-                        required property int index
-                        required property string timestamp
-                        required property string categoryLabel
-                        required property int badgeTone
-                        required property string description
-                        required property string reference
-                        required property string taxText
-                        required property string amountText
-                        required property bool isPayment
-                        width: linesTable.tableWidth
-                        // As tall as its tallest cell: long texts wrap instead of being cut.
-                        height: Math.max(56, lineCells.height + 2 * Theme.spaceMd)
-                        Accessible.role: Accessible.Row
-                        Accessible.name: description + ", " + amountText
-                        Accessible.description: categoryLabel + ", " + timestamp + ", " + reference + ", Tax " + taxText
+            Heading {
+                id: tableTitle
+                level: 2
+                x: 20
+                y: 18
+                text: "Itemized Folio Transactions"
+            }
 
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: 1
-                            color: Theme.alpha(Theme.border, 0.6)
-                        }
-                        Row {
-                            id: lineCells
-                            x: linesTable.sidePadding
+            BillingTable {
+                id: linesTable
+                objectName: "folioTable"
+                anchors.fill: parent
+                anchors.topMargin: tableTitle.y + tableTitle.height + 14
+                anchors.leftMargin: 1
+                anchors.rightMargin: 1
+                anchors.bottomMargin: 1
+                accessibleName: "Folio transactions"
+                flexColumn: 2
+                columns: [
+                    { title: "Date & Time", width: 150 },
+                    { title: "Category", width: 170 },
+                    { title: "Description", width: 260 },
+                    { title: "Reference", width: 140 },
+                    { title: "Tax", width: 110, alignRight: true },
+                    { title: "Amount", width: 130, alignRight: true }
+                ]
+                model: vm.lines
+                delegate: Item {
+                    id: line
+                    required property int index
+                    required property string timestamp
+                    required property string categoryLabel
+                    required property int badgeTone
+                    required property string description
+                    required property string reference
+                    required property string taxText
+                    required property string amountText
+                    required property bool isPayment
+                    width: linesTable.tableWidth
+                    // As tall as its tallest cell: long texts wrap instead of being cut.
+                    height: Math.max(56, lineCells.height + 2 * Theme.spaceMd)
+                    Accessible.role: Accessible.Row
+                    Accessible.name: description + ", " + amountText
+                    Accessible.description: categoryLabel + ", " + timestamp + ", " + reference + ", Tax " + taxText
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: Theme.alpha(Theme.border, 0.6)
+                    }
+                    Row {
+                        id: lineCells
+                        x: linesTable.sidePadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        TableCell {
                             anchors.verticalCenter: parent.verticalCenter
-                            TableCell {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: linesTable.columnWidths[0]
-                                text: line.timestamp
-                                font.pixelSize: Theme.fontSmall
-                                color: Theme.textSecondary
+                            width: linesTable.columnWidths[0]
+                            text: line.timestamp
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.textSecondary
+                        }
+                        Item {
+                            width: linesTable.columnWidths[1]
+                            height: categoryBadge.height
+                            anchors.verticalCenter: parent.verticalCenter
+                            Badge {
+                                id: categoryBadge
+                                objectName: "categoryBadge"
+                                announced: false
+                                width: Math.min(implicitWidth, parent.width - 12)
+                                clip: true
+                                text: line.categoryLabel
+                                textColor: Theme.tone(line.badgeTone).mark
+                                fillColor: Theme.tone(line.badgeTone).softFill
                             }
-                            Item {
-                                width: linesTable.columnWidths[1]
-                                height: categoryBadge.height
-                                anchors.verticalCenter: parent.verticalCenter
-                                Badge {
-                                    id: categoryBadge
-                                    objectName: "categoryBadge"
-                                    announced: false
-                                    width: Math.min(implicitWidth, parent.width - 12)
-                                    clip: true
-                                    text: line.categoryLabel
-                                    textColor: Theme.tone(line.badgeTone).mark
-                                    fillColor: Theme.tone(line.badgeTone).softFill
-                                }
-                            }
-                            TableCell {
-                                objectName: "folioDescription"
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: linesTable.columnWidths[2]
-                                text: line.description
-                                font.pixelSize: Theme.fontBody
-                                font.weight: Font.DemiBold
-                            }
-                            TableCell {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: linesTable.columnWidths[3]
-                                text: line.reference
-                                font.pixelSize: Theme.fontSmall
-                                color: Theme.textMuted
-                            }
-                            TableCell {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: linesTable.columnWidths[4]
-                                horizontalAlignment: Text.AlignRight
-                                text: line.taxText
-                                font.pixelSize: Theme.fontSmall
-                                color: Theme.textSecondary
-                            }
-                            TableCell {
-                                objectName: "folioAmount"
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: linesTable.columnWidths[5]
-                                horizontalAlignment: Text.AlignRight
-                                text: line.amountText
-                                font.weight: Font.ExtraBold
-                                color: line.isPayment ? Theme.success.text : Theme.textPrimary
-                            }
+                        }
+                        TableCell {
+                            objectName: "folioDescription"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: linesTable.columnWidths[2]
+                            text: line.description
+                            font.pixelSize: Theme.fontBody
+                            font.weight: Font.DemiBold
+                        }
+                        TableCell {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: linesTable.columnWidths[3]
+                            text: line.reference
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.textMuted
+                        }
+                        TableCell {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: linesTable.columnWidths[4]
+                            horizontalAlignment: Text.AlignRight
+                            text: line.taxText
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.textSecondary
+                        }
+                        TableCell {
+                            objectName: "folioAmount"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: linesTable.columnWidths[5]
+                            horizontalAlignment: Text.AlignRight
+                            text: line.amountText
+                            font.weight: Font.ExtraBold
+                            color: line.isPayment ? Theme.success.text : Theme.textPrimary
                         }
                     }
                 }

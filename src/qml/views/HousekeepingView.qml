@@ -16,39 +16,18 @@ Rectangle {
         store: view.store
     }
 
-    ColumnLayout {
+    ScreenPage {
         anchors.fill: parent
-        anchors.margins: Theme.spaceXl
-        spacing: 20
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spaceLg
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spaceXs
-                Heading {
-                    level: 1
-                    Layout.fillWidth: true
-                    text: "Housekeeping & Room Clean Board"
-                    font.weight: Font.Black
-                    elide: Text.ElideRight
-                }
-                AppText {
-                    objectName: "housekeepingHeader"
-                    Layout.fillWidth: true
-                    text: vm.headerLine
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textSecondary
-                    elide: Text.ElideRight
-                }
-            }
-            OutlinedButton {
-                objectName: "refreshBoardButton"
-                text: "Refresh Board"
-                iconName: "refresh"
-                onClicked: vm.refresh()
-            }
+        scrolls: false
+        title: "Housekeeping & Room Clean Board"
+        titleWeight: Font.Black
+        wraps: false
+        subtitle: vm.headerLine
+        actions: OutlinedButton {
+            objectName: "refreshBoardButton"
+            text: "Refresh Board"
+            iconName: "refresh"
+            onClicked: vm.refresh()
         }
 
         ListView {

@@ -17,44 +17,25 @@ Rectangle {
         store: view.store
     }
 
-    ColumnLayout {
+    ScreenPage {
         anchors.fill: parent
-        anchors.margins: Theme.spaceXl
+        scrolls: false
         spacing: 18
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spaceLg
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spaceXs
-                Heading {
-                    level: 1
-                    Layout.fillWidth: true
-                    text: "Guest Reservations & Bookings"
-                    font.weight: Font.Black
-                    elide: Text.ElideRight
-                }
-                AppText {
-                    objectName: "bookingsCount"
-                    Layout.fillWidth: true
-                    text: vm.countText
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textSecondary
-                }
-            }
-            FilledButton {
-                objectName: "addReservationButton"
-                visible: vm.canCreate
-                text: "Add Reservation"
-                Accessible.description: "Ctrl+N"
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: "New reservation (Ctrl+N)"
-                iconName: "add"
-                textColor: Theme.white
-                onClicked: newReservationDialog.open()
-            }
+        title: "Guest Reservations & Bookings"
+        titleWeight: Font.Black
+        wraps: false
+        subtitle: vm.countText
+        actions: FilledButton {
+            objectName: "addReservationButton"
+            visible: vm.canCreate
+            text: "Add Reservation"
+            Accessible.description: "Ctrl+N"
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: "New reservation (Ctrl+N)"
+            iconName: "add"
+            textColor: Theme.white
+            onClicked: newReservationDialog.open()
         }
 
         RowLayout {

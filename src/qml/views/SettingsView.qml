@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import CorvelPms
 
@@ -18,117 +17,80 @@ Rectangle {
         store: view.store
     }
 
-    Flickable {
-        id: page
+    ScreenPage {
         objectName: "settingsPage"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
-
-        ColumnLayout {
-            id: content
-            x: 24
-            y: 24
-            width: page.width - 48
-            spacing: 0
-
-            // Header
-            RowLayout {
+        spacing: 0
+        titleLine: RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spaceMd
+            Heading {
+                level: 1
                 Layout.fillWidth: true
-                spacing: Theme.spaceLg
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 6
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: Theme.spaceMd
-                        Heading {
-                            level: 1
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: Math.ceil(implicitWidth)
-                            text: "Settings & Integrations"
-                            elide: Text.ElideRight
-                        }
-                        Badge {
-                            objectName: "tenantBadge"
-                            text: vm.tenantBadge
-                            textColor: Theme.success.text
-                            fillColor: Theme.success.softFill
-                            borderColor: Theme.alpha(Theme.green, 0.3)
-                            verticalPadding: Theme.spaceXs
-                            fontSize: Theme.fontCaption
-                        }
-                        Item { Layout.fillWidth: true }
-                    }
-                    AppText {
-                        Layout.fillWidth: true
-                        text: "Obtain your tenant public API key, download your standalone custom booking website, and configure property channels."
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textSecondary
-                        wrapMode: Text.Wrap
-                    }
-                }
-                FilledButton {
-                    objectName: "headerDownloadButton"
-                    text: "Download Booking Site (.ZIP)"
-                    iconName: "download"
-                    fillColor: Theme.green
-                    textColor: Theme.white
-                    font.weight: Font.Bold
-                    onClicked: packageDialog.open()
+                Layout.maximumWidth: Math.ceil(implicitWidth)
+                text: "Settings & Integrations"
+                elide: Text.ElideRight
+            }
+            Badge {
+                objectName: "tenantBadge"
+                text: vm.tenantBadge
+                textColor: Theme.success.text
+                fillColor: Theme.success.softFill
+                borderColor: Theme.alpha(Theme.green, 0.3)
+                verticalPadding: Theme.spaceXs
+                fontSize: Theme.fontCaption
+            }
+            Item { Layout.fillWidth: true }
+        }
+        subtitleSpacing: 6
+        subtitle: "Obtain your tenant public API key, download your standalone custom booking website, and configure property channels."
+        actions: FilledButton {
+            objectName: "headerDownloadButton"
+            text: "Download Booking Site (.ZIP)"
+            iconName: "download"
+            fillColor: Theme.green
+            textColor: Theme.white
+            font.weight: Font.Bold
+            onClicked: packageDialog.open()
+        }
+
+        // Category tiles
+        Flow {
+            id: categoryChips
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            spacing: 10
+            Repeater {
+                model: vm.categories
+                delegate: ChoiceChip {
+                    required property var modelData
+                    objectName: "category_" + modelData.id
+                    text: modelData.label
+                    iconName: modelData.icon
+                    iconSize: 16
+                    selected: modelData.selected
+                    implicitHeight: 44
+                    horizontalPadding: Theme.spaceLg
+                    radius: Theme.radiusLg
+                    fillColor: selected ? Theme.info.fill : Theme.surface
+                    borderColor: selected ? Theme.blue : Theme.border
+                    borderWidth: selected ? 1.5 : 1
+                    iconColor: selected ? Theme.blue : Theme.textSecondary
+                    textColor: selected ? Theme.blue : Theme.textPrimary
+                    fontWeight: selected ? Font.ExtraBold : Font.DemiBold
+                    onClicked: vm.selectCategory(modelData.id)
                 }
             }
+        }
 
-            // Category tiles
-            Flow {
-                id: categoryChips
-                Layout.fillWidth: true
-                Layout.topMargin: 20
-                spacing: 10
-                Repeater {
-                    model: vm.categories
-                    delegate: ChoiceChip {
-                        required property var modelData
-                        objectName: "category_" + modelData.id
-                        text: modelData.label
-                        iconName: modelData.icon
-                        iconSize: 16
-                        selected: modelData.selected
-                        implicitHeight: 44
-                        horizontalPadding: Theme.spaceLg
-                        radius: Theme.radiusLg
-                        fillColor: selected ? Theme.info.fill : Theme.surface
-                        borderColor: selected ? Theme.blue : Theme.border
-                        borderWidth: selected ? 1.5 : 1
-                        iconColor: selected ? Theme.blue : Theme.textSecondary
-                        textColor: selected ? Theme.blue : Theme.textPrimary
-                        fontWeight: selected ? Font.ExtraBold : Font.DemiBold
-                        onClicked: vm.selectCategory(modelData.id)
-                    }
-                }
-            }
-
-            // The category the tiles chose; only that one is built.
-            Loader {
-                id: categoryLoader
-                objectName: "settingsCategory"
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spaceXl
-                readonly property string category: vm.activeCategory
-                function showCurrent() {
-                    const files = {
-                        api_booking: "SettingsApiSection.qml",
-                        property_profile: "SettingsProfileSection.qml",
-                        roles: "SettingsRolesSection.qml"
-                    }
-                    setSource(files[category] ?? "", { viewModel: vm })
-                }
-                onCategoryChanged: showCurrent()
-                Component.onCompleted: showCurrent()
-            }
+        // The category the tiles chose; only that one is built.
+        SectionLoader {
+            id: categoryLoader
+            objectName: "settingsCategory"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spaceXl
+            viewModel: vm
+            sectionSource: vm.sectionSource
         }
     }
 

@@ -17,51 +17,18 @@ Rectangle {
     }
 
     // The whole screen scrolls; the table is as tall as its rows.
-    Flickable {
-        id: page
+    ScreenPage {
         objectName: "staffPage"
         anchors.fill: parent
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-        contentWidth: width
-        contentHeight: content.implicitHeight + 48
-
-    ColumnLayout {
-        id: content
-        x: 24
-        y: 24
-        width: page.width - 48
-        spacing: 20
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spaceLg
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spaceXs
-                Heading {
-                    level: 1
-                    Layout.fillWidth: true
-                    text: "Tenant Staff Credentials & Role Permissions"
-                    font.weight: Font.Black
-                    wrapMode: Text.Wrap
-                }
-                AppText {
-                    Layout.fillWidth: true
-                    text: vm.subtitle
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textSecondary
-                    wrapMode: Text.Wrap
-                }
-            }
-            FilledButton {
-                objectName: "addStaffButton"
-                text: "Add Staff Credential"
-                iconName: "person_add"
-                fillColor: Theme.blue
-                onClicked: credentialDialog.open()
-            }
+        title: "Tenant Staff Credentials & Role Permissions"
+        titleWeight: Font.Black
+        subtitle: vm.subtitle
+        actions: FilledButton {
+            objectName: "addStaffButton"
+            text: "Add Staff Credential"
+            iconName: "person_add"
+            fillColor: Theme.blue
+            onClicked: credentialDialog.open()
         }
 
         Rectangle {
@@ -344,7 +311,6 @@ Rectangle {
                 }
             }
         }
-    }
     }
 
     // A role chosen (or any login switch) rebuilds the chips: the focus stays on the

@@ -18,67 +18,45 @@ Rectangle {
         onNavigateRequested: function(index) { view.shell.navigateByIndex(index) }
     }
 
-    ColumnLayout {
+    ScreenPage {
         anchors.fill: parent
-        anchors.margins: Theme.spaceXl
-        spacing: 20
+        scrolls: false
+        title: "Visual Tape Chart & Room Matrix"
+        titleWeight: Font.Black
+        wraps: false
+        subtitle: vm.headerLine
+        actionsBelow: view.width <= 1000
+        actions: Flow {
+            id: filterChips
+            objectName: "filterChips"
+            Layout.fillWidth: view.width <= 1000
+            spacing: Theme.spaceSm
+            Repeater {
+                model: vm.chips
+                delegate: ChoiceChip {
+                    id: chip
+                    required property var modelData
+                    objectName: "chip_" + modelData.key
+                    text: modelData.text
+                    selected: modelData.selected
+                    implicitHeight: 36
+                    horizontalPadding: Theme.spaceLg
+                    fillColor: selected ? Theme.blue : Theme.card
+                    borderColor: selected ? Theme.blue : (visualFocus ? Theme.primary : Theme.border)
+                    focusRing: false
+                    textColor: selected ? Theme.white : Theme.textSecondary
+                    fontWeight: selected ? Font.Bold : Font.Medium
+                    onClicked: vm.unitFilter = modelData.key
 
-        GridLayout {
-            Layout.fillWidth: true
-            columns: view.width > 1000 ? 2 : 1
-            columnSpacing: Theme.spaceLg
-            rowSpacing: Theme.spaceMd
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spaceXs
-                Heading {
-                    level: 1
-                    Layout.fillWidth: true
-                    text: "Visual Tape Chart & Room Matrix"
-                    font.weight: Font.Black
-                    elide: Text.ElideRight
-                }
-                AppText {
-                    objectName: "tapeChartHeader"
-                    Layout.fillWidth: true
-                    text: vm.headerLine
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textSecondary
-                    elide: Text.ElideRight
-                }
-            }
-            Flow {
-                id: filterChips
-                objectName: "filterChips"
-                Layout.fillWidth: view.width <= 1000
-                spacing: Theme.spaceSm
-                Repeater {
-                    model: vm.chips
-                    delegate: ChoiceChip {
-                        id: chip
-                        required property var modelData
-                        objectName: "chip_" + modelData.key
-                        text: modelData.text
-                        selected: modelData.selected
-                        implicitHeight: 36
-                        horizontalPadding: Theme.spaceLg
-                        fillColor: selected ? Theme.blue : Theme.card
-                        borderColor: selected ? Theme.blue : (visualFocus ? Theme.primary : Theme.border)
-                        focusRing: false
-                        textColor: selected ? Theme.white : Theme.textSecondary
-                        fontWeight: selected ? Font.Bold : Font.Medium
-                        onClicked: vm.unitFilter = modelData.key
-
-                        // Slight lift of the selected chip in the light theme, below its fill.
-                        Rectangle {
-                            z: -2
-                            anchors.fill: parent
-                            anchors.topMargin: 2
-                            anchors.bottomMargin: -2
-                            radius: chip.radius
-                            color: Theme.alpha(Theme.blue, 0.25 * (1 - Theme.t))
-                            visible: chip.selected
-                        }
+                    // Slight lift of the selected chip in the light theme, below its fill.
+                    Rectangle {
+                        z: -2
+                        anchors.fill: parent
+                        anchors.topMargin: 2
+                        anchors.bottomMargin: -2
+                        radius: chip.radius
+                        color: Theme.alpha(Theme.blue, 0.25 * (1 - Theme.t))
+                        visible: chip.selected
                     }
                 }
             }
