@@ -265,7 +265,8 @@ $(seq 9 %P head -1) # early 25
 \$(seq 9 %P head -1) runs in another shell, without pipefail
 EOF
 BAD
-  printf '%s\n' 'cat >inner.sh <<EOF' 'set -o pipefail' 'seq 9 | head -1 # early 30' 'EOF' >>"$dir/bad.sh"
+  printf '%s\n' 'cat >inner.sh <<EOF' 'set -o pipefail' 'seq 9 %P head -1 # early 30' 'EOF' |
+    sed 's/%P/|/g' >>"$dir/bad.sh"
 
   printf '#!/usr/bin/env bash\nset -euo pipefail\n' >"$dir/good.sh"
   sed 's/%P/|/g' >>"$dir/good.sh" <<'GOOD'
@@ -290,8 +291,8 @@ EOF
 GOOD
 
   # No pipefail in the file, but in a script it writes.
-  printf '%s\n' '#!/usr/bin/env bash' 'set -eu' 'ldd /bin/ls | grep -q libc' 'cat <<EOF' \
-    'set -o pipefail' 'ldd /bin/ls | grep -q libc # early 6' 'EOF' >"$dir/plain.sh"
+  printf '%s\n' '#!/usr/bin/env bash' 'set -eu' 'ldd /bin/ls %P grep -q libc' 'cat <<EOF' \
+    'set -o pipefail' 'ldd /bin/ls %P grep -q libc # early 6' 'EOF' | sed 's/%P/|/g' >"$dir/plain.sh"
 
   status=0
   got=$(scan "$dir/bad.sh" "$dir/good.sh" "$dir/plain.sh") || status=$?
