@@ -18,6 +18,26 @@ bool bookingsBesideBreakdown(double width)
     return width > 900;
 }
 
+bool railExtended(double windowWidth)
+{
+    return windowWidth > 1200;
+}
+
+bool tapeChartHeaderStacked(double width)
+{
+    return width <= 1000;
+}
+
+int bannerColumnCount(double width)
+{
+    return width > 760 ? 2 : 1;
+}
+
+bool actionsBelowTitle(double bodyWidth, double actionsWidth)
+{
+    return bodyWidth < 260 + actionsWidth;
+}
+
 int tileColumnCount(double width, double maxTile, double spacing)
 {
     if (!(width > 0) || !(maxTile > 0))

@@ -16,6 +16,17 @@ int kpiColumnCount(double width);
 // The dashboard's bookings and status breakdown stand side by side above 900.
 bool bookingsBesideBreakdown(double width);
 
+// The navigation rail shows its labels in a window wider than 1200.
+bool railExtended(double windowWidth);
+// The tape chart's header puts its filter chips under the title at 1000 and below.
+bool tapeChartHeaderStacked(double width);
+// The dashboard's banner stands its two halves side by side above 760.
+int bannerColumnCount(double width);
+
+// A screen's header puts its actions under the title when, beside them, the title's
+// column would be narrower than 260 (its longest word whole).
+bool actionsBelowTitle(double bodyWidth, double actionsWidth);
+
 // Columns of a grid of tiles at most `maxTile` wide with `spacing` between them.
 int tileColumnCount(double width, double maxTile, double spacing);
 

@@ -4,6 +4,20 @@
 #include <string>
 
 namespace corvel::theme {
+namespace {
+
+constexpr Argb kAccent = 0xFF1A73E8;
+constexpr Argb kSuccess = 0xFF10B981;
+constexpr Argb kWhite = 0xFFFFFFFF;
+constexpr Argb kBlack = 0xFF000000;
+
+// A token that looks the same in both themes.
+constexpr TokenPair same(Argb colour)
+{
+    return {colour, colour};
+}
+
+}  // namespace
 
 TokenPair tokenPair(Token token)
 {
@@ -44,23 +58,46 @@ TokenPair tokenPair(Token token)
     case Token::DialogTitle: return {light.components.dialogTitle, dark.components.dialogTitle};
     case Token::DialogBody: return {light.components.dialogBody, dark.components.dialogBody};
     case Token::AppBarBackground: return {light.components.appBarBackground, dark.components.appBarBackground};
-    case Token::Blue: return {0xFF1A73E8, 0xFF1A73E8};
-    case Token::BlueBright: return {0xFF4285F4, 0xFF4285F4};
-    case Token::BlueDeep: return {0xFF1557B0, 0xFF1557B0};
-    case Token::BlueMist: return {0xFFD2E3FC, 0xFFD2E3FC};
-    case Token::Green: return {0xFF10B981, 0xFF10B981};
-    case Token::GreenDeep: return {0xFF047857, 0xFF047857};
-    case Token::Amber: return {0xFFF59E0B, 0xFFF59E0B};
-    case Token::Red: return {0xFFEF4444, 0xFFEF4444};
-    case Token::RedBright: return {0xFFFF5252, 0xFFFF5252};
-    case Token::Teal: return {0xFF00897B, 0xFF00897B};
-    case Token::Sky: return {0xFF0284C7, 0xFF0284C7};
-    case Token::Indigo: return {0xFF4F46E5, 0xFF4F46E5};
-    case Token::IndigoPale: return {0xFFE0E7FF, 0xFFE0E7FF};
-    case Token::White: return {0xFFFFFFFF, 0xFFFFFFFF};
-    case Token::Black: return {0xFF000000, 0xFF000000};
-    case Token::Grey: return {0xFF808080, 0xFF808080};
-    case Token::GreyLight: return {0xFF9E9E9E, 0xFF9E9E9E};
+    case Token::Accent: return {kAccent, kAccent};
+    case Token::AccentOutline: return {0xFFD2E3FC, 0xFFD2E3FC};
+    case Token::OnAccent: return {kWhite, kWhite};
+    case Token::Destructive: return {0xFFFF5252, 0xFFFF5252};
+    case Token::SuccessDeep: return {0xFF047857, 0xFF047857};
+    case Token::AuditAccent: return {0xFF4F46E5, 0xFF4F46E5};
+    case Token::AuditTextSoft: return {0xFFE0E7FF, 0xFFE0E7FF};
+    case Token::AccentWash: return same(withOpacity(kAccent, 0.06));
+    case Token::AccentBadge: return same(withOpacity(kAccent, 0.1));
+    case Token::AccentSelected: return same(withOpacity(kAccent, 0.12));
+    case Token::AccentHalo: return same(withOpacity(kAccent, 0.15));
+    case Token::AccentEdge: return same(withOpacity(kAccent, 0.2));
+    case Token::AccentSelection: return same(withOpacity(kAccent, 0.6));
+    case Token::AccentSelectionSoft: return same(withOpacity(kAccent, 0.35));
+    case Token::AccentGlow: return {withOpacity(kAccent, 0.25), withOpacity(kAccent, 0)};
+    case Token::PrimarySelection:
+        return {withOpacity(light.scheme.primary, 0.35), withOpacity(dark.scheme.primary, 0.35)};
+    case Token::PrimarySelected:
+        return {withOpacity(light.scheme.primary, 0.12), withOpacity(dark.scheme.primary, 0.12)};
+    case Token::DangerEdge: return same(withOpacity(0xFFEF4444, 0.5));
+    case Token::SuccessWash: return same(withOpacity(kSuccess, 0.1));
+    case Token::SuccessPanel: return same(withOpacity(kSuccess, 0.12));
+    case Token::SuccessBadge: return same(withOpacity(kSuccess, 0.15));
+    case Token::SuccessBorder: return same(withOpacity(kSuccess, 0.3));
+    case Token::SuccessBorderStrong: return same(withOpacity(kSuccess, 0.4));
+    case Token::SuccessBorderFading: return {withOpacity(kSuccess, 0.3), withOpacity(kSuccess, 0)};
+    case Token::OnAccentFaint: return same(withOpacity(kWhite, 0.2));
+    case Token::OnAccentSoft: return same(withOpacity(kWhite, 0.85));
+    case Token::BorderSoft: return {withOpacity(borderColor(light), 0.6), withOpacity(borderColor(dark), 0.6)};
+    case Token::BorderFaint: return {withOpacity(borderColor(light), 0.5), withOpacity(borderColor(dark), 0.5)};
+    case Token::NeutralWash: return same(withOpacity(0xFF808080, 0.08));
+    case Token::AvatarIdle: return same(withOpacity(0xFF9E9E9E, 0.3));
+    case Token::HoverOverlay:
+        return {withOpacity(textPrimaryColor(light), 0.04), withOpacity(textPrimaryColor(dark), 0.04)};
+    case Token::PressedOverlay:
+        return {withOpacity(textPrimaryColor(light), 0.08), withOpacity(textPrimaryColor(dark), 0.08)};
+    case Token::RowHover:
+        return {withOpacity(textSecondaryColor(light), 0.08), withOpacity(textSecondaryColor(dark), 0.08)};
+    case Token::ShadowLayer: return same(withOpacity(kBlack, 0.014));
+    case Token::CardShadow: return {withOpacity(kBlack, 0.04 * 0.35), withOpacity(kBlack, 0.2 * 0.35)};
     case Token::AccentText: return {0xFF1A73E8, 0xFF4285F4};
     case Token::AccentStrong: return {0xFF1A73E8, 0xFFFFFFFF};
     case Token::AccentDeep: return {0xFF1557B0, 0xFFFFFFFF};
@@ -157,6 +194,9 @@ ToneColours toneColours(Tone tone)
         {f.lightText, f.accent},
         {withOpacity(f.accent, 0.12), withOpacity(f.accent, 0.2)},
         {withOpacity(f.lightText, 0.12), withOpacity(f.darkText, 0.2)},
+        {withOpacity(f.accent, kGlazeOpacity), withOpacity(f.accent, kGlazeOpacity)},
+        {withOpacity(f.accent, kWashOpacity), withOpacity(f.accent, kWashOpacity)},
+        {withOpacity(f.accent, 0.35), withOpacity(f.accent, 0.5)},
     };
 }
 

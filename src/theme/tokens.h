@@ -50,24 +50,43 @@ enum class Token {
     DialogTitle,
     DialogBody,
     AppBarBackground,
-    // Brand and accents, the same in both themes
-    Blue,
-    BlueBright,
-    BlueDeep,
-    BlueMist,
-    Green,
-    GreenDeep,
-    Amber,
-    Red,
-    RedBright,
-    Teal,
-    Sky,
-    Indigo,
-    IndigoPale,
-    White,
-    Black,
-    Grey,
-    GreyLight,
+    // The brand's accent and what is drawn on solid fills, the same in both themes
+    Accent,
+    AccentOutline,
+    OnAccent,
+    Destructive,
+    SuccessDeep,
+    AuditAccent,
+    AuditTextSoft,
+    // Translucent layers: washes, edges and overlays over the page
+    AccentWash,
+    AccentBadge,
+    AccentSelected,
+    AccentHalo,
+    AccentEdge,
+    AccentSelection,
+    AccentSelectionSoft,
+    AccentGlow,
+    PrimarySelection,
+    PrimarySelected,
+    DangerEdge,
+    SuccessWash,
+    SuccessPanel,
+    SuccessBadge,
+    SuccessBorder,
+    SuccessBorderStrong,
+    SuccessBorderFading,
+    OnAccentFaint,
+    OnAccentSoft,
+    BorderSoft,
+    BorderFaint,
+    NeutralWash,
+    AvatarIdle,
+    HoverOverlay,
+    PressedOverlay,
+    RowHover,
+    ShadowLayer,
+    CardShadow,
     // Accent text and tints
     AccentText,
     AccentStrong,
@@ -131,9 +150,17 @@ struct ToneColours {
     TokenPair mark;      // initials and icons on softFill: the text colour in light, the accent in dark
     TokenPair tint;      // icon tiles: the accent at 12 % in light, at 20 % in dark
     TokenPair textTint;  // fill of a badge in the text colour: the text at 12 % in light, 20 % in dark
+    TokenPair glaze;     // a quiet tile behind an icon: the accent at 12 % in both themes
+    TokenPair wash;      // a badge on a card: the accent at 15 % in both themes
+    TokenPair outline;   // the edge of a block in the family's colour: 35 % in light, 50 % in dark
 };
 
 ToneColours toneColours(Tone tone);
+
+// The strengths of a tone's glaze and wash, for colours that are not tokens (a brand
+// colour the tenant picks) laid the same way.
+inline constexpr double kGlazeOpacity = 0.12;
+inline constexpr double kWashOpacity = 0.15;
 
 // The tone of a status word ("available", "dirty", ...); unknown words are Neutral.
 Tone statusTone(std::string_view status);

@@ -5,6 +5,7 @@
 #include "message_service.h"
 #include "qt_convert.h"
 #include "theme/integration_texts.h"
+#include "theme/layout.h"
 
 #include <QVariantMap>
 
@@ -164,6 +165,11 @@ QString BookingSiteViewModel::sectionSourceFor(const QString& id)
         if (id == QLatin1String(s.id))
             return viewFileUrl(s.file);
     return viewFileUrl(kSections[0].file);
+}
+
+bool BookingSiteViewModel::actionsBelowTitle(qreal bodyWidth, qreal actionsWidth) const
+{
+    return theme::actionsBelowTitle(bodyWidth, actionsWidth);
 }
 
 void BookingSiteViewModel::selectSection(const QString& id)

@@ -68,6 +68,8 @@ public:
     QVariantList endpoints() const;
 
     // Re-selecting the selected section changes nothing.
+    // Whether the header's buttons go under the title (see theme::actionsBelowTitle).
+    Q_INVOKABLE bool actionsBelowTitle(qreal bodyWidth, qreal actionsWidth) const;
     Q_INVOKABLE void selectSection(const QString& id);
     Q_INVOKABLE void selectBrandColor(const QColor& color);
     Q_INVOKABLE void copyBaseUrl();

@@ -203,6 +203,11 @@ int DashboardViewModel::kpiColumns(qreal width) const
     return theme::kpiColumnCount(width);
 }
 
+int DashboardViewModel::bannerColumns(qreal width) const
+{
+    return theme::bannerColumnCount(width);
+}
+
 bool DashboardViewModel::sideBySide(qreal width) const
 {
     return theme::bookingsBesideBreakdown(width);

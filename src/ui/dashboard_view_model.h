@@ -63,6 +63,8 @@ public:
 
     // Width breakpoints of the page (width available to the content).
     Q_INVOKABLE int kpiColumns(qreal width) const;
+    // Columns of the banner (greeting and audit figures) at this width.
+    Q_INVOKABLE int bannerColumns(qreal width) const;
     Q_INVOKABLE bool sideBySide(qreal width) const;
 
     Q_INVOKABLE void switchProperty(int index);

@@ -2,6 +2,7 @@
 
 #include "core/navigation.h"
 #include "qt_convert.h"
+#include "theme/layout.h"
 
 #include <QFile>
 #include <QVariantMap>
@@ -156,6 +157,11 @@ QString ShellModel::themeTooltip() const
 {
     return m_store && m_store->isDarkMode() ? QStringLiteral("Switch to Google Blue & White Theme")
                                             : QStringLiteral("Switch to Dark Theme");
+}
+
+bool ShellModel::railExtended(qreal windowWidth) const
+{
+    return theme::railExtended(windowWidth);
 }
 
 }  // namespace corvel::ui

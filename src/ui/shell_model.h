@@ -53,6 +53,8 @@ public:
     // false (and nothing changes) otherwise.
     Q_INVOKABLE bool openByShortcutDigit(int digit);
     Q_INVOKABLE bool canSee(const QString& key) const;
+    // Whether the rail shows its labels in a window this wide.
+    Q_INVOKABLE bool railExtended(qreal windowWidth) const;
     // "Ctrl+9" for the booking website...; empty for an unknown key or a module the
     // login may not open.
     Q_INVOKABLE QString shortcutOf(const QString& key) const;

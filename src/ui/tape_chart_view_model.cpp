@@ -79,6 +79,11 @@ int TapeChartViewModel::tileColumns(qreal width) const
     return theme::tileColumnCount(width, 260.0, 16.0);
 }
 
+bool TapeChartViewModel::headerStacked(qreal width) const
+{
+    return theme::tapeChartHeaderStacked(width);
+}
+
 const UnitModel* TapeChartViewModel::sheetUnit() const
 {
     if (!m_store || !m_sheetUnitId || m_store->state().currentProperty().id != m_sheetPropertyId)

@@ -53,6 +53,8 @@ public:
 
     // Columns of the grid: tiles at most 260 wide, 16 apart.
     Q_INVOKABLE int tileColumns(qreal width) const;
+    // Whether the header puts its filter chips under the title at this width.
+    Q_INVOKABLE bool headerStacked(qreal width) const;
 
     // Shows the unit with this id of the current property in the sheet; false when the
     // store has no such unit. The sheet reads the unit from the store each time, so it

@@ -70,6 +70,9 @@ void ToneColors::update(qreal t)
     m_mark = at(m_pairs.mark, t);
     m_tint = at(m_pairs.tint, t);
     m_textTint = at(m_pairs.textTint, t);
+    m_glaze = at(m_pairs.glaze, t);
+    m_wash = at(m_pairs.wash, t);
+    m_outline = at(m_pairs.outline, t);
     emit changed();
 }
 
@@ -142,9 +145,14 @@ QColor ThemeTokens::alpha(const QColor& color, qreal opacity) const
     return argb(theme::withOpacity(color.rgba(), opacity));
 }
 
-QColor ThemeTokens::mix(const QColor& light, const QColor& dark, qreal t) const
+QColor ThemeTokens::glazeOf(const QColor& color) const
 {
-    return lerp(light, dark, t);
+    return argb(theme::withOpacity(color.rgba(), theme::kGlazeOpacity));
+}
+
+QColor ThemeTokens::washOf(const QColor& color) const
+{
+    return argb(theme::withOpacity(color.rgba(), theme::kWashOpacity));
 }
 
 }  // namespace corvel::ui

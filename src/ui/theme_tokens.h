@@ -31,6 +31,9 @@ class ToneColors : public QObject {
     Q_PROPERTY(QColor mark READ mark NOTIFY changed FINAL)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed FINAL)
     Q_PROPERTY(QColor textTint READ textTint NOTIFY changed FINAL)
+    Q_PROPERTY(QColor glaze READ glaze NOTIFY changed FINAL)
+    Q_PROPERTY(QColor wash READ wash NOTIFY changed FINAL)
+    Q_PROPERTY(QColor outline READ outline NOTIFY changed FINAL)
 
 public:
     ToneColors(theme::Tone tone, QObject* parent);
@@ -42,6 +45,9 @@ public:
     QColor mark() const { return m_mark; }
     QColor tint() const { return m_tint; }
     QColor textTint() const { return m_textTint; }
+    QColor glaze() const { return m_glaze; }
+    QColor wash() const { return m_wash; }
+    QColor outline() const { return m_outline; }
 
     void update(qreal t);
 
@@ -50,7 +56,7 @@ signals:
 
 private:
     theme::ToneColours m_pairs;
-    QColor m_color, m_text, m_fill, m_softFill, m_mark, m_tint, m_textTint;
+    QColor m_color, m_text, m_fill, m_softFill, m_mark, m_tint, m_textTint, m_glaze, m_wash, m_outline;
 };
 
 // The design tokens every screen draws with: one colour per semantic role, the tones of
@@ -101,24 +107,43 @@ class ThemeTokens : public QObject {
     Q_PROPERTY(QColor dialogTitle READ dialogTitle NOTIFY changed FINAL)
     Q_PROPERTY(QColor dialogBody READ dialogBody NOTIFY changed FINAL)
     Q_PROPERTY(QColor appBarBackground READ appBarBackground NOTIFY changed FINAL)
-    // Brand and accents, the same in both themes
-    Q_PROPERTY(QColor blue READ blue NOTIFY changed FINAL)
-    Q_PROPERTY(QColor blueBright READ blueBright NOTIFY changed FINAL)
-    Q_PROPERTY(QColor blueDeep READ blueDeep NOTIFY changed FINAL)
-    Q_PROPERTY(QColor blueMist READ blueMist NOTIFY changed FINAL)
-    Q_PROPERTY(QColor green READ green NOTIFY changed FINAL)
-    Q_PROPERTY(QColor greenDeep READ greenDeep NOTIFY changed FINAL)
-    Q_PROPERTY(QColor amber READ amber NOTIFY changed FINAL)
-    Q_PROPERTY(QColor red READ red NOTIFY changed FINAL)
-    Q_PROPERTY(QColor redBright READ redBright NOTIFY changed FINAL)
-    Q_PROPERTY(QColor teal READ teal NOTIFY changed FINAL)
-    Q_PROPERTY(QColor sky READ sky NOTIFY changed FINAL)
-    Q_PROPERTY(QColor indigo READ indigo NOTIFY changed FINAL)
-    Q_PROPERTY(QColor indigoPale READ indigoPale NOTIFY changed FINAL)
-    Q_PROPERTY(QColor white READ white NOTIFY changed FINAL)
-    Q_PROPERTY(QColor black READ black NOTIFY changed FINAL)
-    Q_PROPERTY(QColor grey READ grey NOTIFY changed FINAL)
-    Q_PROPERTY(QColor greyLight READ greyLight NOTIFY changed FINAL)
+    // The brand's accent and what is drawn on solid fills, the same in both themes
+    Q_PROPERTY(QColor accent READ accent NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentOutline READ accentOutline NOTIFY changed FINAL)
+    Q_PROPERTY(QColor onAccent READ onAccent NOTIFY changed FINAL)
+    Q_PROPERTY(QColor destructive READ destructive NOTIFY changed FINAL)
+    Q_PROPERTY(QColor successDeep READ successDeep NOTIFY changed FINAL)
+    Q_PROPERTY(QColor auditAccent READ auditAccent NOTIFY changed FINAL)
+    Q_PROPERTY(QColor auditTextSoft READ auditTextSoft NOTIFY changed FINAL)
+    // Translucent layers: washes, edges and overlays over the page
+    Q_PROPERTY(QColor accentWash READ accentWash NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentBadge READ accentBadge NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentSelected READ accentSelected NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentHalo READ accentHalo NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentEdge READ accentEdge NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentSelection READ accentSelection NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentSelectionSoft READ accentSelectionSoft NOTIFY changed FINAL)
+    Q_PROPERTY(QColor primarySelected READ primarySelected NOTIFY changed FINAL)
+    Q_PROPERTY(QColor dangerEdge READ dangerEdge NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accentGlow READ accentGlow NOTIFY changed FINAL)
+    Q_PROPERTY(QColor primarySelection READ primarySelection NOTIFY changed FINAL)
+    Q_PROPERTY(QColor successWash READ successWash NOTIFY changed FINAL)
+    Q_PROPERTY(QColor successPanel READ successPanel NOTIFY changed FINAL)
+    Q_PROPERTY(QColor successBadge READ successBadge NOTIFY changed FINAL)
+    Q_PROPERTY(QColor successBorder READ successBorder NOTIFY changed FINAL)
+    Q_PROPERTY(QColor successBorderStrong READ successBorderStrong NOTIFY changed FINAL)
+    Q_PROPERTY(QColor successBorderFading READ successBorderFading NOTIFY changed FINAL)
+    Q_PROPERTY(QColor onAccentFaint READ onAccentFaint NOTIFY changed FINAL)
+    Q_PROPERTY(QColor onAccentSoft READ onAccentSoft NOTIFY changed FINAL)
+    Q_PROPERTY(QColor borderSoft READ borderSoft NOTIFY changed FINAL)
+    Q_PROPERTY(QColor borderFaint READ borderFaint NOTIFY changed FINAL)
+    Q_PROPERTY(QColor neutralWash READ neutralWash NOTIFY changed FINAL)
+    Q_PROPERTY(QColor avatarIdle READ avatarIdle NOTIFY changed FINAL)
+    Q_PROPERTY(QColor hoverOverlay READ hoverOverlay NOTIFY changed FINAL)
+    Q_PROPERTY(QColor pressedOverlay READ pressedOverlay NOTIFY changed FINAL)
+    Q_PROPERTY(QColor rowHover READ rowHover NOTIFY changed FINAL)
+    Q_PROPERTY(QColor shadowLayer READ shadowLayer NOTIFY changed FINAL)
+    Q_PROPERTY(QColor cardShadow READ cardShadow NOTIFY changed FINAL)
     // Accent text and tints
     Q_PROPERTY(QColor accentText READ accentText NOTIFY changed FINAL)
     Q_PROPERTY(QColor accentStrong READ accentStrong NOTIFY changed FINAL)
@@ -188,16 +213,50 @@ class ThemeTokens : public QObject {
     Q_PROPERTY(int fontDisplayLarge MEMBER m_fontDisplayLarge CONSTANT FINAL)
     Q_PROPERTY(int fontHero MEMBER m_fontHero CONSTANT FINAL)
 
-    // Spacing and corner radii, in pixels
     // The smallest size of the main window.
     Q_PROPERTY(int minimumWindowWidth MEMBER m_minimumWindowWidth CONSTANT FINAL)
     Q_PROPERTY(int minimumWindowHeight MEMBER m_minimumWindowHeight CONSTANT FINAL)
+    // Spacing, sizes and corner radii, in pixels: the steps of the scale
     Q_PROPERTY(int spaceXs MEMBER m_spaceXs CONSTANT FINAL)
     Q_PROPERTY(int spaceSm MEMBER m_spaceSm CONSTANT FINAL)
     Q_PROPERTY(int spaceMd MEMBER m_spaceMd CONSTANT FINAL)
     Q_PROPERTY(int spaceLg MEMBER m_spaceLg CONSTANT FINAL)
     Q_PROPERTY(int spaceXl MEMBER m_spaceXl CONSTANT FINAL)
     Q_PROPERTY(int spaceXxl MEMBER m_spaceXxl CONSTANT FINAL)
+    // Gaps between siblings, by what they separate
+    Q_PROPERTY(int hairline MEMBER m_hairline CONSTANT FINAL)
+    Q_PROPERTY(int spaceXxs MEMBER m_spaceXxs CONSTANT FINAL)
+    Q_PROPERTY(int gapLabel MEMBER m_gapLabel CONSTANT FINAL)
+    Q_PROPERTY(int gapIcon MEMBER m_gapIcon CONSTANT FINAL)
+    Q_PROPERTY(int gapItems MEMBER m_gapItems CONSTANT FINAL)
+    Q_PROPERTY(int gapRows MEMBER m_gapRows CONSTANT FINAL)
+    Q_PROPERTY(int gapBlocks MEMBER m_gapBlocks CONSTANT FINAL)
+    Q_PROPERTY(int gapSections MEMBER m_gapSections CONSTANT FINAL)
+    // Insets of cards, banners, buttons and pills
+    Q_PROPERTY(int cardPadding MEMBER m_cardPadding CONSTANT FINAL)
+    Q_PROPERTY(int cardPaddingCompact MEMBER m_cardPaddingCompact CONSTANT FINAL)
+    Q_PROPERTY(int bannerPadding MEMBER m_bannerPadding CONSTANT FINAL)
+    Q_PROPERTY(int buttonPaddingX MEMBER m_buttonPaddingX CONSTANT FINAL)
+    Q_PROPERTY(int buttonPaddingY MEMBER m_buttonPaddingY CONSTANT FINAL)
+    Q_PROPERTY(int pillPaddingX MEMBER m_pillPaddingX CONSTANT FINAL)
+    Q_PROPERTY(int pillPaddingY MEMBER m_pillPaddingY CONSTANT FINAL)
+    // Heights of controls and bars, sizes of icons
+    Q_PROPERTY(int controlHeight MEMBER m_controlHeight CONSTANT FINAL)
+    Q_PROPERTY(int controlHeightCompact MEMBER m_controlHeightCompact CONSTANT FINAL)
+    Q_PROPERTY(int controlHeightDense MEMBER m_controlHeightDense CONSTANT FINAL)
+    Q_PROPERTY(int controlHeightSmall MEMBER m_controlHeightSmall CONSTANT FINAL)
+    Q_PROPERTY(int iconButtonSize MEMBER m_iconButtonSize CONSTANT FINAL)
+    Q_PROPERTY(int barHeight MEMBER m_barHeight CONSTANT FINAL)
+    Q_PROPERTY(int barHeightLarge MEMBER m_barHeightLarge CONSTANT FINAL)
+    Q_PROPERTY(int iconXs MEMBER m_iconXs CONSTANT FINAL)
+    Q_PROPERTY(int iconSm MEMBER m_iconSm CONSTANT FINAL)
+    Q_PROPERTY(int iconMd MEMBER m_iconMd CONSTANT FINAL)
+    Q_PROPERTY(int iconLg MEMBER m_iconLg CONSTANT FINAL)
+    Q_PROPERTY(int iconXl MEMBER m_iconXl CONSTANT FINAL)
+    Q_PROPERTY(int iconXxl MEMBER m_iconXxl CONSTANT FINAL)
+    Q_PROPERTY(int iconHero MEMBER m_iconHero CONSTANT FINAL)
+    // How far a shadow or a focus ring stands out from what it surrounds.
+    Q_PROPERTY(int shadowOffset MEMBER m_shadowOffset CONSTANT FINAL)
     Q_PROPERTY(int radiusXs MEMBER m_radiusXs CONSTANT FINAL)
     Q_PROPERTY(int radiusSm MEMBER m_radiusSm CONSTANT FINAL)
     Q_PROPERTY(int radiusMd MEMBER m_radiusMd CONSTANT FINAL)
@@ -205,6 +264,7 @@ class ThemeTokens : public QObject {
     Q_PROPERTY(int radiusXl MEMBER m_radiusXl CONSTANT FINAL)
     Q_PROPERTY(int radiusCard MEMBER m_radiusCard CONSTANT FINAL)
     Q_PROPERTY(int radiusPanel MEMBER m_radiusPanel CONSTANT FINAL)
+    Q_PROPERTY(int radiusFocusRing MEMBER m_radiusFocusRing CONSTANT FINAL)
 
 public:
     enum Tone {
@@ -260,23 +320,41 @@ public:
     QColor dialogTitle() const { return colour(theme::Token::DialogTitle); }
     QColor dialogBody() const { return colour(theme::Token::DialogBody); }
     QColor appBarBackground() const { return colour(theme::Token::AppBarBackground); }
-    QColor blue() const { return colour(theme::Token::Blue); }
-    QColor blueBright() const { return colour(theme::Token::BlueBright); }
-    QColor blueDeep() const { return colour(theme::Token::BlueDeep); }
-    QColor blueMist() const { return colour(theme::Token::BlueMist); }
-    QColor green() const { return colour(theme::Token::Green); }
-    QColor greenDeep() const { return colour(theme::Token::GreenDeep); }
-    QColor amber() const { return colour(theme::Token::Amber); }
-    QColor red() const { return colour(theme::Token::Red); }
-    QColor redBright() const { return colour(theme::Token::RedBright); }
-    QColor teal() const { return colour(theme::Token::Teal); }
-    QColor sky() const { return colour(theme::Token::Sky); }
-    QColor indigo() const { return colour(theme::Token::Indigo); }
-    QColor indigoPale() const { return colour(theme::Token::IndigoPale); }
-    QColor white() const { return colour(theme::Token::White); }
-    QColor black() const { return colour(theme::Token::Black); }
-    QColor grey() const { return colour(theme::Token::Grey); }
-    QColor greyLight() const { return colour(theme::Token::GreyLight); }
+    QColor accent() const { return colour(theme::Token::Accent); }
+    QColor accentOutline() const { return colour(theme::Token::AccentOutline); }
+    QColor onAccent() const { return colour(theme::Token::OnAccent); }
+    QColor destructive() const { return colour(theme::Token::Destructive); }
+    QColor successDeep() const { return colour(theme::Token::SuccessDeep); }
+    QColor auditAccent() const { return colour(theme::Token::AuditAccent); }
+    QColor auditTextSoft() const { return colour(theme::Token::AuditTextSoft); }
+    QColor accentWash() const { return colour(theme::Token::AccentWash); }
+    QColor accentBadge() const { return colour(theme::Token::AccentBadge); }
+    QColor accentSelected() const { return colour(theme::Token::AccentSelected); }
+    QColor accentHalo() const { return colour(theme::Token::AccentHalo); }
+    QColor accentEdge() const { return colour(theme::Token::AccentEdge); }
+    QColor accentSelection() const { return colour(theme::Token::AccentSelection); }
+    QColor accentSelectionSoft() const { return colour(theme::Token::AccentSelectionSoft); }
+    QColor primarySelected() const { return colour(theme::Token::PrimarySelected); }
+    QColor dangerEdge() const { return colour(theme::Token::DangerEdge); }
+    QColor accentGlow() const { return colour(theme::Token::AccentGlow); }
+    QColor primarySelection() const { return colour(theme::Token::PrimarySelection); }
+    QColor successWash() const { return colour(theme::Token::SuccessWash); }
+    QColor successPanel() const { return colour(theme::Token::SuccessPanel); }
+    QColor successBadge() const { return colour(theme::Token::SuccessBadge); }
+    QColor successBorder() const { return colour(theme::Token::SuccessBorder); }
+    QColor successBorderStrong() const { return colour(theme::Token::SuccessBorderStrong); }
+    QColor successBorderFading() const { return colour(theme::Token::SuccessBorderFading); }
+    QColor onAccentFaint() const { return colour(theme::Token::OnAccentFaint); }
+    QColor onAccentSoft() const { return colour(theme::Token::OnAccentSoft); }
+    QColor borderSoft() const { return colour(theme::Token::BorderSoft); }
+    QColor borderFaint() const { return colour(theme::Token::BorderFaint); }
+    QColor neutralWash() const { return colour(theme::Token::NeutralWash); }
+    QColor avatarIdle() const { return colour(theme::Token::AvatarIdle); }
+    QColor hoverOverlay() const { return colour(theme::Token::HoverOverlay); }
+    QColor pressedOverlay() const { return colour(theme::Token::PressedOverlay); }
+    QColor rowHover() const { return colour(theme::Token::RowHover); }
+    QColor shadowLayer() const { return colour(theme::Token::ShadowLayer); }
+    QColor cardShadow() const { return colour(theme::Token::CardShadow); }
     QColor accentText() const { return colour(theme::Token::AccentText); }
     QColor accentStrong() const { return colour(theme::Token::AccentStrong); }
     QColor accentDeep() const { return colour(theme::Token::AccentDeep); }
@@ -328,10 +406,13 @@ public:
     // The colours of a tone, or of the tone of a status word ("dirty" -> Danger).
     Q_INVOKABLE corvel::ui::ToneColors* tone(int tone) const;
     Q_INVOKABLE corvel::ui::ToneColors* status(const QString& word) const;
-    // `color` with its alpha replaced by `opacity` (0..1).
+    // `color` with its alpha replaced by `opacity` (0..1): the building blocks' hover and
+    // press layers over a colour their user chooses. Screens draw with named tokens.
     Q_INVOKABLE QColor alpha(const QColor& color, qreal opacity) const;
-    // The colour between a light and a dark value at position `t`; bind with Theme.t.
-    Q_INVOKABLE QColor mix(const QColor& light, const QColor& dark, qreal t) const;
+    // A colour that is not a token (a brand colour the tenant picks) as a tone's glaze
+    // (a quiet tile) or wash (a badge) would show it.
+    Q_INVOKABLE QColor glazeOf(const QColor& color) const;
+    Q_INVOKABLE QColor washOf(const QColor& color) const;
 
 signals:
     void darkChanged();
@@ -355,8 +436,16 @@ private:
         m_fontHeadline = 20, m_fontDisplay = 22, m_fontDisplayLarge = 26, m_fontHero = 28;
     int m_minimumWindowWidth = theme::kMinimumWindowWidth, m_minimumWindowHeight = theme::kMinimumWindowHeight;
     int m_spaceXs = 4, m_spaceSm = 8, m_spaceMd = 12, m_spaceLg = 16, m_spaceXl = 24, m_spaceXxl = 32;
+    int m_hairline = 1, m_spaceXxs = 2, m_gapLabel = 5, m_gapIcon = 6, m_gapItems = 10, m_gapRows = 14,
+        m_gapBlocks = 18, m_gapSections = 20;
+    int m_cardPadding = 20, m_cardPaddingCompact = 18, m_bannerPadding = 28, m_buttonPaddingX = 14,
+        m_buttonPaddingY = 9, m_pillPaddingX = 10, m_pillPaddingY = 6;
+    int m_controlHeight = 44, m_controlHeightCompact = 38, m_controlHeightDense = 36, m_controlHeightSmall = 32,
+        m_iconButtonSize = 40, m_barHeight = 50, m_barHeightLarge = 64;
+    int m_iconXs = 14, m_iconSm = 16, m_iconMd = 18, m_iconLg = 20, m_iconXl = 22, m_iconXxl = 24, m_iconHero = 36;
+    int m_shadowOffset = 3;
     int m_radiusXs = 4, m_radiusSm = 6, m_radiusMd = 8, m_radiusLg = 10, m_radiusXl = 12, m_radiusCard = 14,
-        m_radiusPanel = 20;
+        m_radiusPanel = 20, m_radiusFocusRing = 16;
 };
 
 }  // namespace corvel::ui

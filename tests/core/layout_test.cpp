@@ -42,6 +42,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreakpointTest,
                                            WidthCase{0, 1, false}),
                          [](const auto& info) { return "Width" + caseName(numberText(info.param.width)); });
 
+TEST(Breakpoints, EachLayoutSwitchesAtItsWidth)
+{
+    // Just at and just past each threshold.
+    EXPECT_FALSE(railExtended(1200));
+    EXPECT_TRUE(railExtended(1200.5));
+    EXPECT_TRUE(tapeChartHeaderStacked(1000));
+    EXPECT_FALSE(tapeChartHeaderStacked(1000.5));
+    EXPECT_EQ(bannerColumnCount(760), 1);
+    EXPECT_EQ(bannerColumnCount(760.5), 2);
+    // The title keeps 260 beside the actions.
+    EXPECT_FALSE(actionsBelowTitle(760, 500));
+    EXPECT_TRUE(actionsBelowTitle(759.5, 500));
+    EXPECT_TRUE(actionsBelowTitle(0, 0));
+}
+
 TEST(TileColumns, TilesNeverExceedTheMaximumWidth)
 {
     for (double w : {1.0, 259.0, 260.0, 261.0, 536.0, 537.0, 1000.0, 1104.0, 1232.0, 1900.0}) {

@@ -251,7 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnCase{"movement tile icon", Tone::Sky, &ToneColours::color, {0xFF0284C7, 0xFF0284C7}},
         DrawnCase{"lease tile", Tone::Accent, &ToneColours::tint, {0x1F1A73E8, 0x331A73E8}},
         // Mall lease status badge.
-        DrawnCase{"active lease fill", Tone::Success, &ToneColours::softFill, {0xFFDEF7EC, 0x2610B981}}),
+        DrawnCase{"active lease fill", Tone::Success, &ToneColours::softFill, {0xFFDEF7EC, 0x2610B981}},
+        // Tape chart: a unit's edge, stronger in the dark theme.
+        DrawnCase{"dirty unit edge", Tone::Danger, &ToneColours::outline, {0x59EF4444, 0x80EF4444}},
+        // Unit action sheet icon tiles; booking site endpoint badges.
+        DrawnCase{"check-in action tile", Tone::Success, &ToneColours::glaze, {0x1F10B981, 0x1F10B981}},
+        DrawnCase{"GET endpoint badge", Tone::Success, &ToneColours::wash, {0x2610B981, 0x2610B981}}),
     [](const auto& info) { return caseName(info.param.where); });
 
 TEST(Tones, StatusWordsAreReadWithoutCaseAndUnknownOnesAreNeutral)
@@ -265,8 +270,9 @@ TEST(Tones, StatusWordsAreReadWithoutCaseAndUnknownOnesAreNeutral)
 
 TEST(Tokens, EveryTokenHasAValueAndThePaletteOnesFollowThePalettes)
 {
-    // Only these two are meant to vanish in the dark theme.
-    const std::set<Token> fadeOutInDark = {Token::RaisedShadow, Token::PendingBorder};
+    // Only these are meant to vanish in the dark theme.
+    const std::set<Token> fadeOutInDark = {Token::RaisedShadow, Token::PendingBorder, Token::AccentGlow,
+                                           Token::SuccessBorderFading};
     for (int i = 0; i < int(Token::Count); ++i) {
         SCOPED_TRACE(i);
         const TokenPair pair = tokenPair(Token(i));
@@ -281,5 +287,43 @@ TEST(Tokens, EveryTokenHasAValueAndThePaletteOnesFollowThePalettes)
     EXPECT_EQ(tokenPair(Token::Scrim), (TokenPair{0x52000000, 0x99000000}));
     EXPECT_EQ(tokenPair(Token::PendingBorder), (TokenPair{0x66F59E0B, 0x00F59E0B}));
 }
+
+// The translucent layers the screens draw, light and dark, 0xAARRGGBB: each is its
+// base colour at the strength the screen was designed with.
+struct LayerCase {
+    const char* where;
+    Token token;
+    TokenPair expected;
+};
+
+void PrintTo(const LayerCase& c, std::ostream* os)
+{
+    *os << c.where << ": light=" << argbText(c.expected.light) << ", dark=" << argbText(c.expected.dark);
+}
+
+class LayerTest : public ::testing::TestWithParam<LayerCase> {};
+
+TEST_P(LayerTest, IsItsBaseAtItsStrength)
+{
+    EXPECT_EQ(tokenPair(GetParam().token), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayerTest,
+    ::testing::Values(LayerCase{"brand accent", Token::Accent, {0xFF1A73E8, 0xFF1A73E8}},
+                      LayerCase{"text on a solid fill", Token::OnAccent, {0xFFFFFFFF, 0xFFFFFFFF}},
+                      LayerCase{"tab hover", Token::AccentWash, {0x0F1A73E8, 0x0F1A73E8}},
+                      LayerCase{"selected rail entry", Token::AccentSelected, {0x1F1A73E8, 0x1F1A73E8}},
+                      LayerCase{"code selection", Token::AccentSelection, {0x991A73E8, 0x991A73E8}},
+                      LayerCase{"glow under the mark", Token::AccentGlow, {0x401A73E8, 0x001A73E8}},
+                      LayerCase{"field selection", Token::PrimarySelection, {0x591A73E8, 0x594F46E5}},
+                      LayerCase{"sandbox badge border", Token::SuccessBorderFading, {0x4D10B981, 0x0010B981}},
+                      LayerCase{"banner glass", Token::OnAccentFaint, {0x33FFFFFF, 0x33FFFFFF}},
+                      LayerCase{"banner caption", Token::OnAccentSoft, {0xD9FFFFFF, 0xD9FFFFFF}},
+                      LayerCase{"table row line", Token::BorderSoft, {0x99E2E8F0, 0x99232D4B}},
+                      LayerCase{"pressed sheet action", Token::PressedOverlay, {0x140F172A, 0x14F9FAFB}},
+                      LayerCase{"hovered switcher row", Token::RowHover, {0x14475569, 0x149CA3AF}},
+                      LayerCase{"card shadow", Token::CardShadow, {0x04000000, 0x12000000}}),
+    [](const auto& info) { return caseName(info.param.where); });
 
 }  // namespace

@@ -46,11 +46,11 @@ Card {
             width: card.actionsInHeader ? 40 : 38
             height: width
             radius: Theme.radiusLg
-            color: Theme.blue
+            color: Theme.accent
             Icon {
                 anchors.centerIn: parent
                 name: "vpn_key"
-                color: Theme.white
+                color: Theme.onAccent
             }
         }
         ColumnLayout {
@@ -101,8 +101,8 @@ Card {
                 visible: card.actionsInHeader
                 text: "Regenerate Key"
                 iconName: "refresh"
-                textColor: Theme.red
-                borderColor: Theme.alpha(Theme.red, 0.5)
+                textColor: Theme.danger.color
+                borderColor: Theme.dangerEdge
                 onClicked: card.regenerateRequested()
             }
             Badge {
@@ -110,7 +110,7 @@ Card {
                 text: "ACTIVE LIVE"
                 iconName: "check_circle"
                 fontSize: Theme.fontMicro
-                textColor: Theme.green
+                textColor: Theme.success.color
                 fillColor: Theme.success.softFill
                 verticalPadding: Theme.spaceXs
             }
@@ -142,7 +142,7 @@ Card {
             wrapMode: TextEdit.WrapAnywhere
             textFormat: TextEdit.PlainText
             color: Theme.codeText
-            selectionColor: Theme.alpha(Theme.blue, 0.35)
+            selectionColor: Theme.accentSelectionSoft
             selectedTextColor: color
             font.family: Theme.monoFamily
             font.pixelSize: card.actionsInHeader ? Theme.fontBodyLarge : Theme.fontBody
@@ -162,7 +162,7 @@ Card {
                 objectName: "copyKeyButton"
                 visible: card.actionsInHeader
                 iconName: "content_copy"
-                iconColor: Theme.blue
+                iconColor: Theme.accent
                 tooltip: "Copy API Key"
                 onClicked: card.keyCard.copyKey()
             }
@@ -182,8 +182,8 @@ Card {
                 visible: !card.actionsInHeader
                 text: "Copy Key"
                 iconName: "content_copy"
-                fillColor: Theme.blue
-                textColor: Theme.white
+                fillColor: Theme.accent
+                textColor: Theme.onAccent
                 font.pixelSize: Theme.fontSmall
                 leftPadding: Theme.spaceMd
                 rightPadding: Theme.spaceMd

@@ -15,7 +15,7 @@ Dialog {
     id: dialog
     property int bodyWidth: 420
     property string titleIcon
-    property color titleIconColor: Theme.blue
+    property color titleIconColor: Theme.accent
     property int titleIconSize: 24
     // Gap between the blocks of the body.
     property alias bodySpacing: bodyColumn.spacing

@@ -6,13 +6,13 @@ import CorvelPms
 Rectangle {
     id: avatar
     property string letter
-    property color textColor: Theme.white
+    property color textColor: Theme.onAccent
     property int fontSize: Theme.fontBodyLarge
     property int weight: Font.Bold
     implicitWidth: 36
     implicitHeight: 36
     radius: width / 2
-    color: Theme.blue
+    color: Theme.accent
     Accessible.ignored: true
     Text {
         textFormat: Text.PlainText

@@ -40,7 +40,7 @@ Rectangle {
             width: card.width + 2 * (index + 1)
             height: card.height + 2 * (index + 1)
             radius: card.radius + index + 1
-            color: Theme.alpha(Theme.black, (0.04 + 0.16 * Theme.t) * 0.35)
+            color: Theme.cardShadow
             antialiasing: true
         }
     }

@@ -97,7 +97,7 @@ ComboBox {
         }
         Accessible.selected: highlighted
         background: Rectangle {
-            color: entry.highlighted ? Theme.alpha(Theme.primary, 0.12) : "transparent"
+            color: entry.highlighted ? Theme.primarySelected : "transparent"
         }
     }
     popup: Popup {

@@ -60,7 +60,7 @@ Button {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Theme.white
+            color: Theme.onAccent
             opacity: control.down ? 0.18 : control.hovered ? 0.08 : 0
         }
         Rectangle {

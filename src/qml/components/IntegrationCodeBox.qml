@@ -35,7 +35,7 @@ Card {
         IconButton {
             objectName: box.objectName + "Copy"
             iconName: "content_copy"
-            iconColor: Theme.blue
+            iconColor: Theme.accent
             tooltip: "Copy Snippet"
             // Two boxes on a screen: the description says which snippet.
             Accessible.description: box.title
@@ -58,8 +58,8 @@ Card {
             selectByMouse: true
             wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
             color: Theme.codeBlockText
-            selectionColor: Theme.alpha(Theme.blue, 0.6)
-            selectedTextColor: Theme.white
+            selectionColor: Theme.accentSelection
+            selectedTextColor: Theme.onAccent
             font.family: Theme.monoFamily
             font.pixelSize: Theme.fontSmall
             textFormat: TextEdit.PlainText

@@ -46,7 +46,7 @@ Item {
         bottomPadding: 8
         verticalAlignment: TextInput.AlignVCenter
         color: Theme.textPrimary
-        selectionColor: Theme.alpha(Theme.primary, 0.35)
+        selectionColor: Theme.primarySelection
         selectedTextColor: Theme.textPrimary
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBodyLarge

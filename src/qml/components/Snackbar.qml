@@ -37,7 +37,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(Math.ceil(natural.implicitWidth), bar.parent.width - 96)
         text: Messages.text
-        color: Theme.white
+        color: Theme.onAccent
         wrapMode: Text.Wrap
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBodyLarge

@@ -46,7 +46,7 @@ Item {
         echoMode: root.password ? TextInput.Password : TextInput.Normal
         passwordCharacter: "\u2022"
         color: Theme.textPrimary
-        selectionColor: Theme.alpha(Theme.primary, 0.35)
+        selectionColor: Theme.primarySelection
         selectedTextColor: Theme.textPrimary
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBodyLarge

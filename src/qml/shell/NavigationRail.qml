@@ -17,21 +17,22 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.topMargin: 18
-        anchors.bottomMargin: 12
-        spacing: 6
+        anchors.topMargin: Theme.gapBlocks
+        anchors.bottomMargin: Theme.spaceMd
+        spacing: Theme.gapIcon
 
         RowLayout {
-            Layout.leftMargin: rail.extended ? 20 : (rail.width - 40) / 2
+            Layout.leftMargin: rail.extended ? Theme.gapSections : (rail.width - brandMark.width) / 2
             Layout.bottomMargin: Theme.spaceLg
             spacing: Theme.spaceMd
             Rectangle {
-                width: 40
-                height: 40
+                id: brandMark
+                width: Theme.iconButtonSize
+                height: Theme.iconButtonSize
                 radius: Theme.radiusLg
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: Theme.blue }
+                    GradientStop { position: 0; color: Theme.accent }
                     GradientStop { position: 1; color: Theme.brandMarkEnd }
                 }
                 Rectangle {
@@ -39,15 +40,15 @@ Rectangle {
                     z: -1
                     anchors.fill: parent
                     anchors.topMargin: Theme.spaceXs
-                    anchors.bottomMargin: -4
+                    anchors.bottomMargin: -Theme.spaceXs
                     radius: Theme.radiusXl
-                    color: Theme.alpha(Theme.blue, 0.25 * (1 - Theme.t))
+                    color: Theme.accentGlow
                 }
                 Icon {
                     anchors.centerIn: parent
                     name: "hotel"
-                    color: Theme.white
-                    size: 22
+                    color: Theme.onAccent
+                    size: Theme.iconXl
                 }
             }
             Column {
@@ -147,8 +148,8 @@ Rectangle {
                     anchors.leftMargin: Theme.spaceMd
                     anchors.rightMargin: Theme.spaceMd
                     radius: Theme.radiusXl
-                    color: entry.selected ? Theme.alpha(Theme.blue, 0.12)
-                                          : entry.hovered ? Theme.alpha(Theme.textSecondary, 0.08) : "transparent"
+                    color: entry.selected ? Theme.accentSelected
+                                          : entry.hovered ? Theme.rowHover : "transparent"
                     border.color: Theme.primary
                     border.width: entry.activeFocus ? 2 : 0
                 }
@@ -162,19 +163,19 @@ Rectangle {
                         // Outlined at rest, the filled form when selected.
                         name: entry.selected ? entry.modelData.selectedIcon : entry.modelData.icon
                         outlined: !entry.selected
-                        color: entry.selected ? Theme.blue : Theme.textSecondary
-                        size: 24
+                        color: entry.selected ? Theme.accent : Theme.textSecondary
+                        size: Theme.iconXxl
                     }
                     Text {
                         textFormat: Text.PlainText
                         visible: rail.extended
                         anchors.left: glyph.right
-                        anchors.leftMargin: 14
+                        anchors.leftMargin: Theme.gapRows
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: entry.modelData.label
                         elide: Text.ElideRight
-                        color: entry.selected ? Theme.blue : Theme.textSecondary
+                        color: entry.selected ? Theme.accent : Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
                         font.weight: entry.selected ? Font.ExtraBold : Font.DemiBold

@@ -25,7 +25,7 @@ Rectangle {
         NavigationRail {
             Layout.fillHeight: true
             shellModel: shellModel
-            extended: shell.width > 1200
+            extended: shellModel.railExtended(shell.width)
         }
         Divider {
             vertical: true

@@ -115,14 +115,14 @@ AppDialog {
         Layout.fillWidth: true
         implicitHeight: statusText.implicitHeight + 20
         radius: Theme.radiusSm
-        color: Theme.alpha(Theme.green, 0.12)
+        color: Theme.successPanel
         AppText {
             id: statusText
             objectName: "provisionStatus"
             anchors.fill: parent
-            anchors.margins: 10
+            anchors.margins: Theme.gapItems
             text: vm.statusLine
-            color: Theme.greenDeep
+            color: Theme.successDeep
             font.pixelSize: Theme.fontSmall
             font.weight: Font.Bold
             wrapMode: Text.Wrap
@@ -138,7 +138,7 @@ AppDialog {
             objectName: "provisionButton"
             text: "Provision Tenant Tables"
             iconName: "check"
-            fillColor: Theme.blue
+            fillColor: Theme.accent
             onClicked: dialog.provision()
         }
     ]

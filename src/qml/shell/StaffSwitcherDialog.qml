@@ -108,12 +108,12 @@ AppDialog {
                 Avatar {
                     objectName: "switcherAvatar"
                     letter: row.initial
-                    color: row.isCurrent ? Theme.blue : Theme.alpha(Theme.greyLight, 0.3)
-                    textColor: row.isCurrent ? Theme.white : Theme.textPrimary
+                    color: row.isCurrent ? Theme.accent : Theme.avatarIdle
+                    textColor: row.isCurrent ? Theme.onAccent : Theme.textPrimary
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: Theme.spaceXxs
                     AppText {
                         objectName: "switcherName"
                         Layout.fillWidth: true
@@ -137,12 +137,12 @@ AppDialog {
                 }
                 Icon {
                     name: row.isCurrent ? "check_circle" : "chevron_right"
-                    color: row.isCurrent ? Theme.blue : Theme.textSecondary
+                    color: row.isCurrent ? Theme.accent : Theme.textSecondary
                 }
             }
             background: Rectangle {
                 radius: Theme.radiusLg
-                color: row.hovered ? Theme.alpha(Theme.textSecondary, 0.08) : "transparent"
+                color: row.hovered ? Theme.rowHover : "transparent"
                 border.color: Theme.primary
                 border.width: row.activeFocus ? 2 : 0
             }
@@ -151,7 +151,7 @@ AppDialog {
     footerItems: [
         FlatButton {
             text: "Close"
-            textColor: Theme.blue
+            textColor: Theme.accent
             onClicked: dialog.close()
         }
     ]

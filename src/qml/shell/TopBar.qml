@@ -9,7 +9,7 @@ Rectangle {
     id: bar
     required property Store store
     required property ShellModel shellModel
-    implicitHeight: 64
+    implicitHeight: Theme.barHeightLarge
     color: Theme.surface
 
     Rectangle {
@@ -40,7 +40,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: Theme.spaceXl
         anchors.rightMargin: Theme.spaceLg
-        spacing: 10
+        spacing: Theme.gapItems
 
         AppText {
             id: propertyName
@@ -61,7 +61,7 @@ Rectangle {
             implicitHeight: badgeText.implicitHeight + 6
             radius: Theme.radiusSm
             color: Theme.success.softFill
-            border.color: Theme.alpha(Theme.green, 0.3 * (1 - Theme.t))
+            border.color: Theme.successBorderFading
             AppText {
                 id: badgeText
                 objectName: "tenantBadge"
@@ -77,8 +77,8 @@ Rectangle {
         Rectangle {
             id: themeButtonFrame
             Layout.minimumWidth: implicitWidth
-            implicitWidth: 42
-            implicitHeight: 42
+            implicitWidth: Theme.iconButtonSize + Theme.spaceXxs
+            implicitHeight: Theme.iconButtonSize + Theme.spaceXxs
             radius: Theme.radiusLg
             color: Theme.tintFill
             border.color: Theme.tintBorder
@@ -88,7 +88,7 @@ Rectangle {
                 // The sun in the dark theme, the outlined crescent moon in the light one.
                 iconName: bar.store.isDarkMode ? "wb_sunny" : "dark_mode"
                 iconOutlined: !bar.store.isDarkMode
-                iconColor: bar.store.isDarkMode ? Theme.amber : Theme.blue
+                iconColor: bar.store.isDarkMode ? Theme.warning.color : Theme.accent
                 tooltip: bar.shellModel.themeTooltip
                 shortcut: "Ctrl+Shift+L"
                 onClicked: bar.store.toggleTheme()
@@ -98,8 +98,8 @@ Rectangle {
         Rectangle {
             id: loginChip
             objectName: "loginChip"
-            implicitWidth: chipRow.implicitWidth + 24
-            implicitHeight: 40
+            implicitWidth: chipRow.implicitWidth + 2 * Theme.spaceMd
+            implicitHeight: Theme.iconButtonSize
             Layout.preferredWidth: bar.chipWidth
             Layout.minimumWidth: bar.chipWidth
             Layout.maximumWidth: bar.chipWidth
@@ -126,10 +126,10 @@ Rectangle {
                 anchors.fill: parent
                 anchors.leftMargin: Theme.spaceMd
                 anchors.rightMargin: Theme.spaceSm
-                spacing: 6
+                spacing: Theme.gapIcon
                 Icon {
                     name: "person"
-                    size: 18
+                    size: Theme.iconMd
                     color: Theme.accentDeep
                 }
                 AppText {
@@ -144,7 +144,7 @@ Rectangle {
                 }
                 Icon {
                     name: "arrow_drop_down"
-                    size: 20
+                    size: Theme.iconLg
                     color: Theme.accentDeep
                 }
             }
@@ -160,7 +160,7 @@ Rectangle {
             objectName: "bookingSiteButton"
             Layout.minimumWidth: implicitWidth
             iconName: "public"
-            iconColor: Theme.blue
+            iconColor: Theme.accent
             tooltip: "Tenant Public Booking Website"
             // Read again when the login's modules change.
             shortcut: bar.shellModel.visibleModules && bar.shellModel.shortcutOf("booking_site")
@@ -171,7 +171,7 @@ Rectangle {
             objectName: "settingsButton"
             Layout.minimumWidth: implicitWidth
             iconName: "settings"
-            iconColor: Theme.blue
+            iconColor: Theme.accent
             tooltip: "Tenant Settings & API Key"
             shortcut: bar.shellModel.visibleModules && bar.shellModel.shortcutOf("settings")
             onClicked: bar.shellModel.navigateToModule("settings")
@@ -181,7 +181,7 @@ Rectangle {
             objectName: "provisioningButton"
             Layout.minimumWidth: implicitWidth
             iconName: "shield"
-            iconColor: Theme.blue
+            iconColor: Theme.accent
             tooltip: "Tenant Provisioning Desk"
             onClicked: bar.openProvisioning()
         }

@@ -25,8 +25,8 @@ ScrollView {
         ColumnLayout {
             id: figureColumn
             anchors.fill: parent
-            anchors.margins: 20
-            spacing: 6
+            anchors.margins: Theme.cardPadding
+            spacing: Theme.gapIcon
             AppText {
                 Layout.fillWidth: true
                 text: figure.title
@@ -55,7 +55,7 @@ ScrollView {
     contentWidth: availableWidth
     ColumnLayout {
         width: auditPage.availableWidth
-        spacing: 18
+        spacing: Theme.gapBlocks
 
         Rectangle {
             objectName: "auditBanner"
@@ -74,12 +74,12 @@ ScrollView {
                 spacing: Theme.spaceLg
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 6
+                    spacing: Theme.gapIcon
                     Heading {
                         level: 2
                         Layout.fillWidth: true
                         text: "Automated Hospitality Night Audit"
-                        color: Theme.white
+                        color: Theme.onAccent
                         font.pixelSize: Theme.fontHeadline
                         font.weight: Font.ExtraBold
                         wrapMode: Text.Wrap
@@ -88,7 +88,7 @@ ScrollView {
                         objectName: "auditLine"
                         Layout.fillWidth: true
                         text: auditPage.viewModel.auditLine
-                        color: Theme.indigoPale
+                        color: Theme.auditTextSoft
                         font.pixelSize: Theme.fontBody
                         wrapMode: Text.Wrap
                     }
@@ -97,8 +97,8 @@ ScrollView {
                     objectName: "runAuditButton"
                     text: "Execute Day-End Night Audit"
                     iconName: "play_arrow"
-                    fillColor: Theme.white
-                    textColor: Theme.indigo
+                    fillColor: Theme.onAccent
+                    textColor: Theme.auditAccent
                     font.weight: Font.ExtraBold
                     onClicked: auditPage.viewModel.runNightAudit()
                 }
@@ -113,14 +113,14 @@ ScrollView {
                 title: "Daily Room Charges to Post"
                 value: auditPage.viewModel.roomRevenueText
                 caption: "Calculated from active stays"
-                accent: Theme.blue
+                accent: Theme.accent
             }
             AuditFigure {
                 objectName: "lodgingTaxFigure"
                 title: "State & Local Lodging Tax"
                 value: auditPage.viewModel.lodgingTaxText
                 caption: "12.0% Accrued Occupancy VAT"
-                accent: Theme.amber
+                accent: Theme.warning.color
             }
             AuditFigure {
                 title: "Trial Balance Status"

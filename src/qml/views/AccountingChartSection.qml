@@ -15,8 +15,8 @@ Rectangle {
     clip: true
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 20
-        spacing: 12
+        anchors.margins: Theme.cardPadding
+        spacing: Theme.spaceMd
         RowLayout {
             Layout.fillWidth: true
             Heading {
@@ -72,7 +72,7 @@ Rectangle {
                 RowLayout {
                     anchors.fill: parent
                     anchors.rightMargin: Theme.spaceSm
-                    spacing: 14
+                    spacing: Theme.gapRows
                     Rectangle {
                         Layout.preferredWidth: 54
                         Layout.preferredHeight: 34
@@ -93,7 +93,7 @@ Rectangle {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Theme.spaceXxs
                         AppText {
                             Accessible.ignored: true
                             Layout.fillWidth: true

@@ -20,7 +20,7 @@ Rectangle {
     ScreenPage {
         anchors.fill: parent
         scrolls: false
-        spacing: 18
+        spacing: Theme.gapBlocks
         title: "Integrated General Ledger & Accounting"
         subtitle: "Double-Entry USALI Compliant Chart of Accounts & Trial Balance Roll"
         actions: FilledButton {
@@ -34,13 +34,13 @@ Rectangle {
         // Tab selector
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: 50
+            implicitHeight: Theme.barHeight
             radius: Theme.radiusXl
             color: Theme.card
             border.color: Theme.border
             RowLayout {
                 anchors.fill: parent
-                anchors.margins: 1
+                anchors.margins: Theme.hairline
                 spacing: 0
                 Repeater {
                     model: vm.tabTitles
@@ -77,7 +77,7 @@ Rectangle {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontBodyLarge
                             font.weight: tab.selected ? Font.Bold : Font.DemiBold
-                            color: tab.selected ? Theme.blue : Theme.textSecondary
+                            color: tab.selected ? Theme.accent : Theme.textSecondary
                             Accessible.ignored: true
                         }
                         background: Item {
@@ -85,7 +85,7 @@ Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: Theme.spaceXs
                                 radius: Theme.radiusMd
-                                color: Theme.alpha(Theme.blue, tab.hovered ? 0.06 : 0)
+                                color: tab.hovered ? Theme.accentWash : "transparent"
                                 border.color: Theme.primary
                                 border.width: tab.visualFocus ? 2 : 0
                             }
@@ -95,8 +95,8 @@ Rectangle {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: parent.width - 24
                                 height: 3
-                                radius: 1.5
-                                color: Theme.blue
+                                radius: height / 2
+                                color: Theme.accent
                             }
                         }
                     }

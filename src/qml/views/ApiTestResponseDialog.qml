@@ -11,9 +11,9 @@ AppDialog {
 
     title: "Live API Test Response (200 OK)"
     titleIcon: "check_circle"
-    titleIconColor: Theme.green
-    titleIconSize: 20
-    bodySpacing: 12
+    titleIconColor: Theme.success.color
+    titleIconSize: Theme.iconLg
+    bodySpacing: Theme.spaceMd
     bodyWidth: 550
     onAboutToShow: texts.capture()
     onConfirmed: close()
@@ -27,7 +27,7 @@ AppDialog {
         objectName: "testRequestText"
         Layout.fillWidth: true
         text: texts.requestText
-        color: Theme.blue
+        color: Theme.accent
         font.family: Theme.monoFamily
         font.pixelSize: Theme.fontCaption
         wrapMode: Text.WrapAnywhere
@@ -49,8 +49,8 @@ AppDialog {
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
             color: Theme.consoleText
-            selectionColor: Theme.alpha(Theme.blue, 0.6)
-            selectedTextColor: Theme.white
+            selectionColor: Theme.accentSelection
+            selectedTextColor: Theme.onAccent
             font.family: Theme.monoFamily
             font.pixelSize: Theme.fontSmall
             Accessible.role: Accessible.StaticText

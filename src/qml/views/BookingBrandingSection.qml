@@ -9,7 +9,7 @@ Card {
     required property BookingSiteViewModel viewModel
     variant: Card.Panel
     objectName: "brandingCard"
-    spacing: 14
+    spacing: Theme.gapRows
     Heading {
         level: 3
         text: "Tenant Branding & CSS Theme Variables"
@@ -24,7 +24,7 @@ Card {
     Flow {
         id: presetChips
         Layout.fillWidth: true
-        spacing: 10
+        spacing: Theme.gapItems
         Repeater {
             model: section.viewModel.brandPresets
             delegate: ChoiceChip {
@@ -34,7 +34,7 @@ Card {
                 dotColor: modelData.color
                 selected: modelData.selected
                 fontSize: Theme.fontSmall
-                fillColor: selected ? Theme.alpha(modelData.color, 0.12) : "transparent"
+                fillColor: selected ? Theme.glazeOf(modelData.color) : "transparent"
                 borderColor: selected ? modelData.color : Theme.border
                 borderWidth: selected ? 2 : 1
                 textColor: selected ? modelData.color : Theme.textPrimary
@@ -60,11 +60,11 @@ Card {
                 implicitWidth: 90
                 implicitHeight: 70
                 radius: Theme.radiusLg
-                color: Theme.alpha(section.viewModel.selectedBrandColor, 0.15)
+                color: Theme.washOf(section.viewModel.selectedBrandColor)
                 Icon {
                     anchors.centerIn: parent
                     name: "hotel"
-                    size: 36
+                    size: Theme.iconHero
                     color: section.viewModel.selectedBrandColor
                 }
             }
@@ -90,7 +90,7 @@ Card {
                 objectName: "bookNowButton"
                 text: "Book Now \u2022 $280"
                 fillColor: section.viewModel.selectedBrandColor
-                textColor: Theme.white
+                textColor: Theme.onAccent
                 font.weight: Font.ExtraBold
             }
         }

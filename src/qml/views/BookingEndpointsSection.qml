@@ -24,8 +24,8 @@ Card {
             text: "Header required: X-API-Key: {your_key}"
             fontFamily: Theme.monoFamily
             weight: Font.Bold
-            textColor: Theme.blue
-            fillColor: Theme.alpha(Theme.blue, 0.1)
+            textColor: Theme.accent
+            fillColor: Theme.accentBadge
             verticalPadding: Theme.spaceXs
             fontSize: Theme.fontCaption
         }
@@ -50,7 +50,7 @@ Card {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: endpoint.index === 0 ? 8 : 0
-                spacing: 14
+                spacing: Theme.gapRows
                 Badge {
                     objectName: "method_" + endpoint.index
                     Layout.alignment: Qt.AlignTop
@@ -58,7 +58,7 @@ Card {
                     text: endpoint.modelData.method
                     weight: Font.Black
                     textColor: Theme.tone(endpoint.modelData.tone).color
-                    fillColor: Theme.alpha(Theme.tone(endpoint.modelData.tone).color, 0.15)
+                    fillColor: Theme.tone(endpoint.modelData.tone).wash
                     verticalPadding: Theme.spaceXs
                     fontSize: Theme.fontCaption
                 }

@@ -8,7 +8,7 @@ import CorvelPms
 ColumnLayout {
     id: section
     required property BookingSiteViewModel viewModel
-    spacing: 20
+    spacing: Theme.gapSections
 
     Card {
         variant: Card.Panel
@@ -30,7 +30,7 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spaceXs
-            spacing: 14
+            spacing: Theme.gapRows
             Repeater {
                 model: [
                     { number: "1", icon: "public", title: "Guest on Custom Domain", body: section.viewModel.workflowGuestText },
@@ -59,18 +59,18 @@ ColumnLayout {
                                 width: 24
                                 height: 24
                                 radius: Theme.radiusXl
-                                color: Theme.blue
+                                color: Theme.accent
                                 AppText {
                                     anchors.centerIn: parent
                                     text: step.modelData.number
-                                    color: Theme.white
+                                    color: Theme.onAccent
                                     font.pixelSize: Theme.fontCaption
                                     font.weight: Font.ExtraBold
                                 }
                             }
                             Icon {
                                 name: step.modelData.icon
-                                color: Theme.blue
+                                color: Theme.accent
                                 height: 24
                             }
                         }
@@ -99,7 +99,7 @@ ColumnLayout {
         variant: Card.Panel
         objectName: "quickSetupCard"
         Layout.fillWidth: true
-        spacing: 10
+        spacing: Theme.gapItems
         Heading {
             level: 3
             text: "3-Step Publishing Instructions"
@@ -115,14 +115,14 @@ ColumnLayout {
                 required property string modelData
                 required property int index
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: Theme.gapItems
                 Rectangle {
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: Theme.spaceSm
                     implicitWidth: 6
                     implicitHeight: 6
-                    radius: 3
-                    color: Theme.blue
+                    radius: width / 2
+                    color: Theme.accent
                 }
                 AppText {
                     objectName: "setupStep" + (bullet.index + 1)

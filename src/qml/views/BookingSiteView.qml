@@ -42,16 +42,15 @@ Rectangle {
                 text: "LIVE PUBLIC API"
                 iconName: "check_circle"
                 fontSize: Theme.fontMicro
-                textColor: Theme.green
-                fillColor: Theme.alpha(Theme.green, 0.15)
+                textColor: Theme.success.color
+                fillColor: Theme.successBadge
                 verticalPadding: Theme.spaceXs
             }
         }
-        subtitleSpacing: 6
+        subtitleSpacing: Theme.gapIcon
         subtitle: "Publish an independent guest booking portal on your own domain or embed into WordPress / Wix with your secure API key."
-        // Beside the buttons the title's column keeps at least 260, its longest word whole.
-        actionsBelow: page.bodyWidth < 260 + Theme.spaceLg + headerButtons.implicitWidth
-        actionsBelowSpacing: 14
+        actionsBelow: vm.actionsBelowTitle(page.bodyWidth, Theme.spaceLg + headerButtons.implicitWidth)
+        actionsBelowSpacing: Theme.gapRows
         actions: RowLayout {
             id: headerButtons
             spacing: Theme.spaceLg
@@ -61,16 +60,16 @@ Rectangle {
                 objectName: "testApiButton"
                 text: "Test API Live"
                 iconName: "play_arrow"
-                textColor: Theme.blue
-                borderColor: Theme.blue
+                textColor: Theme.accent
+                borderColor: Theme.accent
                 onClicked: testDialog.open()
             }
             FilledButton {
                 objectName: "downloadWebsiteButton"
                 text: "Download Website (.ZIP)"
                 iconName: "download"
-                fillColor: Theme.green
-                textColor: Theme.white
+                fillColor: Theme.success.color
+                textColor: Theme.onAccent
                 font.weight: Font.Bold
                 onClicked: packageDialog.open()
             }
@@ -100,8 +99,8 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: 38
                     radius: Theme.radiusMd
-                    color: Theme.alpha(Theme.blue, 0.06)
-                    border.color: Theme.alpha(Theme.blue, 0.2)
+                    color: Theme.accentWash
+                    border.color: Theme.accentEdge
                     RowLayout {
                         anchors.fill: parent
                         anchors.leftMargin: Theme.spaceMd
@@ -109,7 +108,7 @@ Rectangle {
                         spacing: 0
                         AppText {
                             text: "API BASE: "
-                            color: Theme.blue
+                            color: Theme.accent
                             font.pixelSize: Theme.fontCaption
                             font.weight: Font.ExtraBold
                         }
@@ -124,11 +123,11 @@ Rectangle {
                         IconButton {
                             objectName: "copyBaseUrlButton"
                             iconName: "content_copy"
-                            iconSize: 16
-                            iconColor: Theme.blue
+                            iconSize: Theme.iconSm
+                            iconColor: Theme.accent
                             tooltip: "Copy API Base URL"
-                            implicitWidth: 32
-                            implicitHeight: 32
+                            implicitWidth: Theme.controlHeightSmall
+                            implicitHeight: Theme.controlHeightSmall
                             onClicked: vm.copyBaseUrl()
                         }
                     }
@@ -138,7 +137,7 @@ Rectangle {
                     implicitHeight: 38
                     text: "Scoped Public Sandbox \u2022 No GL Access"
                     iconName: "shield"
-                    iconColor: Theme.amber
+                    iconColor: Theme.warning.color
                     fontSize: Theme.fontCaption
                     weight: Font.Bold
                     radius: Theme.radiusMd
@@ -161,7 +160,7 @@ Rectangle {
             clip: true
             Row {
                 id: pillRow
-                spacing: 10
+                spacing: Theme.gapItems
                 Repeater {
                     model: vm.sections
                     delegate: ChoiceChip {
@@ -170,10 +169,10 @@ Rectangle {
                         text: modelData.label
                         iconName: modelData.icon
                         selected: modelData.selected
-                        fillColor: selected ? Theme.blue : Theme.surface
-                        borderColor: selected ? Theme.blue : Theme.border
-                        iconColor: selected ? Theme.white : Theme.textSecondary
-                        textColor: selected ? Theme.white : Theme.textPrimary
+                        fillColor: selected ? Theme.accent : Theme.surface
+                        borderColor: selected ? Theme.accent : Theme.border
+                        iconColor: selected ? Theme.onAccent : Theme.textSecondary
+                        textColor: selected ? Theme.onAccent : Theme.textPrimary
                         fontWeight: selected ? Font.ExtraBold : Font.DemiBold
                         onClicked: vm.selectSection(modelData.id)
                     }
@@ -212,7 +211,7 @@ Rectangle {
         objectName: "regenerateDialog"
         bodyText: "Any existing custom booking websites or embeds using your current key will stop functioning until updated with the new key.\n\nAre you sure you wish to continue?"
         confirmText: "Yes, Regenerate"
-        confirmColor: Theme.red
+        confirmColor: Theme.danger.color
         onRegenerateConfirmed: vm.keyCard.regenerate()
     }
 }

@@ -12,7 +12,7 @@ AppDialog {
     title: viewModel.checkInTitle
     bodyWidth: 440
     titleIcon: "login"
-    titleIconColor: Theme.green
+    titleIconColor: Theme.success.color
 
     readonly property bool hasCandidates: viewModel.checkInOptions.length > 0
 
@@ -42,7 +42,7 @@ AppDialog {
         objectName: "checkInRoomBox"
         visible: dialog.hasCandidates
         Layout.fillWidth: true
-        Layout.topMargin: 6
+        Layout.topMargin: Theme.gapIcon
         label: "Available Room"
         model: dialog.viewModel.checkInOptions
     }
@@ -66,8 +66,8 @@ AppDialog {
         FilledButton {
             objectName: "confirmCheckInButton"
             text: "Confirm Check-In"
-            fillColor: Theme.green
-            textColor: Theme.white
+            fillColor: Theme.success.color
+            textColor: Theme.onAccent
             enabled: dialog.hasCandidates && roomBox.currentIndex >= 0
             onClicked: dialog.confirm()
         }

@@ -45,7 +45,8 @@ Rectangle {
                         width: banner.width - 2 * x
                         height: banner.height
                         radius: Theme.radiusPanel
-                        color: Theme.alpha(Theme.blue, 0.25 / (index + 2) * (1 - Theme.t))
+                        color: Theme.accentGlow
+                        opacity: 1 / (index + 2)
                     }
                 }
                 GradientFill {
@@ -58,14 +59,14 @@ Rectangle {
                 GridLayout {
                     id: bannerRow
                     anchors.fill: parent
-                    anchors.margins: 28
-                    columns: view.contentWidth > 760 ? 2 : 1
+                    anchors.margins: Theme.bannerPadding
+                    columns: vm.bannerColumns(view.contentWidth)
                     columnSpacing: Theme.spaceXl
                     rowSpacing: Theme.spaceLg
 
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 10
+                        spacing: Theme.gapItems
                         RowLayout {
                             Layout.fillWidth: true
                             spacing: Theme.spaceMd
@@ -74,14 +75,14 @@ Rectangle {
                                 implicitHeight: rolePillText.implicitHeight + 8
                                 Layout.maximumWidth: 320
                                 radius: height / 2
-                                color: Theme.alpha(Theme.white, 0.2)
+                                color: Theme.onAccentFaint
                                 AppText {
                                     id: rolePillText
                                     objectName: "rolePill"
                                     anchors.centerIn: parent
                                     width: Math.min(implicitWidth, parent.width - 20)
                                     text: vm.rolePill
-                                    color: Theme.white
+                                    color: Theme.onAccent
                                     font.pixelSize: Theme.fontCaption
                                     font.weight: Font.ExtraBold
                                     font.letterSpacing: 0.5
@@ -92,7 +93,7 @@ Rectangle {
                                 objectName: "bannerProperty"
                                 Layout.fillWidth: true
                                 text: vm.propertyLine
-                                color: Theme.alpha(Theme.white, 0.85)
+                                color: Theme.onAccentSoft
                                 font.pixelSize: Theme.fontBody
                                 font.weight: Font.DemiBold
                                 elide: Text.ElideRight
@@ -103,14 +104,14 @@ Rectangle {
                             level: 1
                             Layout.fillWidth: true
                             text: vm.greeting
-                            color: Theme.white
+                            color: Theme.onAccent
                             font.pixelSize: Theme.fontDisplayLarge
                             elide: Text.ElideRight
                         }
                         AppText {
                             Layout.fillWidth: true
                             text: "Front Office operations, Night Audit balances, and Guest folios are fully synchronized."
-                            color: Theme.alpha(Theme.white, 0.85)
+                            color: Theme.onAccentSoft
                             font.pixelSize: Theme.fontBodyLarge
                             wrapMode: Text.Wrap
                         }
@@ -156,7 +157,7 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredWidth: (view.contentWidth - 16 * (view.kpiColumns - 1)) / view.kpiColumns
                         implicitHeight: 132
-                        padding: 18
+                        padding: Theme.cardPaddingCompact
                         Accessible.role: Accessible.StaticText
                         Accessible.name: cardTitle + ": " + cardValue
                         // The line under the figure ("RevPAR: $243.35", "+4.2% vs last week").
@@ -167,7 +168,7 @@ Rectangle {
                             Layout.fillHeight: true
                             // Its children do not grow, which would cap the row at their height.
                             Layout.maximumHeight: Infinity
-                            spacing: 14
+                            spacing: Theme.gapRows
                             Rectangle {
                                 Layout.alignment: Qt.AlignTop
                                 implicitWidth: 46
@@ -177,7 +178,7 @@ Rectangle {
                                 Icon {
                                     anchors.centerIn: parent
                                     name: kpiCard.cardIcon
-                                    size: 24
+                                    size: Theme.iconXxl
                                     color: Theme.tone(kpiCard.cardTone).color
                                 }
                             }
@@ -247,12 +248,12 @@ Rectangle {
                     visible: vm.canRunNightAudit
                     text: "Run Night Audit"
                     iconName: "dark_mode"
-                    iconColor: Theme.amber
+                    iconColor: Theme.warning.color
                     onClicked: vm.runNightAudit()
                 }
                 Rectangle {
                     implicitWidth: roleRow.implicitWidth + 20
-                    implicitHeight: 50
+                    implicitHeight: Theme.barHeight
                     radius: Theme.radiusXl
                     color: Theme.tintFill
                     border.color: Theme.tintBorder
@@ -260,7 +261,7 @@ Rectangle {
                         id: roleRow
                         anchors.verticalCenter: parent.verticalCenter
                         x: 12
-                        spacing: 6
+                        spacing: Theme.gapIcon
                         AppText {
                             text: "Switch Demo Role: "
                             font.pixelSize: Theme.fontBody
@@ -271,7 +272,7 @@ Rectangle {
                             id: roleSelector
                             objectName: "roleSelector"
                             Layout.preferredWidth: 190
-                            implicitHeight: 38
+                            implicitHeight: Theme.controlHeightCompact
                             Accessible.name: "Switch Demo Role"
                             model: vm.roleOptions
                             currentIndex: vm.roleIndex
@@ -290,8 +291,8 @@ Rectangle {
                 objectName: "lowerCards"
                 Layout.fillWidth: true
                 columns: view.sideBySide ? 2 : 1
-                columnSpacing: 20
-                rowSpacing: 20
+                columnSpacing: Theme.gapSections
+                rowSpacing: Theme.gapSections
 
                 Card {
                     id: bookingsCard
@@ -299,7 +300,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: view.sideBySide ? (view.contentWidth - 20) * 3 / 5 : view.contentWidth
-                    padding: 20
+                    padding: Theme.cardPadding
 
                     RowLayout {
                         id: bookingsHeader
@@ -368,7 +369,7 @@ Rectangle {
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
-                                    spacing: 2
+                                    spacing: Theme.spaceXxs
                                     AppText {
                                         Accessible.ignored: true
                                         Layout.fillWidth: true
@@ -412,7 +413,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: view.sideBySide ? (view.contentWidth - 20) * 2 / 5 : view.contentWidth
-                    padding: 20
+                    padding: Theme.cardPadding
 
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -437,7 +438,7 @@ Rectangle {
                                 required property int index
                                 objectName: "breakdownRow" + index
                                 Layout.fillWidth: true
-                                spacing: 6
+                                spacing: Theme.gapIcon
                                 RowLayout {
                                     Layout.fillWidth: true
                                     AppText {

@@ -69,8 +69,8 @@ Rectangle {
             Rectangle {
                 z: -1
                 anchors.fill: parent
-                anchors.topMargin: 3
-                anchors.bottomMargin: -3
+                anchors.topMargin: Theme.shadowOffset
+                anchors.bottomMargin: -Theme.shadowOffset
                 radius: Theme.radiusCard
                 color: Theme.raisedShadow
             }
@@ -79,14 +79,14 @@ Rectangle {
                 id: headerColumn
                 anchors.fill: parent
                 anchors.margins: Theme.spaceXl
-                spacing: 18
+                spacing: Theme.gapBlocks
 
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: Theme.spaceLg
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 6
+                        spacing: Theme.gapIcon
                         Flow {
                             Layout.fillWidth: true
                             spacing: Theme.spaceMd
@@ -116,7 +116,7 @@ Rectangle {
                     }
                     ColumnLayout {
                         Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                        spacing: 2
+                        spacing: Theme.spaceXxs
                         AppText {
                             Layout.alignment: Qt.AlignRight
                             text: "Outstanding Balance"
@@ -143,7 +143,7 @@ Rectangle {
                         objectName: "totalChargesFigure"
                         caption: "Total Charges Posted"
                         value: vm.totalChargesText
-                        valueColor: Theme.blue
+                        valueColor: Theme.accent
                     }
                     FolioFigure {
                         objectName: "totalPaymentsFigure"
@@ -177,7 +177,7 @@ Rectangle {
                 visible: vm.canPay
                 text: "Collect Payment"
                 iconName: "payment"
-                fillColor: Theme.green
+                fillColor: Theme.success.color
                 onClicked: paymentDialog.open()
             }
             OutlinedButton {
@@ -209,10 +209,10 @@ Rectangle {
                 id: linesTable
                 objectName: "folioTable"
                 anchors.fill: parent
-                anchors.topMargin: tableTitle.y + tableTitle.height + 14
-                anchors.leftMargin: 1
-                anchors.rightMargin: 1
-                anchors.bottomMargin: 1
+                anchors.topMargin: tableTitle.y + tableTitle.height + Theme.gapRows
+                anchors.leftMargin: Theme.hairline
+                anchors.rightMargin: Theme.hairline
+                anchors.bottomMargin: Theme.hairline
                 accessibleName: "Folio transactions"
                 flexColumn: 2
                 columns: [
@@ -246,7 +246,7 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 1
-                        color: Theme.alpha(Theme.border, 0.6)
+                        color: Theme.borderSoft
                     }
                     Row {
                         id: lineCells

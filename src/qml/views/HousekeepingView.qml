@@ -77,8 +77,8 @@ Rectangle {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    anchors.margins: 18
-                    spacing: 16
+                    anchors.margins: Theme.cardPaddingCompact
+                    spacing: Theme.spaceLg
 
                     Rectangle {
                         Layout.alignment: Qt.AlignVCenter
@@ -104,7 +104,7 @@ Rectangle {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 5
+                        spacing: Theme.gapLabel
                         RowLayout {
                             id: titleRow
                             Layout.fillWidth: true
@@ -164,11 +164,11 @@ Rectangle {
                             visible: card.showNext
                             text: card.nextLabel
                             fillColor: Theme.tone(card.nextTone).color
-                            textColor: Theme.white
+                            textColor: Theme.onAccent
                             topPadding: Theme.spaceSm
                             bottomPadding: Theme.spaceSm
-                            leftPadding: 14
-                            rightPadding: 14
+                            leftPadding: Theme.buttonPaddingX
+                            rightPadding: Theme.buttonPaddingX
                             font.pixelSize: Theme.fontSmall
                             onClicked: vm.advance(card.taskId)
                         }

@@ -34,8 +34,8 @@ Rectangle {
         RowLayout {
             id: kpiRow
             anchors.fill: parent
-            anchors.margins: 20
-            spacing: 16
+            anchors.margins: Theme.cardPadding
+            spacing: Theme.spaceLg
             Rectangle {
                 Layout.preferredWidth: 48
                 Layout.preferredHeight: 48
@@ -45,7 +45,7 @@ Rectangle {
                 Icon {
                     anchors.centerIn: parent
                     name: kpi.iconName
-                    size: 24
+                    size: Theme.iconXxl
                     color: kpi.toneColors.color
                 }
             }
@@ -145,7 +145,7 @@ Rectangle {
                     objectName: "tenantBillingButton"
                     text: "Run Monthly Tenant Billing"
                     iconName: "receipt"
-                    fillColor: Theme.blue
+                    fillColor: Theme.accent
                     onClicked: vm.runTenantBilling()
                 }
             }
@@ -154,10 +154,10 @@ Rectangle {
                 id: leaseTable
                 objectName: "leaseTable"
                 anchors.fill: parent
-                anchors.topMargin: tableHeading.y + tableHeading.height + 14
-                anchors.leftMargin: 1
-                anchors.rightMargin: 1
-                anchors.bottomMargin: 1
+                anchors.topMargin: tableHeading.y + tableHeading.height + Theme.gapRows
+                anchors.leftMargin: Theme.hairline
+                anchors.rightMargin: Theme.hairline
+                anchors.bottomMargin: Theme.hairline
                 accessibleName: "Tenant agreements"
                 flexColumn: 1
                 columns: [
@@ -196,7 +196,7 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 1
-                        color: Theme.alpha(Theme.border, 0.6)
+                        color: Theme.borderSoft
                     }
                     Row {
                         id: leaseCells
@@ -212,7 +212,7 @@ Rectangle {
                         Column {
                             width: leaseTable.columnWidths[1]
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 2
+                            spacing: Theme.spaceXxs
                             TableCell {
                                 objectName: "leaseTenantName"
                                 width: parent.width

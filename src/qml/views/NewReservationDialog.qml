@@ -54,7 +54,7 @@ AppDialog {
             objectName: "nightsBox"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.topMargin: 6
+            Layout.topMargin: Theme.gapIcon
             label: "Stay Duration"
             model: dialog.viewModel.nightOptions
         }
@@ -76,7 +76,7 @@ AppDialog {
         FilledButton {
             objectName: "createBookingButton"
             text: "Create Booking"
-            textColor: Theme.white
+            textColor: Theme.onAccent
             onClicked: dialog.create()
         }
     ]

@@ -11,8 +11,8 @@ AppDialog {
 
     title: "Download Custom Booking Website Package"
     titleIcon: "inventory_2"
-    titleIconColor: Theme.green
-    titleIconSize: 22
+    titleIconColor: Theme.success.color
+    titleIconSize: Theme.iconXl
     bodyWidth: 580
     onAboutToShow: texts.capture()
     onConfirmed: download()
@@ -34,19 +34,19 @@ AppDialog {
         Layout.fillWidth: true
         implicitHeight: keyRow.implicitHeight + 24
         radius: Theme.radiusMd
-        color: Theme.alpha(Theme.green, 0.1)
-        border.color: Theme.alpha(Theme.green, 0.3)
+        color: Theme.successWash
+        border.color: Theme.successBorder
         RowLayout {
             id: keyRow
             x: 12
             y: 12
             width: parent.width - 24
-            spacing: 10
+            spacing: Theme.gapItems
             Icon {
                 Layout.alignment: Qt.AlignTop
                 name: "vpn_key"
-                color: Theme.green
-                size: 18
+                color: Theme.success.color
+                size: Theme.iconMd
             }
             AppText {
                 objectName: "packageKeyLine"
@@ -61,7 +61,7 @@ AppDialog {
     }
     AppText {
         Layout.fillWidth: true
-        Layout.topMargin: 2
+        Layout.topMargin: Theme.spaceXxs
         text: "This package contains a complete, 100% white-label direct reservation engine customized for your property. No coding required:"
         font.pixelSize: Theme.fontBody
         lineHeight: 1.4
@@ -71,8 +71,8 @@ AppDialog {
     ColumnLayout {
         Layout.fillWidth: true
         // 12 below the paragraph (the body's gap is 14).
-        Layout.topMargin: -2
-        spacing: 10
+        Layout.topMargin: -Theme.spaceXxs
+        spacing: Theme.gapItems
         Repeater {
             model: texts.packageFiles
             delegate: RowLayout {
@@ -83,8 +83,8 @@ AppDialog {
                 Icon {
                     Layout.alignment: Qt.AlignTop
                     name: fileLine.modelData.icon
-                    size: 16
-                    color: Theme.blue
+                    size: Theme.iconSm
+                    color: Theme.accent
                 }
                 AppText {
                     Layout.alignment: Qt.AlignTop
@@ -108,7 +108,7 @@ AppDialog {
         Layout.fillWidth: true
         implicitHeight: endpointText.implicitHeight + 20
         radius: Theme.radiusSm
-        color: Theme.alpha(Theme.grey, 0.08)
+        color: Theme.neutralWash
         AppText {
             id: endpointText
             objectName: "packageEndpointLine"
@@ -116,7 +116,7 @@ AppDialog {
             y: 10
             width: parent.width - 20
             text: texts.packageEndpointLine
-            color: Theme.blue
+            color: Theme.accent
             font.family: Theme.monoFamily
             font.pixelSize: Theme.fontCaption
             wrapMode: Text.WrapAnywhere
@@ -133,8 +133,8 @@ AppDialog {
             objectName: "packageDownloadButton"
             text: "Download .ZIP Package"
             iconName: "download"
-            fillColor: Theme.green
-            textColor: Theme.white
+            fillColor: Theme.success.color
+            textColor: Theme.onAccent
             font.weight: Font.Bold
             onClicked: dialog.download()
         }

@@ -53,7 +53,7 @@ AppDialog {
             objectName: "applyPaymentButton"
             text: "Apply Payment"
             iconName: "payment"
-            fillColor: Theme.green
+            fillColor: Theme.success.color
             onClicked: dialog.apply()
         }
     ]

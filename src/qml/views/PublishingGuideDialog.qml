@@ -47,8 +47,8 @@ AppDialog {
         FilledButton {
             objectName: "guideUnderstoodButton"
             text: "Understood"
-            fillColor: Theme.blue
-            textColor: Theme.white
+            fillColor: Theme.accent
+            textColor: Theme.onAccent
             onClicked: dialog.close()
         }
     ]

@@ -9,7 +9,7 @@ AppDialog {
     id: dialog
     property string bodyText
     property string confirmText
-    property color confirmColor: Theme.red
+    property color confirmColor: Theme.danger.color
     signal regenerateConfirmed()
 
     title: "Regenerate Public API Key?"
@@ -46,7 +46,7 @@ AppDialog {
             objectName: "regenerateConfirmButton"
             text: dialog.confirmText
             fillColor: dialog.confirmColor
-            textColor: Theme.white
+            textColor: Theme.onAccent
             onClicked: dialog.confirm()
         }
     ]

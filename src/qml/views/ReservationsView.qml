@@ -20,7 +20,7 @@ Rectangle {
     ScreenPage {
         anchors.fill: parent
         scrolls: false
-        spacing: 18
+        spacing: Theme.gapBlocks
         title: "Guest Reservations & Bookings"
         titleWeight: Font.Black
         wraps: false
@@ -34,7 +34,7 @@ Rectangle {
             ToolTip.delay: 600
             ToolTip.text: "New reservation (Ctrl+N)"
             iconName: "add"
-            textColor: Theme.white
+            textColor: Theme.onAccent
             onClicked: newReservationDialog.open()
         }
 
@@ -43,7 +43,7 @@ Rectangle {
             spacing: Theme.spaceMd
             Rectangle {
                 Layout.fillWidth: true
-                implicitHeight: 50
+                implicitHeight: Theme.barHeight
                 radius: Theme.radiusLg
                 color: Theme.fieldFill
                 border.color: searchField.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldBorder
@@ -61,15 +61,15 @@ Rectangle {
                     anchors.left: searchIcon.right
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: 12
+                    anchors.leftMargin: Theme.gapIcon
+                    anchors.rightMargin: Theme.spaceMd
                     background: null
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBodyLarge
                     placeholderText: "Search by Guest Name, Booking Ref or Phone..."
                     placeholderTextColor: Theme.fieldHint
-                    selectionColor: Theme.alpha(Theme.primary, 0.35)
+                    selectionColor: Theme.primarySelection
                     text: vm.searchText
                     // One line shown, one line searched: a pasted line break becomes a space.
                     validator: OneLineValidator {}
@@ -157,8 +157,8 @@ Rectangle {
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        anchors.margins: 18
-                        spacing: 16
+                        anchors.margins: Theme.cardPaddingCompact
+                        spacing: Theme.spaceLg
 
                         Avatar {
                             Layout.alignment: Qt.AlignVCenter
@@ -172,7 +172,7 @@ Rectangle {
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 5
+                            spacing: Theme.gapLabel
                             // The name takes its own width while the row has room and is
                             // elided only when it has not; the tier badge, if any, follows it.
                             Item {
@@ -253,12 +253,12 @@ Rectangle {
                                     Accessible.description: card.guestName
                                     visible: card.canCheckIn
                                     text: "Check In"
-                                    fillColor: Theme.green
-                                    textColor: Theme.white
-                                    topPadding: 9
-                                    bottomPadding: 9
-                                    leftPadding: 14
-                                    rightPadding: 14
+                                    fillColor: Theme.success.color
+                                    textColor: Theme.onAccent
+                                    topPadding: Theme.buttonPaddingY
+                                    bottomPadding: Theme.buttonPaddingY
+                                    leftPadding: Theme.buttonPaddingX
+                                    rightPadding: Theme.buttonPaddingX
                                     font.pixelSize: Theme.fontBody
                                     onClicked: view.openCheckIn(card.reservationId, folioButton)
                                 }
@@ -267,12 +267,12 @@ Rectangle {
                                     Accessible.description: card.guestName
                                     visible: card.canCheckOut
                                     text: "Check Out"
-                                    fillColor: Theme.blue
-                                    textColor: Theme.white
-                                    topPadding: 9
-                                    bottomPadding: 9
-                                    leftPadding: 14
-                                    rightPadding: 14
+                                    fillColor: Theme.accent
+                                    textColor: Theme.onAccent
+                                    topPadding: Theme.buttonPaddingY
+                                    bottomPadding: Theme.buttonPaddingY
+                                    leftPadding: Theme.buttonPaddingX
+                                    rightPadding: Theme.buttonPaddingX
                                     font.pixelSize: Theme.fontBody
                                     onClicked: {
                                         vm.checkOut(card.reservationId)
@@ -286,10 +286,10 @@ Rectangle {
                                     objectName: "folioButton"
                                     Accessible.description: card.guestName
                                     text: "Folio"
-                                    topPadding: 9
-                                    bottomPadding: 9
-                                    leftPadding: 14
-                                    rightPadding: 14
+                                    topPadding: Theme.buttonPaddingY
+                                    bottomPadding: Theme.buttonPaddingY
+                                    leftPadding: Theme.buttonPaddingX
+                                    rightPadding: Theme.buttonPaddingX
                                     fontSize: Theme.fontBody
                                     onClicked: view.shell.navigateByIndex(3)
                                 }

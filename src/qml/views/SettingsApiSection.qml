@@ -15,7 +15,7 @@ ColumnLayout {
     spacing: 0
     RowLayout {
         Layout.fillWidth: true
-        spacing: 20
+        spacing: Theme.gapSections
         ApiKeyCard {
             objectName: "settingsKeyCard"
             Layout.fillWidth: true
@@ -43,12 +43,12 @@ ColumnLayout {
                     iconName: "refresh"
                     fontSize: Theme.fontSmall
                     font.weight: Font.Bold
-                    textColor: Theme.redBright
+                    textColor: Theme.destructive
                     borderColor: "transparent"
-                    leftPadding: 10
-                    rightPadding: 10
-                    topPadding: 6
-                    bottomPadding: 6
+                    leftPadding: Theme.pillPaddingX
+                    rightPadding: Theme.pillPaddingX
+                    topPadding: Theme.pillPaddingY
+                    bottomPadding: Theme.pillPaddingY
                     onClicked: section.regenerateRequested()
                 }
             }
@@ -62,7 +62,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             startColor: Theme.packageStart
             endColor: Theme.packageEnd
-            borderColor: Theme.alpha(Theme.green, 0.4)
+            borderColor: Theme.successBorderStrong
             spacing: Theme.spaceMd
             RowLayout {
                 Layout.fillWidth: true
@@ -71,11 +71,11 @@ ColumnLayout {
                     implicitWidth: 38
                     implicitHeight: 38
                     radius: Theme.radiusLg
-                    color: Theme.green
+                    color: Theme.success.color
                     Icon {
                         anchors.centerIn: parent
                         name: "inventory_2"
-                        color: Theme.white
+                        color: Theme.onAccent
                     }
                 }
                 Heading {
@@ -99,7 +99,7 @@ ColumnLayout {
             Flow {
                 id: packageButtons
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: Theme.gapItems
                 readonly property bool together: width >= downloadButton.implicitWidth + spacing
                                                            + guideButton.implicitWidth
                 FilledButton {
@@ -109,8 +109,8 @@ ColumnLayout {
                                                    : Math.min(implicitWidth, packageButtons.width)
                     text: "Download Package (.ZIP)"
                     iconName: "download"
-                    fillColor: Theme.green
-                    textColor: Theme.white
+                    fillColor: Theme.success.color
+                    textColor: Theme.onAccent
                     font.pixelSize: Theme.fontBody
                     font.weight: Font.ExtraBold
                     leftPadding: Theme.spaceMd
@@ -138,12 +138,12 @@ ColumnLayout {
         objectName: "deployStepsCard"
         Layout.fillWidth: true
         Layout.topMargin: Theme.spaceXl
-        spacing: 14
+        spacing: Theme.gapRows
         RowLayout {
-            spacing: 10
+            spacing: Theme.gapItems
             Icon {
                 name: "rocket_launch"
-                color: Theme.blue
+                color: Theme.accent
             }
             Heading {
                 level: 4
@@ -152,7 +152,7 @@ ColumnLayout {
         }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 14
+            spacing: Theme.gapRows
             Repeater {
                 model: [
                     { number: "1", title: "Download .ZIP Package", body: "Click \"Download Booking Site (.ZIP)\" above. The package already contains your API key pre-filled." },
@@ -181,12 +181,12 @@ ColumnLayout {
                             Rectangle {
                                 implicitWidth: 22
                                 implicitHeight: 22
-                                radius: 11
-                                color: Theme.blue
+                                radius: width / 2
+                                color: Theme.accent
                                 AppText {
                                     anchors.centerIn: parent
                                     text: stepBox.modelData.number
-                                    color: Theme.white
+                                    color: Theme.onAccent
                                     font.pixelSize: Theme.fontCaption
                                     font.weight: Font.Bold
                                 }
@@ -217,15 +217,15 @@ ColumnLayout {
         variant: Card.Panel
         objectName: "requestExampleCard"
         Layout.fillWidth: true
-        Layout.topMargin: 20
-        spacing: 12
+        Layout.topMargin: Theme.gapSections
+        spacing: Theme.spaceMd
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: Theme.gapItems
             Icon {
                 objectName: "curlIcon"
                 name: "code"
-                color: Theme.blue
+                color: Theme.accent
             }
             Heading {
                 objectName: "curlHeading"
@@ -241,7 +241,7 @@ ColumnLayout {
             IconButton {
                 objectName: "copyCurlButton"
                 iconName: "content_copy"
-                iconColor: Theme.blue
+                iconColor: Theme.accent
                 tooltip: "Copy Code Snippet"
                 onClicked: section.viewModel.copyCurlCommand()
             }

@@ -91,8 +91,8 @@ Card {
         objectName: "saveProfileButton"
         text: "Save Profile Changes"
         iconName: "save"
-        fillColor: Theme.blue
-        textColor: Theme.white
+        fillColor: Theme.accent
+        textColor: Theme.onAccent
         font.weight: Font.Bold
         onClicked: section.viewModel.saveProfile()
     }

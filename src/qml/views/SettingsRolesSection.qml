@@ -35,8 +35,8 @@ Card {
             objectName: "addStaffLoginButton"
             text: "Add Staff Login"
             iconName: "person_add"
-            fillColor: Theme.blue
-            textColor: Theme.white
+            fillColor: Theme.accent
+            textColor: Theme.onAccent
             font.weight: Font.Bold
         }
     }
@@ -78,13 +78,13 @@ Card {
                 Rectangle {
                     implicitWidth: 36
                     implicitHeight: 36
-                    radius: 18
-                    color: Theme.alpha(Theme.blue, 0.15)
+                    radius: width / 2
+                    color: Theme.accentHalo
                     Text {
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: staffRow.circleLetter
-                        color: Theme.blue
+                        color: Theme.accent
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBodyLarge
                         font.weight: Font.Bold
@@ -93,7 +93,7 @@ Card {
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: Theme.spaceXxs
                     AppText {
                         Layout.fillWidth: true
                         text: staffRow.fullName
@@ -114,9 +114,9 @@ Card {
                     text: staffRow.roleBadge
                     announced: false
                     weight: Font.Bold
-                    textColor: Theme.blue
+                    textColor: Theme.accent
                     fillColor: Theme.tintFill
-                    borderColor: Theme.blueMist
+                    borderColor: Theme.accentOutline
                     verticalPadding: Theme.spaceXs
                     fontSize: Theme.fontCaption
                 }

@@ -36,20 +36,20 @@ Rectangle {
                 text: vm.tenantBadge
                 textColor: Theme.success.text
                 fillColor: Theme.success.softFill
-                borderColor: Theme.alpha(Theme.green, 0.3)
+                borderColor: Theme.successBorder
                 verticalPadding: Theme.spaceXs
                 fontSize: Theme.fontCaption
             }
             Item { Layout.fillWidth: true }
         }
-        subtitleSpacing: 6
+        subtitleSpacing: Theme.gapIcon
         subtitle: "Obtain your tenant public API key, download your standalone custom booking website, and configure property channels."
         actions: FilledButton {
             objectName: "headerDownloadButton"
             text: "Download Booking Site (.ZIP)"
             iconName: "download"
-            fillColor: Theme.green
-            textColor: Theme.white
+            fillColor: Theme.success.color
+            textColor: Theme.onAccent
             font.weight: Font.Bold
             onClicked: packageDialog.open()
         }
@@ -58,8 +58,8 @@ Rectangle {
         Flow {
             id: categoryChips
             Layout.fillWidth: true
-            Layout.topMargin: 20
-            spacing: 10
+            Layout.topMargin: Theme.gapSections
+            spacing: Theme.gapItems
             Repeater {
                 model: vm.categories
                 delegate: ChoiceChip {
@@ -67,16 +67,16 @@ Rectangle {
                     objectName: "category_" + modelData.id
                     text: modelData.label
                     iconName: modelData.icon
-                    iconSize: 16
+                    iconSize: Theme.iconSm
                     selected: modelData.selected
-                    implicitHeight: 44
+                    implicitHeight: Theme.controlHeight
                     horizontalPadding: Theme.spaceLg
                     radius: Theme.radiusLg
                     fillColor: selected ? Theme.info.fill : Theme.surface
-                    borderColor: selected ? Theme.blue : Theme.border
+                    borderColor: selected ? Theme.accent : Theme.border
                     borderWidth: selected ? 1.5 : 1
-                    iconColor: selected ? Theme.blue : Theme.textSecondary
-                    textColor: selected ? Theme.blue : Theme.textPrimary
+                    iconColor: selected ? Theme.accent : Theme.textSecondary
+                    textColor: selected ? Theme.accent : Theme.textPrimary
                     fontWeight: selected ? Font.ExtraBold : Font.DemiBold
                     onClicked: vm.selectCategory(modelData.id)
                 }
@@ -119,7 +119,7 @@ Rectangle {
         objectName: "regenerateDialog"
         bodyText: "Are you sure you want to regenerate your tenant API key? Your existing website or WordPress connection will need to be updated with the newly generated key."
         confirmText: "Regenerate Key"
-        confirmColor: Theme.redBright
+        confirmColor: Theme.destructive
         onRegenerateConfirmed: vm.keyCard.regenerate()
     }
 }

@@ -78,7 +78,7 @@ AppDialog {
         FilledButton {
             objectName: "createUserButton"
             text: "Create User"
-            fillColor: Theme.blue
+            fillColor: Theme.accent
             onClicked: dialog.create()
         }
     ]

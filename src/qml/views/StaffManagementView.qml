@@ -27,7 +27,7 @@ Rectangle {
             objectName: "addStaffButton"
             text: "Add Staff Credential"
             iconName: "person_add"
-            fillColor: Theme.blue
+            fillColor: Theme.accent
             onClicked: credentialDialog.open()
         }
 
@@ -44,7 +44,7 @@ Rectangle {
                 spacing: Theme.spaceSm
                 Icon {
                     name: "switch_account"
-                    color: Theme.blue
+                    color: Theme.accent
                     height: 32
                 }
                 AppText {
@@ -60,11 +60,11 @@ Rectangle {
                         required property var modelData
                         text: modelData.text
                         selected: modelData.highlighted
-                        implicitHeight: 32
-                        fillColor: selected ? Theme.blue : Theme.card
-                        borderColor: selected ? Theme.blue : Theme.border
+                        implicitHeight: Theme.controlHeightSmall
+                        fillColor: selected ? Theme.accent : Theme.card
+                        borderColor: selected ? Theme.accent : Theme.border
                         focusRing: false
-                        textColor: selected ? Theme.white : Theme.textPrimary
+                        textColor: selected ? Theme.onAccent : Theme.textPrimary
                         fontSize: Theme.fontCaption
                         fontWeight: Font.Bold
                         onClicked: vm.chooseQuickRole(modelData.roleKey)
@@ -87,7 +87,7 @@ Rectangle {
                     width: tableCard.width + 2 * (index + 1)
                     height: tableCard.height + 2 * (index + 1)
                     radius: tableCard.radius + index + 1
-                    color: Theme.alpha(Theme.black, 0.014)
+                    color: Theme.shadowLayer
                     antialiasing: true
                 }
             }
@@ -141,7 +141,7 @@ Rectangle {
                                 width: 140
                                 horizontalAlignment: Text.AlignRight
                                 text: "SWITCH SESSION"
-                                color: Theme.blue
+                                color: Theme.accent
                             }
                         }
                     }
@@ -181,7 +181,7 @@ Rectangle {
                                     anchors.top: parent.top
                                     width: parent.width
                                     height: 1
-                                    color: Theme.alpha(Theme.border, 0.5)
+                                    color: Theme.borderFaint
                                 }
                                 Row {
                                     anchors.fill: parent
@@ -199,8 +199,8 @@ Rectangle {
                                                 width: 36
                                                 height: 36
                                                 letter: row.initial
-                                                color: row.isCurrent ? Theme.blue : Theme.avatarRing
-                                                textColor: row.isCurrent ? Theme.white : Theme.textPrimary
+                                                color: row.isCurrent ? Theme.accent : Theme.avatarRing
+                                                textColor: row.isCurrent ? Theme.onAccent : Theme.textPrimary
                                             }
                                             Column {
                                                 width: parent.width - 48
@@ -237,7 +237,7 @@ Rectangle {
                                             text: row.roleName
                                             fontSize: Theme.fontSmall
                                             weight: Font.Bold
-                                            textColor: Theme.blue
+                                            textColor: Theme.accent
                                             fillColor: Theme.tintFill
                                             borderColor: Theme.tintBorder
                                         }
@@ -255,13 +255,13 @@ Rectangle {
                                     Row {
                                         width: sideways.flexWidth * 2 / 9
                                         height: parent.height
-                                        spacing: 6
+                                        spacing: Theme.gapIcon
                                         Rectangle {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: 8
                                             height: 8
                                             radius: Theme.radiusXs
-                                            color: Theme.green
+                                            color: Theme.success.color
                                         }
                                         AppText {
                                             id: loginState
@@ -284,7 +284,7 @@ Rectangle {
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: "ACTIVE NOW"
                                             fontSize: Theme.fontCaption
-                                            textColor: Theme.green
+                                            textColor: Theme.success.color
                                             fillColor: Theme.success.softFill
                                         }
                                         OutlinedButton {
@@ -298,8 +298,8 @@ Rectangle {
                                             bottomPadding: Theme.spaceSm
                                             leftPadding: Theme.spaceMd
                                             rightPadding: Theme.spaceMd
-                                            textColor: Theme.blue
-                                            borderColor: Theme.blue
+                                            textColor: Theme.accent
+                                            borderColor: Theme.accent
                                             font.weight: Font.Bold
                                             onClicked: vm.logInAs(row.userId)
                                         }

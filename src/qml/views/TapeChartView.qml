@@ -25,11 +25,11 @@ Rectangle {
         titleWeight: Font.Black
         wraps: false
         subtitle: vm.headerLine
-        actionsBelow: view.width <= 1000
+        actionsBelow: vm.headerStacked(view.width)
         actions: Flow {
             id: filterChips
             objectName: "filterChips"
-            Layout.fillWidth: view.width <= 1000
+            Layout.fillWidth: vm.headerStacked(view.width)
             spacing: Theme.spaceSm
             Repeater {
                 model: vm.chips
@@ -39,12 +39,12 @@ Rectangle {
                     objectName: "chip_" + modelData.key
                     text: modelData.text
                     selected: modelData.selected
-                    implicitHeight: 36
+                    implicitHeight: Theme.controlHeightDense
                     horizontalPadding: Theme.spaceLg
-                    fillColor: selected ? Theme.blue : Theme.card
-                    borderColor: selected ? Theme.blue : (visualFocus ? Theme.primary : Theme.border)
+                    fillColor: selected ? Theme.accent : Theme.card
+                    borderColor: selected ? Theme.accent : (visualFocus ? Theme.primary : Theme.border)
                     focusRing: false
-                    textColor: selected ? Theme.white : Theme.textSecondary
+                    textColor: selected ? Theme.onAccent : Theme.textSecondary
                     fontWeight: selected ? Font.Bold : Font.Medium
                     onClicked: vm.unitFilter = modelData.key
 
@@ -52,10 +52,10 @@ Rectangle {
                     Rectangle {
                         z: -2
                         anchors.fill: parent
-                        anchors.topMargin: 2
-                        anchors.bottomMargin: -2
+                        anchors.topMargin: Theme.spaceXxs
+                        anchors.bottomMargin: -Theme.spaceXxs
                         radius: chip.radius
-                        color: Theme.alpha(Theme.blue, 0.25 * (1 - Theme.t))
+                        color: Theme.accentGlow
                         visible: chip.selected
                     }
                 }
@@ -111,7 +111,7 @@ Rectangle {
                         radius: Theme.radiusCard
                         color: Theme.card
                         border.width: 1.5
-                        border.color: Theme.alpha(Theme.status(cell.status).color, 0.35 + 0.15 * Theme.t)
+                        border.color: Theme.status(cell.status).outline
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: cell.title + ", " + cell.statusText + ", " + cell.statusLine
@@ -124,8 +124,8 @@ Rectangle {
 
                         Rectangle {
                             anchors.fill: parent
-                            anchors.margins: -3
-                            radius: 16
+                            anchors.margins: -Theme.shadowOffset
+                            radius: Theme.radiusFocusRing
                             color: "transparent"
                             border.color: Theme.primary
                             border.width: 2
@@ -200,7 +200,7 @@ Rectangle {
                                 }
                                 Icon {
                                     name: "touch_app"
-                                    size: 14
+                                    size: Theme.iconXs
                                     color: Theme.textMuted
                                 }
                             }

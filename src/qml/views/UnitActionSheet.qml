@@ -93,10 +93,10 @@ Popup {
         spacing: 0
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 10
+            Layout.topMargin: Theme.gapItems
             implicitWidth: 40
             implicitHeight: 4
-            radius: 2
+            radius: height / 2
             color: Theme.border
         }
         RowLayout {
@@ -132,8 +132,8 @@ Popup {
         }
         Divider {
             Layout.fillWidth: true
-            Layout.topMargin: 14
-            Layout.bottomMargin: 6
+            Layout.topMargin: Theme.gapRows
+            Layout.bottomMargin: Theme.gapIcon
         }
         Repeater {
             model: sheet.viewModel.sheetActions
@@ -146,7 +146,7 @@ Popup {
                 required property int actionTone
                 objectName: "sheetAction_" + actionKey
                 Layout.fillWidth: true
-                implicitHeight: 64
+                implicitHeight: Theme.barHeightLarge
                 required property int index
                 text: actionTitle
                 focusPolicy: Qt.StrongFocus
@@ -175,8 +175,8 @@ Popup {
                         clicked()
                 }
                 background: Rectangle {
-                    color: action.down ? Theme.alpha(Theme.textPrimary, 0.08)
-                                       : action.hovered || action.activeFocus ? Theme.alpha(Theme.textPrimary, 0.04)
+                    color: action.down ? Theme.pressedOverlay
+                                       : action.hovered || action.activeFocus ? Theme.hoverOverlay
                                                                               : "transparent"
                     border.color: Theme.primary
                     border.width: action.activeFocus ? 2 : 0
@@ -188,17 +188,17 @@ Popup {
                         implicitWidth: 40
                         implicitHeight: 40
                         radius: Theme.radiusPanel
-                        color: Theme.alpha(Theme.tone(action.actionTone).color, 0.12)
+                        color: Theme.tone(action.actionTone).glaze
                         Icon {
                             anchors.centerIn: parent
                             name: action.actionIcon
                             color: Theme.tone(action.actionTone).color
-                            size: 22
+                            size: Theme.iconXl
                         }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Theme.spaceXxs
                         AppText {
                             Layout.fillWidth: true
                             text: action.actionTitle
