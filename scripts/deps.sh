@@ -10,6 +10,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qttest
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel poppler-utils
   fonts-material-design-icons-iconfont fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libxcb1-dev
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool

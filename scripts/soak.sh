@@ -33,9 +33,16 @@ export QT_QUICK_CONTROLS_STYLE=Material
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+# A home of its own: whatever the run writes there (settings, caches) goes with it.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
+mkdir -p "$home/Documents"
+
 soak="$build_dir/tests/soak/corvel_soak"
 "$soak" --self-test
 if [ -n "$seed" ]; then
-  exec "$soak" --minutes "$minutes" --seed "$seed"
+  "$soak" --minutes "$minutes" --seed "$seed"
+else
+  "$soak" --minutes "$minutes"
 fi
-exec "$soak" --minutes "$minutes"

@@ -98,6 +98,7 @@ TokenPair tokenPair(Token token)
         return {withOpacity(textSecondaryColor(light), 0.08), withOpacity(textSecondaryColor(dark), 0.08)};
     case Token::ShadowLayer: return same(withOpacity(kBlack, 0.014));
     case Token::CardShadow: return {withOpacity(kBlack, 0.04 * 0.35), withOpacity(kBlack, 0.2 * 0.35)};
+    case Token::Paper: return {kWhite, kWhite};
     case Token::AccentText: return {0xFF1A73E8, 0xFF4285F4};
     case Token::AccentStrong: return {0xFF1A73E8, 0xFFFFFFFF};
     case Token::AccentDeep: return {0xFF1557B0, 0xFFFFFFFF};

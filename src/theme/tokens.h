@@ -87,6 +87,8 @@ enum class Token {
     RowHover,
     ShadowLayer,
     CardShadow,
+    // Paper, white in both themes
+    Paper,
     // Accent text and tints
     AccentText,
     AccentStrong,

@@ -1,7 +1,9 @@
 #include "folio_view_model.h"
 
 #include "core/billing_rules.h"
+#include "core/clock.h"
 #include "core/format.h"
+#include "core/invoice.h"
 #include "core/status_words.h"
 #include "message_service.h"
 #include "qt_convert.h"
@@ -33,7 +35,7 @@ constexpr Choice kMethods[] = {
 
 }  // namespace
 
-FolioViewModel::FolioViewModel(QObject* parent) : ScreenViewModel(parent)
+FolioViewModel::FolioViewModel(QObject* parent) : ScreenViewModel(parent), m_invoice(new InvoicePreview(this))
 {
     // Rows are read through the folio the store holds at the time of the read.
     const auto line = [this](int row) -> const FolioTransactionModel* {
@@ -241,6 +243,17 @@ bool FolioViewModel::collectPayment(const QString& method, const QString& amount
 void FolioViewModel::printInvoice()
 {
     MessageService::instance()->showInfo(QStringLiteral("\u2713 Generating PDF Guest Folio Invoice..."));
+}
+
+void FolioViewModel::prepareInvoice()
+{
+    if (!folio())
+        return;
+    const PmsState& state = m_store->state();
+    m_invoice->setDocument(invoice::makeDocument(state.currentProperty(), *folio(), invoice::profileContacts(),
+                                                 formatDate(state.clock().localNow())),
+                           InvoicePreview::systemPaper());
+    m_invoice->refreshPrinters();
 }
 
 }  // namespace corvel::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "derived_roles_model.h"
+#include "invoice_preview.h"
 #include "screen_view_model.h"
 #include "store.h"
 #include "store_roles.h"
@@ -33,6 +34,8 @@ class FolioViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(bool canPay READ canPay NOTIFY changed)
     // The folio's lines with their display texts and badge tones.
     Q_PROPERTY(corvel::ui::DerivedRolesModel* lines READ lines CONSTANT)
+    // The tax invoice of the folio shown, made when printInvoice() is asked for.
+    Q_PROPERTY(corvel::ui::InvoicePreview* invoice READ invoice CONSTANT)
     // {text, key} of the charge dialog's categories; {text, value} of the methods.
     Q_PROPERTY(QVariantList chargeCategories READ chargeCategories CONSTANT)
     Q_PROPERTY(QVariantList paymentMethods READ paymentMethods CONSTANT)
@@ -87,7 +90,12 @@ public:
     // an amount that is not a positive number, with `chargeRefusal` for one too large.
     Q_INVOKABLE bool postCharge(const QString& categoryKey, const QString& description, const QString& amountText);
     Q_INVOKABLE bool collectPayment(const QString& method, const QString& amountText);
+    // Says that the invoice is being made; the screen then shows its preview.
     Q_INVOKABLE void printInvoice();
+    // Lays out the folio as it is now as the invoice's document (the preview does, as
+    // it opens).
+    Q_INVOKABLE void prepareInvoice();
+    InvoicePreview* invoice() const { return m_invoice; }
 
 signals:
     void changed();
@@ -100,6 +108,7 @@ private:
     void setChargeRefusal(const QString& text);
 
     DerivedRolesModel* m_lines = nullptr;
+    InvoicePreview* m_invoice = nullptr;
     QString m_chargeRefusal;
 };
 

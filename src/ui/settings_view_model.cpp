@@ -2,6 +2,7 @@
 
 #include "clipboard_service.h"
 #include "core/format.h"
+#include "core/invoice.h"
 #include "message_service.h"
 #include "qt_convert.h"
 #include "theme/integration_texts.h"
@@ -62,9 +63,11 @@ SettingsViewModel::SettingsViewModel(QObject* parent)
                                      QStringLiteral("\u2713 New tenant API key generated successfully!"), false},
                                     this))
 {
-    m_profileDomain = QString::fromUtf8(kDemoDomain);
-    m_profilePhone = QString::fromUtf8(kDemoPhone);
-    m_profileEmail = QString::fromUtf8(kDemoEmail);
+    // The contacts the invoices print too.
+    const invoice::Contacts contacts = invoice::profileContacts();
+    m_profileDomain = q(contacts.website);
+    m_profilePhone = q(contacts.phone);
+    m_profileEmail = q(contacts.email);
     m_profileCurrency = QString::fromUtf8(kDemoCurrency);
 }
 

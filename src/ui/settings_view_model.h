@@ -68,9 +68,6 @@ class SettingsViewModel : public corvel::ui::ScreenViewModel {
 public:
     explicit SettingsViewModel(QObject* parent = nullptr);
 
-    static constexpr const char* kDemoDomain = "booking.grandazurehotel.com";
-    static constexpr const char* kDemoPhone = "+1 (305) 555-0148";
-    static constexpr const char* kDemoEmail = "concierge@grandazurehotel.com";
     static constexpr const char* kDemoCurrency = "USD";
 
     QString activeCategory() const { return m_activeCategory; }

@@ -145,6 +145,8 @@ class ThemeTokens : public QObject {
     Q_PROPERTY(QColor shadowLayer READ shadowLayer NOTIFY changed FINAL)
     Q_PROPERTY(QColor cardShadow READ cardShadow NOTIFY changed FINAL)
     // Accent text and tints
+    // Paper in both themes: an invoice is shown as it prints.
+    Q_PROPERTY(QColor paper READ paper NOTIFY changed FINAL)
     Q_PROPERTY(QColor accentText READ accentText NOTIFY changed FINAL)
     Q_PROPERTY(QColor accentStrong READ accentStrong NOTIFY changed FINAL)
     Q_PROPERTY(QColor accentDeep READ accentDeep NOTIFY changed FINAL)
@@ -248,6 +250,9 @@ class ThemeTokens : public QObject {
     Q_PROPERTY(int iconButtonSize MEMBER m_iconButtonSize CONSTANT FINAL)
     Q_PROPERTY(int barHeight MEMBER m_barHeight CONSTANT FINAL)
     Q_PROPERTY(int barHeightLarge MEMBER m_barHeightLarge CONSTANT FINAL)
+    // Widths of dialog bodies.
+    Q_PROPERTY(int confirmDialogWidth MEMBER m_confirmDialogWidth CONSTANT FINAL)
+    Q_PROPERTY(int invoicePreviewWidth MEMBER m_invoicePreviewWidth CONSTANT FINAL)
     Q_PROPERTY(int iconXs MEMBER m_iconXs CONSTANT FINAL)
     Q_PROPERTY(int iconSm MEMBER m_iconSm CONSTANT FINAL)
     Q_PROPERTY(int iconMd MEMBER m_iconMd CONSTANT FINAL)
@@ -355,6 +360,7 @@ public:
     QColor rowHover() const { return colour(theme::Token::RowHover); }
     QColor shadowLayer() const { return colour(theme::Token::ShadowLayer); }
     QColor cardShadow() const { return colour(theme::Token::CardShadow); }
+    QColor paper() const { return colour(theme::Token::Paper); }
     QColor accentText() const { return colour(theme::Token::AccentText); }
     QColor accentStrong() const { return colour(theme::Token::AccentStrong); }
     QColor accentDeep() const { return colour(theme::Token::AccentDeep); }
@@ -442,6 +448,7 @@ private:
         m_buttonPaddingY = 9, m_pillPaddingX = 10, m_pillPaddingY = 6;
     int m_controlHeight = 44, m_controlHeightCompact = 38, m_controlHeightDense = 36, m_controlHeightSmall = 32,
         m_iconButtonSize = 40, m_barHeight = 50, m_barHeightLarge = 64;
+    int m_confirmDialogWidth = 440, m_invoicePreviewWidth = 640;
     int m_iconXs = 14, m_iconSm = 16, m_iconMd = 18, m_iconLg = 20, m_iconXl = 22, m_iconXxl = 24, m_iconHero = 36;
     int m_shadowOffset = 3;
     int m_radiusXs = 4, m_radiusSm = 6, m_radiusMd = 8, m_radiusLg = 10, m_radiusXl = 12, m_radiusCard = 14,

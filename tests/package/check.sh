@@ -75,7 +75,8 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metain
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for d in libqt6quick6 libqt6qml6 libqt6quickcontrols2-6 libstdc++6 \
-  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts \
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-dialogs qml6-module-qtquick-layouts \
+  qml6-module-qt-labs-folderlistmodel \
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-models; do
   grep -qxF "$d" <<<"$depends_names" || fail "Depends lacks $d: $depends"
 done

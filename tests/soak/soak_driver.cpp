@@ -33,7 +33,7 @@ constexpr Opener kOpeners[] = {
     {"folioButton", ""},
     {"postChargeButton", "chargeDialog"},
     {"collectPaymentButton", "paymentDialog"},
-    {"printInvoiceButton", ""},
+    {"printInvoiceButton", "invoicePreviewDialog"},
     {"addReservationButton", "newReservationDialog"},
     {"newReservationButton", ""},
     {"addStoreLeaseButton", "newLeaseDialog"},
@@ -729,6 +729,12 @@ QString Driver::clickAnywhere()
 QString Driver::step()
 {
     QObject* popup = topPopup();
+    // The desktop's file dialog writes where it is told: random input never chooses a
+    // file in it, it only closes it.
+    if (popup && popup->inherits("QQuickFileDialogImpl")) {
+        key(Qt::Key_Escape);
+        return QStringLiteral("closed the file dialog with Escape");
+    }
     QQuickItem* layer = layerRoot(popup);
     struct Choice {
         int weight;

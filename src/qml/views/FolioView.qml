@@ -184,7 +184,11 @@ Rectangle {
                 objectName: "printInvoiceButton"
                 text: "Print Tax Invoice"
                 iconName: "print"
-                onClicked: vm.printInvoice()
+                onClicked: {
+                    vm.printInvoice()
+                    if (vm.hasFolio)
+                        invoiceDialog.open()
+                }
             }
         }
 
@@ -319,5 +323,10 @@ Rectangle {
     PaymentDialog {
         id: paymentDialog
         viewModel: vm
+    }
+    InvoicePreviewDialog {
+        id: invoiceDialog
+        invoice: vm.invoice
+        onAboutToShow: vm.prepareInvoice()
     }
 }

@@ -1,0 +1,409 @@
+// The tax invoice: its preview, the PDF it writes, printing, and the file dialog.
+
+#include "ui_test_support.h"
+
+#include "folio_view_model.h"
+#include "invoice_preview.h"
+#include "message_service.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <clocale>
+
+using namespace corvel;
+using namespace corvel::test;
+
+namespace {
+
+// The text of a PDF in the order it was drawn (a cell's lines one after the other),
+// white space collapsed within each page; pages are split at the form feeds.
+QStringList pdfPages(const QString& path)
+{
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!extract.waitForFinished(30000) || extract.exitCode() != 0)
+        return {QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(extract.readAllStandardError())};
+    QStringList pages = QString::fromUtf8(extract.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString& page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+QString pdfText(const QString& path)
+{
+    return pdfPages(path).join(u' ');
+}
+
+}  // namespace
+
+class InvoiceTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ui::Store> m_store;
+    LoadedView m_view;
+    QTemporaryDir m_dir;
+    QTemporaryDir m_home;
+
+    ui::FolioViewModel* viewModel() const { return m_view.item->findChild<ui::FolioViewModel*>(); }
+    ui::InvoicePreview* invoice() const { return viewModel()->invoice(); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+
+    // Presses "Print Tax Invoice" by keyboard and waits for the preview.
+    void openPreview()
+    {
+        QQuickItem* button = findItem(m_view.item, "printInvoiceButton");
+        QVERIFY(button);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Space);
+        QTRY_VERIFY(popupAtRest(m_view.item, "invoicePreviewDialog"));
+        QVERIFY(popupVisible(m_view.item, "invoicePreviewDialog"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The paper is the system's choice; these tests lay out on A4.
+        qputenv("PAPERSIZE", "a4");
+        QVERIFY(m_dir.isValid());
+        // A home of the test's own, with an empty documents folder.
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", QDir(m_home.path()).filePath(QStringLiteral(".config")).toUtf8());
+        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
+    }
+
+    void init()
+    {
+        m_store = makeStore();
+        m_view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(m_view.item);
+        QVERIFY(viewModel());
+    }
+
+    void cleanup()
+    {
+        m_view = {};
+        m_store.reset();
+        setDarkTheme(false);
+    }
+
+    void printShowsItsMessageThenThePreviewOfTheFolio()
+    {
+        const int serial = ui::MessageService::instance()->serial();
+        openPreview();
+        QVERIFY(ui::MessageService::instance()->serial() != serial);
+        QCOMPARE(ui::MessageService::instance()->text(),
+                 QStringLiteral("\u2713 Generating PDF Guest Folio Invoice..."));
+        QCOMPARE(invoice()->pageCount(), 1);
+        QQuickItem* summary = findItem(m_view.item, "invoiceSummary");
+        QVERIFY(summary);
+        QCOMPARE(summary->property("text").toString(), QStringLiteral("Tax Invoice FOL-2026-1001 · A4 · 1 page"));
+        QVERIFY2(notDrawnReason(summary).isEmpty(), qPrintable(notDrawnReason(summary)));
+        QQuickItem* page = findItem(m_view.item, "invoicePage_0");
+        QVERIFY(page && page->isVisible() && page->height() > page->width());
+        // Screen readers hear the page's texts.
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(page);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Page 1 of 1"));
+        const QString told = iface->text(QAccessible::Description);
+        QVERIFY2(told.contains(QStringLiteral("Balance Due: $120.00")), qPrintable(told));
+        // The save button has the focus; Escape closes the preview and the focus goes back.
+        QCOMPARE(m_view.window->activeFocusItem()->objectName(), QStringLiteral("invoiceSaveButton"));
+        QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(popupAtRest(m_view.item, "invoicePreviewDialog"));
+        QVERIFY(!popupVisible(m_view.item, "invoicePreviewDialog"));
+        QCOMPARE(m_view.window->activeFocusItem()->objectName(), QStringLiteral("printInvoiceButton"));
+    }
+
+    void theSavedPdfHoldsTheWholeInvoice()
+    {
+        openPreview();
+        const QString path = file(QStringLiteral("FOL-2026-1001.pdf"));
+        QVERIFY2(invoice()->savePdf(QUrl::fromLocalFile(path)), qPrintable(invoice()->error()));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        const QString text = pdfText(path);
+        for (const char* expected : {"The Grand Azure Luxury Hotel",
+                                     "Property code: AZURE-HOTEL",
+                                     "booking.grandazurehotel.com",
+                                     "+1 (305) 555-0148",
+                                     "concierge@grandazurehotel.com",
+                                     "TAX INVOICE",
+                                     "Folio FOL-2026-1001",
+                                     "Date of issue 2026-10-15",
+                                     "Guest: Lena Farrow",
+                                     "Room / Unit: 102",
+                                     "Date & Time",
+                                     "Reference",
+                                     "Room Night 1 Charge (Unit 102)",
+                                     "Azure Rooftop Bistro Dinner",
+                                     "Seaside Hydrotherapy Massage",
+                                     "Mastercard Pre-Authorization Settlement",
+                                     "AUTH-882910",
+                                     "FOOD BEVERAGE",
+                                     "-$500.00",
+                                     "$22.20",
+                                     "Total Charges",
+                                     "$620.00",
+                                     "Tax (12.0%)",
+                                     "$74.40",
+                                     "Total Payments",
+                                     "Balance Due",
+                                     "$120.00",
+                                     "Page 1 of 1"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                     qPrintable(QStringLiteral("%1 not in: %2").arg(QString::fromUtf8(expected), text)));
+        }
+        // The fonts travel with the file.
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {path});
+        QVERIFY(fonts.waitForFinished(30000));
+        const QStringList rows = QString::fromUtf8(fonts.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(rows.size() > 2, qPrintable(rows.join(u'\n')));
+        for (const QString& row : rows.mid(2))
+            QVERIFY2(
+                row.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"))),
+                qPrintable(QStringLiteral("not embedded: ") + row));
+    }
+
+    void aLongFolioBreaksIntoPagesWithTheHeaderRepeatedAndTheTotalsLast()
+    {
+        // 116 more lines make 120; every tenth one is long enough to wrap.
+        for (int i = 1; i <= 116; ++i) {
+            QString description =
+                QStringLiteral("Minibar item %1 <b>chilled</b> 100% &amp;").arg(i, 3, 10, QLatin1Char('0'));
+            if (i % 10 == 0)
+                description += QStringLiteral(" with a note the front desk typed at length for the guest's records");
+            QCOMPARE(m_store->addFolioCharge("food_beverage", description.toStdString(), 10.0 + i),
+                     billing::PostingRefusal::None);
+        }
+        openPreview();
+        const int pages = invoice()->pageCount();
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        const QString path = file(QStringLiteral("long.pdf"));
+        QVERIFY2(invoice()->savePdf(QUrl::fromLocalFile(path)), qPrintable(invoice()->error()));
+        const QStringList texts = pdfPages(path);
+        QCOMPARE(texts.size(), pages);
+        for (int p = 0; p < pages; ++p) {
+            const QString& t = texts[p];
+            QVERIFY2(t.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages)), qPrintable(t));
+            QCOMPARE(t.contains(QStringLiteral("Balance Due")), p == pages - 1);
+            // Every page with lines repeats the table's header; later pages say whose invoice they continue.
+            if (t.contains(QStringLiteral("Minibar item")))
+                QVERIFY2(t.contains(QStringLiteral("Date & Time")) && t.contains(QStringLiteral("Description")),
+                         qPrintable(t));
+            if (p > 0)
+                QVERIFY2(t.contains(QStringLiteral("Tax Invoice FOL-2026-1001 (continued)")), qPrintable(t));
+        }
+        // Each line once, whole, with its markup and percent signs as typed. A wrapped
+        // cell reads back with a space where its line broke, so spaces are left out.
+        QString all = texts.join(QString());
+        all.remove(u' ');
+        for (int i = 1; i <= 116; ++i) {
+            QString line = QStringLiteral("Minibar item %1 <b>chilled</b> 100% &amp;").arg(i, 3, 10, QLatin1Char('0'));
+            line.remove(u' ');
+            QCOMPARE(all.count(line), 1);
+        }
+        QCOMPARE(all.count(QStringLiteral("withanotethefrontdesktypedatlengthfortheguest'srecords")), 11);
+        // The balance: 120 before, and 116 charges of 11 to 126 with 12 % tax.
+        QVERIFY2(texts.last().contains(QStringLiteral("$9019.52")), qPrintable(texts.last()));
+    }
+
+    void theTextIsTheSameUnderAGermanLocale()
+    {
+        QVERIFY(m_store->addFolioCharge("spa", "Massage 1.5 h", 1234.5) == billing::PostingRefusal::None);
+        openPreview();
+        const QString plain = file(QStringLiteral("c.pdf"));
+        QVERIFY(invoice()->savePdf(QUrl::fromLocalFile(plain)));
+        const QLocale before;
+        const std::string cBefore = std::setlocale(LC_ALL, nullptr);
+        QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "the de_DE.UTF-8 locale is missing");
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        viewModel()->prepareInvoice();
+        const QString german = file(QStringLiteral("de.pdf"));
+        const bool saved = invoice()->savePdf(QUrl::fromLocalFile(german));
+        QLocale::setDefault(before);
+        std::setlocale(LC_ALL, cBefore.c_str());
+        QVERIFY(saved);
+        const QString text = pdfText(german);
+        QCOMPARE(text, pdfText(plain));
+        QVERIFY2(text.contains(QStringLiteral("$1234.50")) && text.contains(QStringLiteral("$148.14")),
+                 qPrintable(text));
+    }
+
+    void aPathThatCannotBeWrittenSaysSoAndWritesNothing_data()
+    {
+        QTest::addColumn<QUrl>("target");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing folder") << QUrl::fromLocalFile(file(QStringLiteral("no/such/folder/x.pdf")))
+                                        << file(QStringLiteral("no/such/folder/x.pdf"));
+        QTest::newRow("a folder") << QUrl::fromLocalFile(m_dir.path()) << m_dir.path();
+        QTest::newRow("not a local file") << QUrl(QStringLiteral("https://example.com/x.pdf"))
+                                          << QStringLiteral("only be saved to a file on this computer");
+    }
+
+    void aPathThatCannotBeWrittenSaysSoAndWritesNothing()
+    {
+        QFETCH(QUrl, target);
+        QFETCH(QString, said);
+        openPreview();
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY(!invoice()->savePdf(target));
+        QVERIFY2(invoice()->error().contains(said), qPrintable(invoice()->error()));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        // The reason is drawn in the preview, which stays open.
+        QQuickItem* error = findItem(m_view.item, "invoiceError");
+        QVERIFY(error);
+        QTRY_VERIFY2(notDrawnReason(error).isEmpty(), qPrintable(notDrawnReason(error)));
+        QVERIFY(popupVisible(m_view.item, "invoicePreviewDialog"));
+    }
+
+    void anExistingFileIsReplacedOnlyAfterAsking()
+    {
+        const QString path = file(QStringLiteral("existing.pdf"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("kept");
+        }
+        openPreview();
+        QObject* preview = findByName(m_view.item, "invoicePreviewDialog");
+        QVERIFY(QMetaObject::invokeMethod(preview, "chosen", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(path)))));
+        QTRY_VERIFY(popupAtRest(m_view.item, "invoiceReplaceDialog"));
+        QVERIFY(popupVisible(m_view.item, "invoiceReplaceDialog"));
+        // Enter lands on Cancel, which has the focus.
+        QCOMPARE(m_view.window->activeFocusItem()->objectName(), QStringLiteral("invoiceKeepButton"));
+        QTest::keyClick(m_view.window.get(), Qt::Key_Return);
+        QTRY_VERIFY(popupAtRest(m_view.item, "invoiceReplaceDialog"));
+        QVERIFY(!popupVisible(m_view.item, "invoiceReplaceDialog"));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        kept.close();
+
+        QVERIFY(QMetaObject::invokeMethod(preview, "chosen", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(path)))));
+        QTRY_VERIFY(popupAtRest(m_view.item, "invoiceReplaceDialog"));
+        findItem(m_view.item, "invoiceReplaceButton")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Space);
+        QTRY_VERIFY(popupsAtRest(m_view.item));
+        QVERIFY(!popupVisible(m_view.item, "invoicePreviewDialog"));
+        QVERIFY(pdfText(path).contains(QStringLiteral("FOL-2026-1001")));
+        QCOMPARE(ui::MessageService::instance()->text(), QStringLiteral("\u2713 Tax invoice saved as existing.pdf"));
+    }
+
+    void withoutAPrinterPrintIsOffAndSaysWhy()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this machine has a printer");
+        openPreview();
+        QQuickItem* print = findItem(m_view.item, "invoicePrintButton");
+        QVERIFY(print && print->isVisible());
+        QVERIFY(!print->isEnabled());
+        QQuickItem* reason = findItem(m_view.item, "printRefusal");
+        QCOMPARE(reason->property("text").toString(), QStringLiteral("No printer is installed on this computer."));
+        QVERIFY2(notDrawnReason(reason).isEmpty(), qPrintable(notDrawnReason(reason)));
+        QVERIFY(!invoice()->print(QStringLiteral("Office")));
+        QVERIFY(!invoice()->error().isEmpty());
+    }
+
+    void aPrinterGetsTheSameDocument()
+    {
+        openPreview();
+        const QString saved = file(QStringLiteral("saved.pdf"));
+        QVERIFY(invoice()->savePdf(QUrl::fromLocalFile(saved)));
+        // The printer path draws through QPrinter; its PDF output stands in for paper.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString printed = file(QStringLiteral("printed.pdf"));
+        printer.setOutputFileName(printed);
+        printer.setFullPage(true);
+        printer.setPageSize(invoice()->pageSize());
+        QVERIFY(invoice()->paintDocument(printer));
+        QCOMPARE(pdfText(printed), pdfText(saved));
+    }
+
+    void thePreviewIsPaperInBothThemes()
+    {
+        setDarkTheme(true);
+        openPreview();
+        QQuickItem* page = findItem(m_view.item, "invoicePage_0");
+        QVERIFY(page);
+        QTRY_VERIFY(waitForFrame(m_view.window.get()));
+        const QImage shot = m_view.window->grabWindow();
+        const QPointF origin = page->mapToScene(QPointF(0, 0)) * shot.devicePixelRatio();
+        // The top of the first page, which the preview shows without scrolling.
+        const QRect area =
+            QRectF(origin, QSizeF(page->width(), 160) * shot.devicePixelRatio()).toRect().intersected(shot.rect());
+        QVERIFY(area.width() > 100 && area.height() > 100);
+        // The page's margin is white paper, and there is dark ink on it.
+        const int margin = area.width() * 40 / 595;
+        int paper = 0, margins = 0, ink = 0;
+        for (int y = area.top() + 2; y < area.bottom() - 2; y += 2)
+            for (int x = area.left() + 2; x < area.right() - 2; x += 2) {
+                const QColor c = shot.pixelColor(x, y);
+                if (x < area.left() + margin) {
+                    ++margins;
+                    paper += c == Qt::white;
+                }
+                ink += c.lightness() < 120;
+            }
+        QVERIFY(margins > 100);
+        QCOMPARE(paper, margins);
+        QVERIFY2(ink > 200, qPrintable(QStringLiteral("%1 dark").arg(ink)));
+    }
+
+    void savingByKeyboardThroughTheFileDialog()
+    {
+        openPreview();
+        QCOMPARE(m_view.window->activeFocusItem()->objectName(), QStringLiteral("invoiceSaveButton"));
+        QTest::keyClick(m_view.window.get(), Qt::Key_Space);
+        // The file dialog opens on the documents folder; Tab reaches its name field,
+        // which holds the suggested name.
+        QTRY_VERIFY(popupsAtRest(m_view.item) && m_view.window->activeFocusItem() &&
+                    m_view.window->activeFocusItem()->objectName() != QStringLiteral("invoiceSaveButton"));
+        const auto nameField = [this] {
+            QQuickItem* focused = m_view.window->activeFocusItem();
+            return focused && focused->inherits("QQuickTextField") ? focused : nullptr;
+        };
+        for (int tabs = 0; tabs < 12 && !nameField(); ++tabs)
+            QTest::keyClick(m_view.window.get(), Qt::Key_Tab);
+        QVERIFY(nameField());
+        QCOMPARE(nameField()->property("text").toString(), QStringLiteral("FOL-2026-1001.pdf"));
+        // Another name, typed over the suggestion: the file goes to the documents folder.
+        const QString path = QDir(m_home.path()).filePath(QStringLiteral("Documents/typed.pdf"));
+        QTest::keySequence(m_view.window.get(), QKeySequence::SelectAll);
+        for (const QChar c : QStringLiteral("typed.pdf"))
+            QTest::keyClick(m_view.window.get(), c.toLatin1());
+        // Tab on to the dialog's Save button, and press it.
+        const auto saveFocused = [this] {
+            QQuickItem* focused = m_view.window->activeFocusItem();
+            return focused && focused->inherits("QQuickAbstractButton") &&
+                   focused->property("text").toString() == QStringLiteral("Save");
+        };
+        for (int tabs = 0; tabs < 12 && !saveFocused(); ++tabs)
+            QTest::keyClick(m_view.window.get(), Qt::Key_Tab);
+        QVERIFY(saveFocused());
+        QTest::keyClick(m_view.window.get(), Qt::Key_Space);
+        QTRY_VERIFY(QFile::exists(path));
+        QTRY_VERIFY(popupsAtRest(m_view.item));
+        QVERIFY(!popupVisible(m_view.item, "invoicePreviewDialog"));
+        QVERIFY(pdfText(path).contains(QStringLiteral("Balance Due")));
+    }
+};
+
+QTEST_MAIN(InvoiceTest)
+#include "invoice_test.moc"
