@@ -57,9 +57,10 @@ Rectangle {
                 Repeater {
                     model: vm.quickRoles
                     delegate: ChoiceChip {
-                        required property var modelData
-                        text: modelData.text
-                        selected: modelData.highlighted
+                        required property string roleKey
+                        required text
+                        required selected
+                        objectName: "quickRole_" + roleKey
                         implicitHeight: 32
                         fillColor: selected ? Theme.blue : Theme.card
                         borderColor: selected ? Theme.blue : Theme.border
@@ -67,7 +68,7 @@ Rectangle {
                         textColor: selected ? Theme.white : Theme.textPrimary
                         fontSize: Theme.fontCaption
                         fontWeight: Font.Bold
-                        onClicked: vm.chooseQuickRole(modelData.roleKey)
+                        onClicked: vm.chooseQuickRole(roleKey)
                     }
                 }
             }
