@@ -6,8 +6,6 @@
 #include "qt_convert.h"
 #include "theme/screen_texts.h"
 
-#include <QVariantMap>
-
 #include <iterator>
 
 namespace corvel::ui {
@@ -25,20 +23,27 @@ constexpr Tab kTabs[] = {
 };
 constexpr int kTabCount = int(std::size(kTabs));
 
-QVariantList linesOf(const std::vector<billing::IncomeLine>& lines)
-{
-    QVariantList list;
-    for (const auto& line : lines)
-        list.append(
-            QVariantMap{{"text", q(theme::incomeLineText(line.code))}, {"amount", q(formatMoney(line.amount))}});
-    return list;
-}
-
 }  // namespace
 
-AccountingViewModel::AccountingViewModel(QObject* parent) : ScreenViewModel(parent)
+AccountingViewModel::AccountingViewModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_revenueLines(new RecordListModel(
+          [this] { return m_revenueRows.size(); },
+          {
+              {IncomeLineRole::Label, "label", [this](int r) { return QVariant(m_revenueRows[r].label); }},
+              {IncomeLineRole::Amount, "amount", [this](int r) { return QVariant(m_revenueRows[r].amount); }},
+          },
+          this)),
+      m_expenseLines(new RecordListModel(
+          [this] { return m_expenseRows.size(); },
+          {
+              {IncomeLineRole::Label, "label", [this](int r) { return QVariant(m_expenseRows[r].label); }},
+              {IncomeLineRole::Amount, "amount", [this](int r) { return QVariant(m_expenseRows[r].amount); }},
+          },
+          this))
 {
     connect(this, &AccountingViewModel::changed, this, &AccountingViewModel::auditLineChanged);
+    connect(this, &AccountingViewModel::changed, this, &AccountingViewModel::refreshIncomeLines);
     const auto account = [this](int row) -> const AccountModel* {
         if (!m_store || row < 0 || static_cast<std::size_t>(row) >= m_store->state().accounts().size())
             return nullptr;
@@ -139,14 +144,23 @@ QString AccountingViewModel::lodgingTaxText() const
     return q(formatMoney(roomRevenue() * billing::kAuditTaxFactor));
 }
 
-QVariantList AccountingViewModel::revenueLines() const
+void AccountingViewModel::refreshIncomeLines()
 {
-    return m_store ? linesOf(billing::incomeStatement(m_store->state().accounts()).revenue) : QVariantList();
-}
-
-QVariantList AccountingViewModel::expenseLines() const
-{
-    return m_store ? linesOf(billing::incomeStatement(m_store->state().accounts()).expenses) : QVariantList();
+    const auto linesOf = [](const std::vector<billing::IncomeLine>& lines) {
+        std::vector<IncomeRow> rows;
+        for (const auto& line : lines)
+            rows.push_back({q(theme::incomeLineText(line.code)), q(formatMoney(line.amount))});
+        return rows;
+    };
+    std::vector<IncomeRow> revenue;
+    std::vector<IncomeRow> expenses;
+    if (m_store) {
+        const billing::IncomeStatement statement = billing::incomeStatement(m_store->state().accounts());
+        revenue = linesOf(statement.revenue);
+        expenses = linesOf(statement.expenses);
+    }
+    m_revenueLines->replaceRows(m_revenueRows, std::move(revenue));
+    m_expenseLines->replaceRows(m_expenseRows, std::move(expenses));
 }
 
 QString AccountingViewModel::totalRevenueText() const

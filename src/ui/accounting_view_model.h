@@ -1,6 +1,7 @@
 #pragma once
 
 #include "derived_roles_model.h"
+#include "record_list_model.h"
 #include "screen_view_model.h"
 #include "store.h"
 #include "store_roles.h"
@@ -10,7 +11,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+
+#include <vector>
 
 namespace corvel::ui {
 
@@ -34,9 +36,9 @@ class AccountingViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString auditLine READ auditLine NOTIFY auditLineChanged)
     Q_PROPERTY(QString roomRevenueText READ roomRevenueText NOTIFY changed)
     Q_PROPERTY(QString lodgingTaxText READ lodgingTaxText NOTIFY changed)
-    // {text, amount} per line; five fixed lines, never a growing list.
-    Q_PROPERTY(QVariantList revenueLines READ revenueLines NOTIFY changed)
-    Q_PROPERTY(QVariantList expenseLines READ expenseLines NOTIFY changed)
+    // The income statement's revenue and expense lines (roles of IncomeLineRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* revenueLines READ revenueLines CONSTANT)
+    Q_PROPERTY(corvel::ui::RecordListModel* expenseLines READ expenseLines CONSTANT)
     Q_PROPERTY(QString totalRevenueText READ totalRevenueText NOTIFY changed)
     Q_PROPERTY(QString totalExpensesText READ totalExpensesText NOTIFY changed)
     Q_PROPERTY(QString netIncomeText READ netIncomeText NOTIFY changed)
@@ -49,6 +51,8 @@ public:
         TypeTone,                     // "typeTone": Tone of the type badge
         BalanceText,                  // "balanceText": "$1200.00"
     };
+    // An income statement line: "label" ("4010 - Room Revenue") and "amount" ("$412500.00").
+    enum class IncomeLineRole { Label = Qt::UserRole, Amount };
 
     explicit AccountingViewModel(QObject* parent = nullptr);
 
@@ -65,8 +69,8 @@ public:
     QString auditLine() const;
     QString roomRevenueText() const;
     QString lodgingTaxText() const;
-    QVariantList revenueLines() const;
-    QVariantList expenseLines() const;
+    RecordListModel* revenueLines() const { return m_revenueLines; }
+    RecordListModel* expenseLines() const { return m_expenseLines; }
     QString totalRevenueText() const;
     QString totalExpensesText() const;
     QString netIncomeText() const;
@@ -81,10 +85,20 @@ signals:
     void currentTabChanged();
 
 private:
+    struct IncomeRow {
+        QString label;
+        QString amount;
+        bool operator==(const IncomeRow&) const = default;
+    };
     double roomRevenue() const;
+    void refreshIncomeLines();
 
     void storeSet() override;
     DerivedRolesModel* m_accounts = nullptr;
+    std::vector<IncomeRow> m_revenueRows;
+    std::vector<IncomeRow> m_expenseRows;
+    RecordListModel* m_revenueLines;
+    RecordListModel* m_expenseLines;
     int m_currentTab = 0;
 };
 

@@ -70,8 +70,31 @@ BookingSiteViewModel::BookingSiteViewModel(QObject* parent)
     : ScreenViewModel(parent),
       m_keyCard(new ApiKeyCardModel({QStringLiteral("\u2713 API Key copied to clipboard!"), false,
                                      QStringLiteral("\u2713 New Public API Key generated successfully."), true},
-                                    this))
+                                    this)),
+      m_sections(new RecordListModel(
+          [this] { return m_sectionRows.size(); },
+          {
+              {SectionRole::Id, "sectionId", [this](int r) { return QVariant(m_sectionRows[r].id); }},
+              {SectionRole::Text, "text", [this](int r) { return QVariant(m_sectionRows[r].text); }},
+              {SectionRole::IconName, "iconName", [this](int r) { return QVariant(m_sectionRows[r].iconName); }},
+              {SectionRole::Selected, "selected", [this](int r) { return QVariant(m_sectionRows[r].selected); }},
+          },
+          this)),
+      m_brandPresets(new RecordListModel(
+          [this] { return m_brandPresetRows.size(); },
+          {
+              {BrandPresetRole::Text, "text", [this](int r) { return QVariant(m_brandPresetRows[r].text); }},
+              {BrandPresetRole::Colour, "presetColor", [this](int r) { return QVariant(m_brandPresetRows[r].colour); }},
+              {BrandPresetRole::Selected, "selected",
+               [this](int r) { return QVariant(m_brandPresetRows[r].selected); }},
+          },
+          this))
 {
+    // A choice re-tells the two rows it moves between; no pill or preset is rebuilt.
+    connect(this, &BookingSiteViewModel::activeSectionChanged, this, &BookingSiteViewModel::refreshSections);
+    connect(this, &BookingSiteViewModel::selectedBrandColorChanged, this, &BookingSiteViewModel::refreshBrandPresets);
+    refreshSections();
+    refreshBrandPresets();
 }
 
 void BookingSiteViewModel::storeSet()
@@ -125,25 +148,21 @@ QString BookingSiteViewModel::workflowApiText() const
     return m_store ? q(workflowApiStepText(backendHostOf(m_store->state().backendOrigin()))) : QString();
 }
 
-QVariantList BookingSiteViewModel::sections() const
+void BookingSiteViewModel::refreshSections()
 {
-    QVariantList list;
+    std::vector<SectionPill> rows;
     for (const auto& s : kSections)
-        list.append(QVariantMap{{"id", QString::fromUtf8(s.id)},
-                                {"label", QString::fromUtf8(s.label)},
-                                {"icon", QString::fromUtf8(s.icon)},
-                                {"selected", m_activeSection == QLatin1String(s.id)}});
-    return list;
+        rows.push_back({QString::fromUtf8(s.id), QString::fromUtf8(s.label), QString::fromUtf8(s.icon),
+                        m_activeSection == QLatin1String(s.id)});
+    m_sections->replaceRows(m_sectionRows, std::move(rows));
 }
 
-QVariantList BookingSiteViewModel::brandPresets() const
+void BookingSiteViewModel::refreshBrandPresets()
 {
-    QVariantList list;
+    std::vector<BrandPreset> rows;
     for (const auto& p : kPresets)
-        list.append(QVariantMap{{"name", QString::fromUtf8(p.name)},
-                                {"color", QColor::fromRgba(p.color)},
-                                {"selected", m_brandColor.rgba() == p.color}});
-    return list;
+        rows.push_back({QString::fromUtf8(p.name), QColor::fromRgba(p.color), m_brandColor.rgba() == p.color});
+    m_brandPresets->replaceRows(m_brandPresetRows, std::move(rows));
 }
 
 QVariantList BookingSiteViewModel::endpoints() const
@@ -213,6 +232,19 @@ void BookingSiteViewModel::copyFetchSnippet()
     MessageService::instance()->showInfo(QStringLiteral("\u2713 Snippet copied to clipboard!"), kShortMessageMs);
 }
 
+IntegrationDialogModel::IntegrationDialogModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_packageFiles(new RecordListModel(
+          [this] { return m_packageFileRows.size(); },
+          {
+              {PackageFileRole::Icon, "fileIcon", [this](int r) { return QVariant(m_packageFileRows[r].icon); }},
+              {PackageFileRole::Name, "fileName", [this](int r) { return QVariant(m_packageFileRows[r].name); }},
+              {PackageFileRole::Line, "fileLine", [this](int r) { return QVariant(m_packageFileRows[r].line); }},
+          },
+          this))
+{
+}
+
 void IntegrationDialogModel::storeSet()
 {
     capture();
@@ -234,12 +266,10 @@ void IntegrationDialogModel::capture()
         q(testApiResponse(st.currentUser().tenantDataId, st.currentProperty().name, st.dashboardMetrics()));
     m_packageKeyLine = q(theme::packageKeyLine(st.tenantApiKey()));
     m_packageEndpointLine = q(theme::packageEndpointLine(st.apiBaseUrl()));
-    m_packageFiles.clear();
+    std::vector<PackageFile> files;
     for (const auto& f : theme::packageFiles(st.currentProperty().name))
-        m_packageFiles.append(QVariantMap{{"icon", q(f.icon)},
-                                          {"name", q(f.name)},
-                                          {"description", q(f.description)},
-                                          {"line", QStringLiteral("\u2022 ") + q(f.description)}});
+        files.push_back({q(f.icon), q(f.name), QStringLiteral("\u2022 ") + q(f.description)});
+    m_packageFiles->replaceRows(m_packageFileRows, std::move(files));
     emit captured();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api_key_card_model.h"
+#include "record_list_model.h"
 #include "screen_view_model.h"
 #include "store.h"
 
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+
+#include <vector>
 
 namespace corvel::ui {
 
@@ -37,14 +40,19 @@ class BookingSiteViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString workflowGuestText READ workflowGuestText CONSTANT)
     Q_PROPERTY(QString workflowApiText READ workflowApiText NOTIFY storeChanged)
 
-    // {id, label, icon, selected} for the four pills.
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY activeSectionChanged)
-    // {name, color, selected} for the five brand presets.
-    Q_PROPERTY(QVariantList brandPresets READ brandPresets NOTIFY selectedBrandColorChanged)
-    // {method, route, summary, tone} for the endpoint reference.
+    // The four section pills (roles of SectionRole); the active one is `selected`.
+    Q_PROPERTY(corvel::ui::RecordListModel* sections READ sections CONSTANT)
+    // The five brand presets (roles of BrandPresetRole); the chosen colour's is `selected`.
+    Q_PROPERTY(corvel::ui::RecordListModel* brandPresets READ brandPresets CONSTANT)
+    // {method, route, summary, tone} for the endpoint reference: fixed copy.
     Q_PROPERTY(QVariantList endpoints READ endpoints CONSTANT)
 
 public:
+    // A section pill: "sectionId", "text", "iconName" and "selected".
+    enum class SectionRole { Id = Qt::UserRole, Text, IconName, Selected };
+    // A brand preset: "text" (its name), "presetColor" and "selected".
+    enum class BrandPresetRole { Text = Qt::UserRole, Colour, Selected };
+
     explicit BookingSiteViewModel(QObject* parent = nullptr);
 
     static constexpr QRgb kDefaultBrandColor = 0xFF1A73E8;
@@ -63,8 +71,8 @@ public:
     QString publishStep2() const;
     QString workflowGuestText() const;
     QString workflowApiText() const;
-    QVariantList sections() const;
-    QVariantList brandPresets() const;
+    RecordListModel* sections() const { return m_sections; }
+    RecordListModel* brandPresets() const { return m_brandPresets; }
     QVariantList endpoints() const;
 
     // Re-selecting the selected section changes nothing.
@@ -83,12 +91,31 @@ signals:
     void tenantChanged();
 
 private:
+    struct SectionPill {
+        QString id;
+        QString text;
+        QString iconName;
+        bool selected = false;
+        bool operator==(const SectionPill&) const = default;
+    };
+    struct BrandPreset {
+        QString text;
+        QColor colour;
+        bool selected = false;
+        bool operator==(const BrandPreset&) const = default;
+    };
     std::string key() const;
+    void refreshSections();
+    void refreshBrandPresets();
 
     void storeSet() override;
     ApiKeyCardModel* m_keyCard = nullptr;
     QString m_activeSection = QStringLiteral("overview");
     QColor m_brandColor = QColor::fromRgba(kDefaultBrandColor);
+    std::vector<SectionPill> m_sectionRows;
+    std::vector<BrandPreset> m_brandPresetRows;
+    RecordListModel* m_sections;
+    RecordListModel* m_brandPresets;
 };
 
 // What the test response and package dialogs show. Values are taken when a dialog
@@ -101,18 +128,21 @@ class IntegrationDialogModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString responseText READ responseText NOTIFY captured)
     Q_PROPERTY(QString packageKeyLine READ packageKeyLine NOTIFY captured)
     Q_PROPERTY(QString packageEndpointLine READ packageEndpointLine NOTIFY captured)
-    // {icon, name, description} for the five package files.
-    Q_PROPERTY(QVariantList packageFiles READ packageFiles NOTIFY captured)
+    // The package's files, as taken at opening (roles of PackageFileRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* packageFiles READ packageFiles CONSTANT)
     Q_PROPERTY(QString guideStandaloneHeading READ guideStandaloneHeading CONSTANT)
 
 public:
-    explicit IntegrationDialogModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
+    // A package file: "fileIcon", "fileName" and "fileLine" (its description as a bullet).
+    enum class PackageFileRole { Icon = Qt::UserRole, Name, Line };
+
+    explicit IntegrationDialogModel(QObject* parent = nullptr);
 
     QString requestText() const { return m_requestText; }
     QString responseText() const { return m_responseText; }
     QString packageKeyLine() const { return m_packageKeyLine; }
     QString packageEndpointLine() const { return m_packageEndpointLine; }
-    QVariantList packageFiles() const { return m_packageFiles; }
+    RecordListModel* packageFiles() const { return m_packageFiles; }
     QString guideStandaloneHeading() const;
 
     // Reads the store's current values.
@@ -124,13 +154,20 @@ signals:
     void captured();
 
 private:
+    struct PackageFile {
+        QString icon;
+        QString name;
+        QString line;
+        bool operator==(const PackageFile&) const = default;
+    };
     void storeSet() override;
     QString m_key;
     QString m_requestText;
     QString m_responseText;
     QString m_packageKeyLine;
     QString m_packageEndpointLine;
-    QVariantList m_packageFiles;
+    std::vector<PackageFile> m_packageFileRows;
+    RecordListModel* m_packageFiles;
 };
 
 }  // namespace corvel::ui

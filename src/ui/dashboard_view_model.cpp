@@ -6,8 +6,6 @@
 #include "theme/layout.h"
 #include "theme/tokens.h"
 
-#include <QVariantMap>
-
 namespace corvel::ui {
 namespace {
 
@@ -88,14 +86,13 @@ QString DashboardViewModel::greeting() const
     return QStringLiteral("Good day, %1!").arg(name);
 }
 
-QVariantList DashboardViewModel::propertyOptions() const
+void DashboardViewModel::refreshPropertyOptions()
 {
-    QVariantList list;
-    if (!m_store)
-        return list;
-    for (const auto& p : m_store->state().properties())
-        list.append(QVariantMap{{"text", q(p.name)}});
-    return list;
+    std::vector<QString> names;
+    if (m_store)
+        for (const auto& p : m_store->state().properties())
+            names.push_back(q(p.name));
+    m_propertyOptions->replaceRows(m_propertyOptionRows, std::move(names));
 }
 
 int DashboardViewModel::propertyIndex() const
@@ -124,8 +121,14 @@ DashboardViewModel::DashboardViewModel(QObject* parent)
               {BreakdownRole::Tone, "tone", [this](int r) { return QVariant(m_breakdownRows[r].tone); }},
               {BreakdownRole::Fraction, "fraction", [this](int r) { return QVariant(m_breakdownRows[r].fraction); }},
           },
-          this))
+          this)),
+      m_propertyOptions(new RecordListModel(
+          [this] { return m_propertyOptionRows.size(); },
+          {{ChoiceRole::Text, "text", [this](int r) { return QVariant(m_propertyOptionRows[r]); }}}, this)),
+      m_roleOptions(fixedChoices(kRoles, this))
 {
+    // A provisioned property is one entry more; the others keep theirs.
+    connect(this, &DashboardViewModel::propertiesChanged, this, &DashboardViewModel::refreshPropertyOptions);
     refreshBreakdown();
 }
 
@@ -161,14 +164,6 @@ bool DashboardViewModel::canCreateReservation() const
 bool DashboardViewModel::canRunNightAudit() const
 {
     return permits(Permission::AccountingNightAudit);
-}
-
-QVariantList DashboardViewModel::roleOptions() const
-{
-    QVariantList list;
-    for (const auto& r : kRoles)
-        list.append(QVariantMap{{"text", QString::fromUtf8(r.text)}, {"roleKey", QString::fromUtf8(r.key)}});
-    return list;
 }
 
 int DashboardViewModel::roleIndex() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choice_list.h"
 #include "front_office_models.h"
 #include "record_list_model.h"
 #include "screen_view_model.h"
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 
 #include <vector>
 
@@ -24,15 +24,16 @@ class DashboardViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString rolePill READ rolePill NOTIFY bannerChanged)
     Q_PROPERTY(QString propertyLine READ propertyLine NOTIFY bannerChanged)
     Q_PROPERTY(QString greeting READ greeting NOTIFY bannerChanged)
-    // {text} for each property, in list order.
-    Q_PROPERTY(QVariantList propertyOptions READ propertyOptions NOTIFY propertiesChanged)
+    // The property drop-down's entries (ChoiceRole), one per property in list order,
+    // and the entry of the current property.
+    Q_PROPERTY(corvel::ui::RecordListModel* propertyOptions READ propertyOptions CONSTANT)
     Q_PROPERTY(int propertyIndex READ propertyIndex NOTIFY propertiesChanged)
     // The four key-figure cards (roles of KpiRole).
     Q_PROPERTY(corvel::ui::RecordListModel* kpis READ kpis CONSTANT)
     Q_PROPERTY(bool canCreateReservation READ canCreateReservation NOTIFY bannerChanged)
     Q_PROPERTY(bool canRunNightAudit READ canRunNightAudit NOTIFY bannerChanged)
-    // {text, roleKey} of the five demo roles.
-    Q_PROPERTY(QVariantList roleOptions READ roleOptions CONSTANT)
+    // The five demo roles (ChoiceRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* roleOptions READ roleOptions CONSTANT)
     // -1 when the login's role is none of the five.
     Q_PROPERTY(int roleIndex READ roleIndex NOTIFY bannerChanged)
     // The four rows of the unit status breakdown (roles of BreakdownRole).
@@ -51,12 +52,12 @@ public:
     QString rolePill() const;
     QString propertyLine() const;
     QString greeting() const;
-    QVariantList propertyOptions() const;
+    RecordListModel* propertyOptions() const { return m_propertyOptions; }
     int propertyIndex() const;
     RecordListModel* kpis() const { return m_kpis; }
     bool canCreateReservation() const;
     bool canRunNightAudit() const;
-    QVariantList roleOptions() const;
+    RecordListModel* roleOptions() const { return m_roleOptions; }
     int roleIndex() const;
     RecordListModel* breakdown() const { return m_breakdown; }
     ReservationRowsModel* bookings() const { return m_bookings; }
@@ -94,11 +95,15 @@ private:
     };
     void refreshKpis();
     void refreshBreakdown();
+    void refreshPropertyOptions();
 
     std::vector<KpiCard> m_kpiRows;
     std::vector<BreakdownRow> m_breakdownRows;
+    std::vector<QString> m_propertyOptionRows;
     RecordListModel* m_kpis;
     RecordListModel* m_breakdown;
+    RecordListModel* m_propertyOptions;
+    RecordListModel* m_roleOptions;
     bool hasLogin() const;
     bool permits(Permission permission) const;
 

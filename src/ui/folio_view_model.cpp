@@ -8,8 +8,6 @@
 #include "message_service.h"
 #include "qt_convert.h"
 
-#include <QVariantMap>
-
 namespace corvel::ui {
 namespace {
 
@@ -35,7 +33,11 @@ constexpr Choice kMethods[] = {
 
 }  // namespace
 
-FolioViewModel::FolioViewModel(QObject* parent) : ScreenViewModel(parent), m_invoice(new InvoicePreview(this))
+FolioViewModel::FolioViewModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_chargeCategories(fixedChoices(kCategories, this)),
+      m_paymentMethods(fixedChoices(kMethods, this)),
+      m_invoice(new InvoicePreview(this))
 {
     // Rows are read through the folio the store holds at the time of the read.
     const auto line = [this](int row) -> const FolioTransactionModel* {
@@ -151,22 +153,6 @@ bool FolioViewModel::canCharge() const
 bool FolioViewModel::canPay() const
 {
     return m_store && m_store->may(Permission::FolioPayment);
-}
-
-QVariantList FolioViewModel::chargeCategories() const
-{
-    QVariantList list;
-    for (const auto& c : kCategories)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"key", QString::fromUtf8(c.value)}});
-    return list;
-}
-
-QVariantList FolioViewModel::paymentMethods() const
-{
-    QVariantList list;
-    for (const auto& c : kMethods)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"value", QString::fromUtf8(c.value)}});
-    return list;
 }
 
 QString FolioViewModel::categoryKeyAt(int index) const

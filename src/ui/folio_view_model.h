@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choice_list.h"
 #include "derived_roles_model.h"
 #include "invoice_preview.h"
 #include "screen_view_model.h"
@@ -10,7 +11,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 
 namespace corvel::ui {
 
@@ -34,11 +34,11 @@ class FolioViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(bool canPay READ canPay NOTIFY changed)
     // The folio's lines with their display texts and badge tones.
     Q_PROPERTY(corvel::ui::DerivedRolesModel* lines READ lines CONSTANT)
-    // The tax invoice of the folio shown, made when printInvoice() is asked for.
+    // The tax invoice of the folio shown, laid out by prepareInvoice().
     Q_PROPERTY(corvel::ui::InvoicePreview* invoice READ invoice CONSTANT)
-    // {text, key} of the charge dialog's categories; {text, value} of the methods.
-    Q_PROPERTY(QVariantList chargeCategories READ chargeCategories CONSTANT)
-    Q_PROPERTY(QVariantList paymentMethods READ paymentMethods CONSTANT)
+    // The charge dialog's categories and the payment dialog's methods (ChoiceRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* chargeCategories READ chargeCategories CONSTANT)
+    Q_PROPERTY(corvel::ui::RecordListModel* paymentMethods READ paymentMethods CONSTANT)
     // Why the charge dialog's last amount was refused when the user must be told (a
     // charge past the balance ceiling); empty otherwise.
     Q_PROPERTY(QString chargeRefusal READ chargeRefusal NOTIFY chargeRefusalChanged)
@@ -71,8 +71,8 @@ public:
     bool canCharge() const;
     bool canPay() const;
     DerivedRolesModel* lines() const { return m_lines; }
-    QVariantList chargeCategories() const;
-    QVariantList paymentMethods() const;
+    RecordListModel* chargeCategories() const { return m_chargeCategories; }
+    RecordListModel* paymentMethods() const { return m_paymentMethods; }
 
     Q_INVOKABLE QString defaultDescription() const { return QString::fromUtf8(kDefaultDescription); }
     Q_INVOKABLE QString defaultChargeAmount() const { return QString::fromUtf8(kDefaultChargeAmount); }
@@ -108,6 +108,8 @@ private:
     void setChargeRefusal(const QString& text);
 
     DerivedRolesModel* m_lines = nullptr;
+    RecordListModel* m_chargeCategories;
+    RecordListModel* m_paymentMethods;
     InvoicePreview* m_invoice = nullptr;
     QString m_chargeRefusal;
 };

@@ -45,8 +45,9 @@ public:
 
     // For a list a view-model owns and works out whole (key figures, chips, options):
     // makes `rows` — the vector this model reads — equal to `next` and announces the
-    // least change: rows removed or added at the end, and one change over the rows whose
-    // values differ. Rows that stay equal keep their delegates.
+    // least change: rows removed or added at the end, and one change for each run of
+    // neighbouring rows whose values differ. No row is rebuilt, and a row that stays
+    // equal is not even told (a chip chosen tells the chip left and the chip chosen).
     template <typename T>
     void replaceRows(std::vector<T>& rows, std::vector<T> next)
     {
@@ -59,16 +60,16 @@ public:
             endRemoveRows();
         }
         int first = -1;
-        int last = -1;
-        for (std::size_t i = 0; i < common; ++i) {
-            if (!(rows[i] == next[i])) {
+        for (std::size_t i = 0; i <= common; ++i) {
+            const bool differs = i < common && !(rows[i] == next[i]);
+            if (differs) {
                 rows[i] = std::move(next[i]);
                 first = first < 0 ? static_cast<int>(i) : first;
-                last = static_cast<int>(i);
+            } else if (first >= 0) {
+                emit dataChanged(index(first), index(static_cast<int>(i) - 1));
+                first = -1;
             }
         }
-        if (first >= 0)
-            emit dataChanged(index(first), index(last));
         if (next.size() > rows.size()) {
             beginInsertRows({}, static_cast<int>(rows.size()), static_cast<int>(next.size()) - 1);
             for (std::size_t i = rows.size(); i < next.size(); ++i)

@@ -4,8 +4,6 @@
 #include "message_service.h"
 #include "qt_convert.h"
 
-#include <QVariantMap>
-
 namespace corvel::ui {
 namespace {
 
@@ -22,6 +20,27 @@ constexpr StatusChoice kStatuses[] = {
 };
 
 }  // namespace
+
+ReservationsViewModel::ReservationsViewModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_statusOptions(fixedChoices(kStatuses, this)),
+      m_nightOptions(new RecordListModel(
+          [] { return stayDurationChoices().size(); },
+          {{ChoiceRole::Text, "text",
+            [](int r) {
+                return QVariant(QStringLiteral("%1 Nights").arg(stayDurationChoices()[static_cast<std::size_t>(r)]));
+            }}},
+          this)),
+      m_checkInOptions(new RecordListModel(
+          [this] { return m_checkInRows.size(); },
+          {
+              {CheckInOptionRole::Text, "text", [this](int r) { return QVariant(m_checkInRows[r].text); }},
+              {CheckInOptionRole::UnitId, "unitId",
+               [this](int r) { return QVariant::fromValue(static_cast<qlonglong>(m_checkInRows[r].unitId)); }},
+          },
+          this))
+{
+}
 
 void ReservationsViewModel::storeSet()
 {
@@ -56,14 +75,6 @@ void ReservationsViewModel::setStatusFilter(const QString& status)
     if (m_rows)
         m_rows->setStatusFilter(status);
     emit filterChanged();
-}
-
-QVariantList ReservationsViewModel::statusOptions() const
-{
-    QVariantList list;
-    for (const auto& c : kStatuses)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"value", QString::fromUtf8(c.value)}});
-    return list;
 }
 
 int ReservationsViewModel::statusIndex() const
@@ -115,27 +126,28 @@ bool ReservationsViewModel::prepareCheckIn(int reservationId)
     m_checkInTitle = QStringLiteral("Check-in: ") + m_checkInGuest;
     m_checkInText = QStringLiteral("Assign an available clean room for this stay (%1 to %2):")
                         .arg(q(found->checkInDate), q(found->checkOutDate));
-    m_checkInOptions.clear();
+    std::vector<CheckInOption> options;
     for (std::size_t i : checkInCandidates(state)) {
         const UnitModel& u = state.units()[i];
-        m_checkInOptions.append(QVariantMap{
-            {"text", QStringLiteral("Room %1 (%2) - Floor %3").arg(q(u.unitNumber), q(u.categoryName), q(u.floor))},
-            {"unitId", QVariant::fromValue(static_cast<qlonglong>(u.id))},
-            {"unitNumber", q(u.unitNumber)}});
+        options.push_back(
+            {QStringLiteral("Room %1 (%2) - Floor %3").arg(q(u.unitNumber), q(u.categoryName), q(u.floor)), u.id,
+             q(u.unitNumber)});
     }
+    m_checkInOptions->replaceRows(m_checkInRows, std::move(options));
     emit checkInChanged();
     return true;
 }
 
 bool ReservationsViewModel::confirmCheckIn(int index)
 {
-    if (!m_store || index < 0 || index >= m_checkInOptions.size())
+    if (!m_store || index < 0 || static_cast<std::size_t>(index) >= m_checkInRows.size())
         return false;
-    const QVariantMap chosen = m_checkInOptions.at(index).toMap();
-    if (!m_store->checkIn(m_checkInReservation, chosen.value("unitId").toLongLong()))
+    // A copy: the store tells its listeners before checkIn returns.
+    const CheckInOption chosen = m_checkInRows[static_cast<std::size_t>(index)];
+    if (!m_store->checkIn(m_checkInReservation, chosen.unitId))
         return false;
     MessageService::instance()->showSuccess(
-        QStringLiteral("\u2713 Checked in %1 to Room %2!").arg(m_checkInGuest, chosen.value("unitNumber").toString()));
+        QStringLiteral("\u2713 Checked in %1 to Room %2!").arg(m_checkInGuest, chosen.unitNumber));
     return true;
 }
 
@@ -156,14 +168,6 @@ void ReservationsViewModel::checkOut(int reservationId)
         return;
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 %1 checked out successfully. Room marked Dirty for Housekeeping.").arg(guest));
-}
-
-QVariantList ReservationsViewModel::nightOptions() const
-{
-    QVariantList list;
-    for (int n : stayDurationChoices())
-        list.append(QVariantMap{{"text", QStringLiteral("%1 Nights").arg(n)}, {"nights", n}});
-    return list;
 }
 
 int ReservationsViewModel::defaultNightsIndex() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choice_list.h"
 #include "front_office_models.h"
 #include "screen_view_model.h"
 #include "store.h"
@@ -8,9 +9,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 
 #include <cstdint>
+#include <vector>
 
 namespace corvel::ui {
 
@@ -22,8 +23,8 @@ class ReservationsViewModel : public corvel::ui::ScreenViewModel {
 
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filterChanged)
     Q_PROPERTY(QString statusFilter READ statusFilter WRITE setStatusFilter NOTIFY filterChanged)
-    // {text, value} of the status drop-down and the entry showing `statusFilter`.
-    Q_PROPERTY(QVariantList statusOptions READ statusOptions CONSTANT)
+    // The status drop-down's entries (ChoiceRole) and the entry showing `statusFilter`.
+    Q_PROPERTY(corvel::ui::RecordListModel* statusOptions READ statusOptions CONSTANT)
     Q_PROPERTY(int statusIndex READ statusIndex NOTIFY filterChanged)
     Q_PROPERTY(corvel::ui::ReservationRowsModel* reservations READ reservations NOTIFY storeChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY countChanged)
@@ -33,23 +34,28 @@ class ReservationsViewModel : public corvel::ui::ScreenViewModel {
     // The check-in dialog, as taken when it opened.
     Q_PROPERTY(QString checkInTitle READ checkInTitle NOTIFY checkInChanged)
     Q_PROPERTY(QString checkInText READ checkInText NOTIFY checkInChanged)
-    // {text, unitId} of the candidate units.
-    Q_PROPERTY(QVariantList checkInOptions READ checkInOptions NOTIFY checkInChanged)
+    // The candidate units (roles of CheckInOptionRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* checkInOptions READ checkInOptions CONSTANT)
     Q_PROPERTY(int checkInPreselected READ checkInPreselected NOTIFY checkInChanged)
 
     // The new-reservation dialog.
-    Q_PROPERTY(QVariantList nightOptions READ nightOptions CONSTANT)
+    // The stay lengths (ChoiceRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* nightOptions READ nightOptions CONSTANT)
     Q_PROPERTY(int defaultNightsIndex READ defaultNightsIndex CONSTANT)
     Q_PROPERTY(QString defaultRateText READ defaultRateText CONSTANT)
 
 public:
-    explicit ReservationsViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
+    // A candidate unit of the check-in dialog: "text" ("Room 101 (Deluxe Ocean King) -
+    // Floor 1") and "unitId".
+    enum class CheckInOptionRole { Text = Qt::UserRole, UnitId };
+
+    explicit ReservationsViewModel(QObject* parent = nullptr);
 
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
     QString statusFilter() const { return m_statusFilter; }
     void setStatusFilter(const QString& status);
-    QVariantList statusOptions() const;
+    RecordListModel* statusOptions() const { return m_statusOptions; }
     int statusIndex() const;
     ReservationRowsModel* reservations() const { return m_rows; }
     QString countText() const;
@@ -58,10 +64,10 @@ public:
 
     QString checkInTitle() const { return m_checkInTitle; }
     QString checkInText() const { return m_checkInText; }
-    QVariantList checkInOptions() const { return m_checkInOptions; }
-    int checkInPreselected() const { return m_checkInOptions.isEmpty() ? -1 : 0; }
+    RecordListModel* checkInOptions() const { return m_checkInOptions; }
+    int checkInPreselected() const { return m_checkInRows.empty() ? -1 : 0; }
 
-    QVariantList nightOptions() const;
+    RecordListModel* nightOptions() const { return m_nightOptions; }
     int defaultNightsIndex() const;
     QString defaultRateText() const { return QStringLiteral("280.0"); }
 
@@ -84,8 +90,16 @@ signals:
     void checkInChanged();
 
 private:
+    struct CheckInOption {
+        QString text;
+        std::int64_t unitId = 0;
+        QString unitNumber;
+        bool operator==(const CheckInOption&) const = default;
+    };
     void storeSet() override;
     ReservationRowsModel* m_rows = nullptr;
+    RecordListModel* m_statusOptions;
+    RecordListModel* m_nightOptions;
     QString m_searchText;
     QString m_statusFilter = QStringLiteral("all");
 
@@ -93,7 +107,8 @@ private:
     QString m_checkInGuest;
     QString m_checkInTitle;
     QString m_checkInText;
-    QVariantList m_checkInOptions;
+    std::vector<CheckInOption> m_checkInRows;
+    RecordListModel* m_checkInOptions;
 };
 
 }  // namespace corvel::ui

@@ -7,8 +7,6 @@
 #include "qt_convert.h"
 #include "theme/integration_texts.h"
 
-#include <QVariantMap>
-
 namespace corvel::ui {
 
 using namespace corvel::theme;  // the integration texts
@@ -59,10 +57,22 @@ QString SettingsStaffModel::sourceText(int row, StaffRole role) const
 SettingsViewModel::SettingsViewModel(QObject* parent)
     : ScreenViewModel(parent),
       m_staff(new SettingsStaffModel(this)),
+      m_categories(new RecordListModel(
+          [this] { return m_categoryRows.size(); },
+          {
+              {CategoryRole::Id, "categoryId", [this](int r) { return QVariant(m_categoryRows[r].id); }},
+              {CategoryRole::Text, "text", [this](int r) { return QVariant(m_categoryRows[r].text); }},
+              {CategoryRole::IconName, "iconName", [this](int r) { return QVariant(m_categoryRows[r].iconName); }},
+              {CategoryRole::Selected, "selected", [this](int r) { return QVariant(m_categoryRows[r].selected); }},
+          },
+          this)),
       m_keyCard(new ApiKeyCardModel({QStringLiteral("\u2713 Tenant API Key copied to clipboard!"), true,
                                      QStringLiteral("\u2713 New tenant API key generated successfully!"), false},
                                     this))
 {
+    // A choice re-tells the tile left and the tile chosen; no tile is rebuilt.
+    connect(this, &SettingsViewModel::activeCategoryChanged, this, &SettingsViewModel::refreshCategories);
+    refreshCategories();
     // The contacts the invoices print too.
     const invoice::Contacts contacts = invoice::profileContacts();
     m_profileDomain = q(contacts.website);
@@ -90,15 +100,13 @@ void SettingsViewModel::storeSet()
     emit tenantChanged();
 }
 
-QVariantList SettingsViewModel::categories() const
+void SettingsViewModel::refreshCategories()
 {
-    QVariantList list;
+    std::vector<CategoryTile> rows;
     for (const auto& c : kCategories)
-        list.append(QVariantMap{{"id", QString::fromUtf8(c.id)},
-                                {"label", QString::fromUtf8(c.label)},
-                                {"icon", QString::fromUtf8(c.icon)},
-                                {"selected", m_activeCategory == QLatin1String(c.id)}});
-    return list;
+        rows.push_back({QString::fromUtf8(c.id), QString::fromUtf8(c.label), QString::fromUtf8(c.icon),
+                        m_activeCategory == QLatin1String(c.id)});
+    m_categories->replaceRows(m_categoryRows, std::move(rows));
 }
 
 QString SettingsViewModel::tenantBadge() const

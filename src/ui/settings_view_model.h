@@ -2,6 +2,7 @@
 
 #include "api_key_card_model.h"
 #include "derived_roles_model.h"
+#include "record_list_model.h"
 #include "screen_view_model.h"
 #include "store.h"
 #include "store_roles.h"
@@ -11,7 +12,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
+
+#include <vector>
 
 namespace corvel::ui {
 
@@ -46,8 +48,8 @@ class SettingsViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString activeCategory READ activeCategory WRITE selectCategory NOTIFY activeCategoryChanged)
     // The file (qrc URL) of the active category's section.
     Q_PROPERTY(QString sectionSource READ sectionSource NOTIFY activeCategoryChanged)
-    // {id, label, icon, selected} for the three category tiles.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY activeCategoryChanged)
+    // The three category tiles (roles of CategoryRole); the active one is `selected`.
+    Q_PROPERTY(corvel::ui::RecordListModel* categories READ categories CONSTANT)
     Q_PROPERTY(QString tenantBadge READ tenantBadge NOTIFY tenantChanged)
 
     // API and booking section.
@@ -66,6 +68,9 @@ class SettingsViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QAbstractItemModel* staff READ staff CONSTANT)
 
 public:
+    // A category tile: "categoryId", "text", "iconName" and "selected".
+    enum class CategoryRole { Id = Qt::UserRole, Text, IconName, Selected };
+
     explicit SettingsViewModel(QObject* parent = nullptr);
 
     static constexpr const char* kDemoCurrency = "USD";
@@ -75,7 +80,7 @@ public:
     // The section file (qrc URL) for a category id; an unknown id gives the API and
     // booking site category.
     static QString sectionSourceFor(const QString& id);
-    QVariantList categories() const;
+    RecordListModel* categories() const { return m_categories; }
     QString tenantBadge() const;
 
     ApiKeyCardModel* keyCard() const { return m_keyCard; }
@@ -110,12 +115,22 @@ signals:
     void profileChanged();
 
 private:
+    struct CategoryTile {
+        QString id;
+        QString text;
+        QString iconName;
+        bool selected = false;
+        bool operator==(const CategoryTile&) const = default;
+    };
     void setField(QString& field, const QString& value);
     std::string key() const;
+    void refreshCategories();
 
     void storeSet() override;
     SettingsStaffModel* m_staff = nullptr;
     QString m_activeCategory = QStringLiteral("api_booking");
+    std::vector<CategoryTile> m_categoryRows;
+    RecordListModel* m_categories;
     ApiKeyCardModel* m_keyCard = nullptr;
     bool m_profileFilled = false;
     QString m_profileName;

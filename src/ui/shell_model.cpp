@@ -5,11 +5,24 @@
 #include "theme/layout.h"
 
 #include <QFile>
-#include <QVariantMap>
+
+#include <algorithm>
 
 namespace corvel::ui {
 
-ShellModel::ShellModel(QObject* parent) : ScreenViewModel(parent)
+ShellModel::ShellModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_visibleModules(new RecordListModel(
+          [this] { return m_visibleRows.size(); },
+          {
+              {ModuleRole::Key, "moduleKey", [this](int r) { return QVariant(m_visibleRows[r].key); }},
+              {ModuleRole::Text, "text", [this](int r) { return QVariant(m_visibleRows[r].text); }},
+              {ModuleRole::IconName, "iconName", [this](int r) { return QVariant(m_visibleRows[r].iconName); }},
+              {ModuleRole::SelectedIconName, "selectedIconName",
+               [this](int r) { return QVariant(m_visibleRows[r].selectedIconName); }},
+              {ModuleRole::Shortcut, "shortcut", [this](int r) { return QVariant(m_visibleRows[r].shortcut); }},
+          },
+          this))
 {
     refresh();
 }
@@ -55,17 +68,12 @@ void ShellModel::refresh()
 {
     const UserModel* user = m_store ? &m_store->state().currentUser() : nullptr;
 
-    QVariantList visible;
+    std::vector<RailEntry> visible;
     const auto& table = moduleTable();
     const auto indexes = corvel::visibleModules(user);
     for (std::size_t i : indexes) {
         const NavModule& m = table[i];
-        visible.append(QVariantMap{{"index", int(i)},
-                                   {"key", q(m.key)},
-                                   {"label", q(m.label)},
-                                   {"icon", q(m.icon)},
-                                   {"selectedIcon", q(m.selectedIcon)},
-                                   {"shortcut", q(moduleShortcut(i))}});
+        visible.push_back({q(m.key), q(m.label), q(m.icon), q(m.selectedIcon), q(moduleShortcut(i))});
     }
     const QString shown = q(corvel::shownModule(s(m_activeModule), user));
     int rail = 0;
@@ -73,8 +81,9 @@ void ShellModel::refresh()
         if (q(table[indexes[r]].key) == shown)
             rail = int(r);
 
-    if (visible != m_visible) {
-        m_visible = visible;
+    // The rail keeps its delegates: rows are re-told, added or taken off the end.
+    if (visible != m_visibleRows) {
+        m_visibleModules->replaceRows(m_visibleRows, std::move(visible));
         emit visibleModulesChanged();
     }
     if (shown != m_shownModule || rail != m_railIndex) {
@@ -122,10 +131,8 @@ bool ShellModel::openByShortcutDigit(int digit)
 
 bool ShellModel::canSee(const QString& key) const
 {
-    for (const QVariant& v : m_visible)
-        if (v.toMap().value(QStringLiteral("key")).toString() == key)
-            return true;
-    return false;
+    return std::any_of(m_visibleRows.begin(), m_visibleRows.end(),
+                       [&key](const RailEntry& entry) { return entry.key == key; });
 }
 
 QString ShellModel::propertyName() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record_list_model.h"
 #include "screen_view_model.h"
 #include "store.h"
 
@@ -7,7 +8,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
+
+#include <vector>
 
 namespace corvel::ui {
 
@@ -19,8 +21,13 @@ class ShellModel : public corvel::ui::ScreenViewModel {
 
     Q_PROPERTY(QString activeModule READ activeModule NOTIFY activeModuleChanged)
     Q_PROPERTY(QString shownModule READ shownModule NOTIFY shownModuleChanged)
-    Q_PROPERTY(QVariantList visibleModules READ visibleModules NOTIFY visibleModulesChanged)
+    // The modules the login may see, in rail order (roles of ModuleRole); the shown one
+    // is at `railIndex`.
+    Q_PROPERTY(corvel::ui::RecordListModel* visibleModules READ visibleModules CONSTANT)
     Q_PROPERTY(int railIndex READ railIndex NOTIFY shownModuleChanged)
+    // The shortcuts of the top bar's and the rail's buttons, as shortcutOf gives them.
+    Q_PROPERTY(QString bookingSiteShortcut READ bookingSiteShortcut NOTIFY visibleModulesChanged)
+    Q_PROPERTY(QString settingsShortcut READ settingsShortcut NOTIFY visibleModulesChanged)
     Q_PROPERTY(QString viewSource READ viewSource NOTIFY viewSourceChanged)
     Q_PROPERTY(QString propertyName READ propertyName NOTIFY topBarChanged)
     Q_PROPERTY(QString tenantBadgeText READ tenantBadgeText NOTIFY topBarChanged)
@@ -31,12 +38,18 @@ class ShellModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(bool canCreateReservation READ canCreateReservation NOTIFY permissionsChanged)
 
 public:
+    // A rail entry: "moduleKey", "text" (the label), "iconName", "selectedIconName" and
+    // "shortcut" ("Ctrl+1").
+    enum class ModuleRole { Key = Qt::UserRole, Text, IconName, SelectedIconName, Shortcut };
+
     explicit ShellModel(QObject* parent = nullptr);
 
     QString activeModule() const { return m_activeModule; }
     QString shownModule() const { return m_shownModule; }
-    QVariantList visibleModules() const { return m_visible; }
+    RecordListModel* visibleModules() const { return m_visibleModules; }
     int railIndex() const { return m_railIndex; }
+    QString bookingSiteShortcut() const { return shortcutOf(QStringLiteral("booking_site")); }
+    QString settingsShortcut() const { return shortcutOf(QStringLiteral("settings")); }
     QString viewSource() const { return m_viewSource; }
     QString propertyName() const;
     QString tenantBadgeText() const;
@@ -71,12 +84,21 @@ signals:
     void permissionsChanged();
 
 private:
+    struct RailEntry {
+        QString key;
+        QString text;
+        QString iconName;
+        QString selectedIconName;
+        QString shortcut;
+        bool operator==(const RailEntry&) const = default;
+    };
     void refresh();
 
     void storeSet() override;
     QString m_activeModule = QStringLiteral("dashboard");
     QString m_shownModule;
-    QVariantList m_visible;
+    std::vector<RailEntry> m_visibleRows;
+    RecordListModel* m_visibleModules;
     int m_railIndex = 0;
     QString m_viewSource;
     bool m_canCreateReservation = false;

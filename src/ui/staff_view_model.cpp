@@ -4,8 +4,6 @@
 #include "message_service.h"
 #include "qt_convert.h"
 
-#include <QVariantMap>
-
 namespace corvel::ui {
 namespace {
 
@@ -32,7 +30,26 @@ constexpr Choice kClassifications[] = {
     {"Commercial Shopping Mall", "mall_commercial"},
 };
 
+constexpr int kDefaultRoleOption = 2;  // "front_desk"
+
 }  // namespace
+
+StaffViewModel::StaffViewModel(QObject* parent)
+    : ScreenViewModel(parent),
+      m_quickRoles(new RecordListModel(
+          [this] { return m_quickRoleRows.size(); },
+          {
+              {QuickRoleRole::Key, "roleKey", [this](int r) { return QVariant(m_quickRoleRows[r].key); }},
+              {QuickRoleRole::Text, "text", [this](int r) { return QVariant(m_quickRoleRows[r].text); }},
+              {QuickRoleRole::Selected, "selected", [this](int r) { return QVariant(m_quickRoleRows[r].selected); }},
+          },
+          this)),
+      m_roleOptions(fixedChoices(kRoleOptions, this))
+{
+    // A login switch re-tells the chip left and the chip of the new role.
+    connect(this, &StaffViewModel::changed, this, &StaffViewModel::refreshQuickRoles);
+    refreshQuickRoles();
+}
 
 void StaffViewModel::storeSet()
 {
@@ -50,28 +67,24 @@ QString StaffViewModel::subtitle() const
                "access gated by role.");
 }
 
-QVariantList StaffViewModel::quickRoles() const
+void StaffViewModel::refreshQuickRoles()
 {
     const QString current = m_store ? m_store->currentUserRole() : QString();
-    QVariantList list;
+    std::vector<QuickRole> rows;
     for (const auto& c : kQuickRoles)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)},
-                                {"roleKey", QString::fromUtf8(c.key)},
-                                {"highlighted", current == QLatin1String(c.key)}});
-    return list;
-}
-
-QVariantList StaffViewModel::roleOptions() const
-{
-    QVariantList list;
-    for (const auto& c : kRoleOptions)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"roleKey", QString::fromUtf8(c.key)}});
-    return list;
+        rows.push_back({QString::fromUtf8(c.key), QString::fromUtf8(c.text), current == QLatin1String(c.key)});
+    m_quickRoles->replaceRows(m_quickRoleRows, std::move(rows));
 }
 
 int StaffViewModel::defaultRoleIndex() const
 {
-    return 2;  // "front_desk"
+    return kDefaultRoleOption;
+}
+
+QString StaffViewModel::roleKeyAt(int index) const
+{
+    const bool inRange = index >= 0 && index < int(std::size(kRoleOptions));
+    return QString::fromUtf8(kRoleOptions[inRange ? index : kDefaultRoleOption].key);
 }
 
 void StaffViewModel::logInAs(int userId)
@@ -106,17 +119,20 @@ bool StaffViewModel::createCredential(const QString& fullName, const QString& em
     return true;
 }
 
+ProvisioningViewModel::ProvisioningViewModel(QObject* parent)
+    : ScreenViewModel(parent), m_classifications(fixedChoices(kClassifications, this))
+{
+}
+
 void ProvisioningViewModel::storeSet()
 {
     // Nothing is derived from the store: the dialog reads it when it provisions.
 }
 
-QVariantList ProvisioningViewModel::classifications() const
+QString ProvisioningViewModel::classificationAt(int index) const
 {
-    QVariantList list;
-    for (const auto& c : kClassifications)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)}, {"value", QString::fromUtf8(c.key)}});
-    return list;
+    const bool inRange = index >= 0 && index < int(std::size(kClassifications));
+    return QString::fromUtf8(kClassifications[inRange ? index : 0].key);
 }
 
 void ProvisioningViewModel::provision(const QString& name, const QString& dataId, const QString& classification)

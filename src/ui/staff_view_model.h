@@ -1,5 +1,7 @@
 #pragma once
 
+#include "choice_list.h"
+#include "record_list_model.h"
 #include "screen_view_model.h"
 #include "store.h"
 
@@ -7,7 +9,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
+
+#include <vector>
 
 namespace corvel::ui {
 
@@ -17,19 +20,24 @@ class StaffViewModel : public corvel::ui::ScreenViewModel {
     QML_ELEMENT
 
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
-    // {text, roleKey, highlighted} for the six quick role chips.
-    Q_PROPERTY(QVariantList quickRoles READ quickRoles NOTIFY changed)
-    // {text, roleKey} for the credential dialog's role drop-down.
-    Q_PROPERTY(QVariantList roleOptions READ roleOptions CONSTANT)
+    // The six quick role chips (roles of QuickRoleRole); the login's role is `selected`.
+    Q_PROPERTY(corvel::ui::RecordListModel* quickRoles READ quickRoles CONSTANT)
+    // The credential dialog's role drop-down (ChoiceRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* roleOptions READ roleOptions CONSTANT)
     Q_PROPERTY(int defaultRoleIndex READ defaultRoleIndex CONSTANT)
 
 public:
-    explicit StaffViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
+    // A quick role chip: "roleKey", "text" and "selected".
+    enum class QuickRoleRole { Key = Qt::UserRole, Text, Selected };
+
+    explicit StaffViewModel(QObject* parent = nullptr);
 
     QString subtitle() const;
-    QVariantList quickRoles() const;
-    QVariantList roleOptions() const;
+    RecordListModel* quickRoles() const { return m_quickRoles; }
+    RecordListModel* roleOptions() const { return m_roleOptions; }
     int defaultRoleIndex() const;
+    // The role key of the drop-down entry at `index`; the default entry's for any other number.
+    Q_INVOKABLE QString roleKeyAt(int index) const;
 
     Q_INVOKABLE void logInAs(int userId);
     Q_INVOKABLE void chooseQuickRole(const QString& roleKey);
@@ -42,7 +50,18 @@ signals:
     void changed();
 
 private:
+    struct QuickRole {
+        QString key;
+        QString text;
+        bool selected = false;
+        bool operator==(const QuickRole&) const = default;
+    };
     void storeSet() override;
+    void refreshQuickRoles();
+
+    std::vector<QuickRole> m_quickRoleRows;
+    RecordListModel* m_quickRoles;
+    RecordListModel* m_roleOptions;
 };
 
 // The tenant provisioning dialog.
@@ -50,18 +69,21 @@ class ProvisioningViewModel : public corvel::ui::ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QVariantList classifications READ classifications CONSTANT)
+    // The kinds of property (ChoiceRole).
+    Q_PROPERTY(corvel::ui::RecordListModel* classifications READ classifications CONSTANT)
     Q_PROPERTY(QString statusLine READ statusLine NOTIFY statusLineChanged)
 
 public:
-    explicit ProvisioningViewModel(QObject* parent = nullptr) : ScreenViewModel(parent) {}
+    explicit ProvisioningViewModel(QObject* parent = nullptr);
 
     static constexpr const char* kDefaultName = "Grand Mirage Resort";
     static constexpr const char* kDefaultOwner = "Lena Farrow";
     static constexpr const char* kDefaultEmail = "admin@grandmirage-resort.com";
     static constexpr const char* kDefaultDataId = "d_mirage";
 
-    QVariantList classifications() const;
+    RecordListModel* classifications() const { return m_classifications; }
+    // The kind of the drop-down entry at `index`; the first one's for any other number.
+    Q_INVOKABLE QString classificationAt(int index) const;
     QString statusLine() const { return m_statusLine; }
 
     Q_INVOKABLE QString defaultName() const { return QString::fromUtf8(kDefaultName); }
@@ -78,6 +100,7 @@ signals:
 
 private:
     void storeSet() override;
+    RecordListModel* m_classifications;
     QString m_statusLine;
 };
 

@@ -6,8 +6,6 @@
 #include "qt_convert.h"
 #include "theme/layout.h"
 
-#include <QVariantMap>
-
 namespace corvel::ui {
 namespace {
 
@@ -56,14 +54,12 @@ void TapeChartViewModel::setUnitFilter(const QString& filter)
     emit headerChanged();
 }
 
-QVariantList TapeChartViewModel::chips() const
+void TapeChartViewModel::refreshChips()
 {
-    QVariantList list;
+    std::vector<Chip> rows;
     for (const auto& c : kChips)
-        list.append(QVariantMap{{"text", QString::fromUtf8(c.text)},
-                                {"key", QString::fromUtf8(c.key)},
-                                {"selected", m_filter == QLatin1String(c.key)}});
-    return list;
+        rows.push_back({QString::fromUtf8(c.key), QString::fromUtf8(c.text), m_filter == QLatin1String(c.key)});
+    m_chips->replaceRows(m_chipRows, std::move(rows));
 }
 
 QString TapeChartViewModel::headerLine() const
@@ -106,10 +102,21 @@ TapeChartViewModel::TapeChartViewModel(QObject* parent)
               {SheetActionRole::Icon, "actionIcon", [this](int r) { return QVariant(m_sheetActionRows[r].icon); }},
               {SheetActionRole::Tone, "actionTone", [this](int r) { return QVariant(m_sheetActionRows[r].tone); }},
           },
+          this)),
+      m_chips(new RecordListModel(
+          [this] { return m_chipRows.size(); },
+          {
+              {ChipRole::Key, "filterKey", [this](int r) { return QVariant(m_chipRows[r].key); }},
+              {ChipRole::Text, "text", [this](int r) { return QVariant(m_chipRows[r].text); }},
+              {ChipRole::Selected, "selected", [this](int r) { return QVariant(m_chipRows[r].selected); }},
+          },
           this))
 {
     // The actions follow the sheet: its unit, and that unit as the store holds it.
     connect(this, &TapeChartViewModel::sheetChanged, this, &TapeChartViewModel::refreshSheetActions);
+    // A filter chosen re-tells the chip left and the chip chosen; no chip is rebuilt.
+    connect(this, &TapeChartViewModel::unitFilterChanged, this, &TapeChartViewModel::refreshChips);
+    refreshChips();
 }
 
 bool TapeChartViewModel::openSheet(int unitId)

@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 
 #include <optional>
 #include <vector>
@@ -23,8 +22,8 @@ class TapeChartViewModel : public corvel::ui::ScreenViewModel {
     QML_ELEMENT
 
     Q_PROPERTY(QString unitFilter READ unitFilter WRITE setUnitFilter NOTIFY unitFilterChanged)
-    // {text, key, selected} of the five chips.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY unitFilterChanged)
+    // The five filter chips (roles of ChipRole); the one of `unitFilter` is `selected`.
+    Q_PROPERTY(corvel::ui::RecordListModel* chips READ chips CONSTANT)
     Q_PROPERTY(QString headerLine READ headerLine NOTIFY headerChanged)
     Q_PROPERTY(corvel::ui::UnitRowsModel* units READ units NOTIFY storeChanged)
 
@@ -38,12 +37,14 @@ public:
     // A sheet action: "actionKey" ("folio", "checkout", "clean", "walkin"), "actionTitle",
     // "actionSubtitle", "actionIcon" and "actionTone" (a Theme.Tone).
     enum class SheetActionRole { Key = Qt::UserRole, Title, Subtitle, Icon, Tone };
+    // A filter chip: "filterKey" (a unit status or "all"), "text" and "selected".
+    enum class ChipRole { Key = Qt::UserRole, Text, Selected };
 
     explicit TapeChartViewModel(QObject* parent = nullptr);
 
     QString unitFilter() const { return m_filter; }
     void setUnitFilter(const QString& filter);
-    QVariantList chips() const;
+    RecordListModel* chips() const { return m_chips; }
     QString headerLine() const;
     UnitRowsModel* units() const { return m_units; }
 
@@ -90,6 +91,16 @@ private:
     };
     std::vector<SheetAction> m_sheetActionRows;
     RecordListModel* m_sheetActions;
+
+    struct Chip {
+        QString key;
+        QString text;
+        bool selected = false;
+        bool operator==(const Chip&) const = default;
+    };
+    void refreshChips();
+    std::vector<Chip> m_chipRows;
+    RecordListModel* m_chips;
 
     UnitRowsModel* m_units = nullptr;
     QString m_filter = QStringLiteral("all");

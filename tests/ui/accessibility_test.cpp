@@ -172,7 +172,7 @@ private slots:
             {"booking_site", "activeSection=endpoints"},
             {"booking_site", "activeSection=embed"},
             {"booking_site", "activeSection=branding"},
-            {"settings", "activeCategory=profile"},
+            {"settings", "activeCategory=property_profile"},
             {"settings", "activeCategory=roles"},
         };
         for (const auto& s : sections)

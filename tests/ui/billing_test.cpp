@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(vm.categoryKeyAt(5), QString("food_beverage"));
         QCOMPARE(vm.methodValueAt(3), QString("City Ledger"));
         QCOMPARE(vm.methodValueAt(-1), QString("Credit Card"));
-        QCOMPARE(vm.chargeCategories().size(), 5);
-        QCOMPARE(vm.paymentMethods().value(1).toMap().value("text").toString(), QString("Cash at Front Desk"));
+        QCOMPARE(vm.chargeCategories()->count(), 5);
+        QCOMPARE(vm.paymentMethods()->value(1, ui::ChoiceRole::Text).toString(), QString("Cash at Front Desk"));
     }
 
     void amountTextsInBothDialogs_data()
@@ -616,15 +616,11 @@ private slots:
     {
         ui::AccountingViewModel vm;
         vm.setStore(m_store.get());
-        const QVariantList revenue = vm.revenueLines();
-        QCOMPARE(revenue.size(), 3);
-        QCOMPARE(revenue[0].toMap().value("amount").toString(), QString("$412500.00"));
-        QCOMPARE(revenue[1].toMap().value("amount").toString(), QString("$78900.00"));
-        QCOMPARE(revenue[2].toMap().value("text").toString(), QString("4040 - Commercial Mall Leases & CAM Fees"));
-        QCOMPARE(revenue[2].toMap().value("amount").toString(), QString("$6700.00"));
-        const QVariantList expenses = vm.expenseLines();
+        QCOMPARE(roleColumn(vm.revenueLines(), "amount"), (QStringList{"$412500.00", "$78900.00", "$6700.00"}));
+        QCOMPARE(roleColumn(vm.revenueLines(), "label").value(2), QString("4040 - Commercial Mall Leases & CAM Fees"));
+        const QStringList expenses = roleColumn(vm.expenseLines(), "amount");
         QCOMPARE(expenses.size(), 2);
-        QCOMPARE(expenses[1].toMap().value("amount").toString(), QString("$86500.00"));
+        QCOMPARE(expenses[1], QString("$86500.00"));
         QCOMPARE(vm.totalRevenueText(), QString("$498100.00"));
         QCOMPARE(vm.totalExpensesText(), QString("$110800.00"));
         QCOMPARE(vm.netIncomeText(), QString("$387300.00"));

@@ -502,11 +502,9 @@ private slots:
         QVERIFY(box->isVisible());
         QCOMPARE(box->property("currentIndex").toInt(), 0);
         auto* model = vm<ui::ReservationsViewModel>();
-        QStringList options;
-        for (const QVariant& v : model->checkInOptions())
-            options << v.toMap().value("text").toString();
-        QCOMPARE(options, (QStringList{"Room 101 (Deluxe Ocean King) - Floor 1",
-                                       "Room PH-01 (Presidential Penthouse) - Floor 14"}));
+        QCOMPARE(
+            roleColumn(model->checkInOptions(), "text"),
+            (QStringList{"Room 101 (Deluxe Ocean King) - Floor 1", "Room PH-01 (Presidential Penthouse) - Floor 14"}));
         QCOMPARE(textOf(m_view.item, "checkInText"),
                  QString("Assign an available clean room for this stay (2026-10-14 to 2026-10-17):"));
         QVERIFY(!findItem(m_view.item, "noRoomText")->isVisible());
@@ -525,12 +523,7 @@ private slots:
         m_store->switchPropertyAt(2);
         load("ReservationsView.qml");
         auto* model = vm<ui::ReservationsViewModel>();
-        const auto optionTexts = [model] {
-            QStringList texts;
-            for (const QVariant& v : model->checkInOptions())
-                texts << v.toMap().value("text").toString();
-            return texts;
-        };
+        const auto optionTexts = [model] { return roleColumn(model->checkInOptions(), "text"); };
         click(findItem(findItem(m_view.item, "reservationCard3"), "checkInButton"));
         QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
         QCOMPARE(optionTexts().first(), QString("Room G-14 (Retail Boutique) - Floor G"));
@@ -911,8 +904,10 @@ private slots:
         ui::ReservationsViewModel reservations;
         reservations.setStore(m_store.get());
         QVERIFY(reservations.prepareCheckIn(3));
-        for (const QVariant& v : reservations.checkInOptions())
-            QVERIFY(!v.toMap().value("text").toString().startsWith("Room 102 "));
+        const QStringList offered = roleColumn(reservations.checkInOptions(), "text");
+        QVERIFY(!offered.isEmpty());
+        for (const QString& room : offered)
+            QVERIFY(!room.startsWith("Room 102 "));
 
         // The departure clean's own steps move the room and say so.
         click(findItem(findItem(m_view.item, "taskCard0"), "nextStatusButton"));

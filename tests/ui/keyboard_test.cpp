@@ -394,7 +394,8 @@ private slots:
         QVERIFY(tabTo(rail));
         QCOMPARE(accessibleName(focused()), QString("Dashboard"));
         QCOMPARE(accessibleDescription(focused()), QString("Ctrl+1"));
-        QCOMPARE(shell()->visibleModules().value(9).toMap().value("shortcut").toString(), QString("Ctrl+0"));
+        QCOMPARE(shell()->visibleModules()->value(9, ui::ShellModel::ModuleRole::Shortcut).toString(),
+                 QString("Ctrl+0"));
         for (int i = 0; i < 4; ++i)
             key(Qt::Key_Down);
         QCOMPARE(accessibleName(focused()), QString("Accounting (GL)"));

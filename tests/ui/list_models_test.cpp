@@ -25,6 +25,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QColor>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSet>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -112,12 +118,49 @@ public:
 };
 
 using StoreStep = std::function<void(ui::Store&)>;
+// Something a user does on a screen, on its view-model (and through it on the store).
+using ScreenStep = std::function<void(ui::ScreenViewModel&, ui::Store&)>;
+
+// The model a view-model shows under `property`.
+QAbstractItemModel* listOf(const QObject& vm, const char* property)
+{
+    return vm.property(property).value<QAbstractItemModel*>();
+}
+
+// Every role of every row, as text: what a view of the model would show.
+QStringList rowsOf(const QAbstractItemModel* model)
+{
+    QStringList rows;
+    const auto roles = model->roleNames();
+    QList<int> ids = roles.keys();
+    std::sort(ids.begin(), ids.end());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList values;
+        for (int id : ids)
+            values << QStringLiteral("%1=%2").arg(QString::fromUtf8(roles[id]),
+                                                  model->index(row, 0).data(id).toString());
+        rows << values.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+// The rows whose "selected" role is true.
+QList<int> selectedRows(const QAbstractItemModel* model)
+{
+    QList<int> rows;
+    const int role = model->roleNames().key("selected", -1);
+    for (int row = 0; role >= 0 && row < model->rowCount(); ++row)
+        if (model->index(row, 0).data(role).toBool())
+            rows << row;
+    return rows;
+}
 
 // The mall is the third property of the seed.
 constexpr int kMallPropertyIndex = 2;
 
 Q_DECLARE_METATYPE(ViewModelFactory)
 Q_DECLARE_METATYPE(StoreStep)
+Q_DECLARE_METATYPE(ScreenStep)
 
 class ListModelsTest : public QObject {
     Q_OBJECT
@@ -318,8 +361,11 @@ private slots:
         QTest::newRow("filled") << QList<int>{} << QList<int>{1, 2, 3} << QStringList{"rows inserted 0-2"};
         QTest::newRow("one value") << QList<int>{1, 2, 3} << QList<int>{1, 5, 3} << QStringList{"rows changed 1-1"};
         QTest::newRow("the same") << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QStringList{};
+        // Each run of changed rows is told on its own: the row between is not told.
         QTest::newRow("first and last") << QList<int>{1, 2, 3} << QList<int>{0, 2, 4}
-                                        << QStringList{"rows changed 0-2"};
+                                        << QStringList{"rows changed 0-0", "rows changed 2-2"};
+        QTest::newRow("a run and a row") << QList<int>{1, 2, 3, 4, 5} << QList<int>{1, 7, 8, 4, 9}
+                                         << QStringList{"rows changed 1-2", "rows changed 4-4"};
         QTest::newRow("shorter") << QList<int>{1, 2, 3} << QList<int>{1, 2} << QStringList{"rows removed 2-2"};
         QTest::newRow("shorter and changed")
             << QList<int>{1, 2, 3} << QList<int>{7} << QStringList{"rows removed 1-2", "rows changed 0-0"};
@@ -348,6 +394,255 @@ private slots:
             QCOMPARE(model.index(i).data(Qt::UserRole).toInt(), after[i]);
     }
 
+    // Choosing a chip, a pill, a tile, a preset or a quick role re-tells the row that was
+    // selected and the row now selected, and no other: no reset, no row added or taken,
+    // so every delegate stays and the rows between are not even told.
+    void aChoiceRetellsOnlyTheRowsItMovesBetween_data()
+    {
+        QTest::addColumn<ViewModelFactory>("make");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<ScreenStep>("choose");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QList<int>>("selected");
+        const auto onScreen = [](auto action) {
+            return ScreenStep([action](ui::ScreenViewModel& vm, ui::Store&) { action(vm); });
+        };
+        QTest::newRow("tape chart chip") << factory<ui::TapeChartViewModel>() << QByteArray("chips")
+                                         << onScreen([](ui::ScreenViewModel& vm) {
+                                                vm.setProperty("unitFilter", QStringLiteral("dirty"));
+                                            })
+                                         << QStringList{"rows changed 0-0", "rows changed 4-4"} << QList<int>{4};
+        QTest::newRow("the chosen chip again")
+            << factory<ui::TapeChartViewModel>() << QByteArray("chips")
+            << onScreen([](ui::ScreenViewModel& vm) { vm.setProperty("unitFilter", QStringLiteral("all")); })
+            << QStringList{} << QList<int>{0};
+        QTest::newRow("booking section") << factory<ui::BookingSiteViewModel>() << QByteArray("sections")
+                                         << onScreen([](ui::ScreenViewModel& vm) {
+                                                vm.setProperty("activeSection", QStringLiteral("branding"));
+                                            })
+                                         << QStringList{"rows changed 0-0", "rows changed 3-3"} << QList<int>{3};
+        // Neighbours are one run of rows.
+        QTest::newRow("brand preset") << factory<ui::BookingSiteViewModel>() << QByteArray("brandPresets")
+                                      << onScreen([](ui::ScreenViewModel& vm) {
+                                             vm.setProperty("selectedBrandColor", QColor(0x00, 0x89, 0x7B));
+                                         })
+                                      << QStringList{"rows changed 0-1"} << QList<int>{1};
+        QTest::newRow("colour of no preset")
+            << factory<ui::BookingSiteViewModel>() << QByteArray("brandPresets")
+            << onScreen([](ui::ScreenViewModel& vm) { vm.setProperty("selectedBrandColor", QColor(0x12, 0x34, 0x56)); })
+            << QStringList{"rows changed 0-0"} << QList<int>{};
+        QTest::newRow("settings category")
+            << factory<ui::SettingsViewModel>() << QByteArray("categories")
+            << onScreen([](ui::ScreenViewModel& vm) { vm.setProperty("activeCategory", QStringLiteral("roles")); })
+            << QStringList{"rows changed 0-0", "rows changed 2-2"} << QList<int>{2};
+        // The seed's login is the super admin; the chip asks the store for another login.
+        QTest::newRow("staff quick role")
+            << factory<ui::StaffViewModel>() << QByteArray("quickRoles") << onScreen([](ui::ScreenViewModel& vm) {
+                   QMetaObject::invokeMethod(&vm, "chooseQuickRole", Q_ARG(QString, "housekeeper"));
+               })
+            << QStringList{"rows changed 0-0", "rows changed 4-4"} << QList<int>{4};
+    }
+    void aChoiceRetellsOnlyTheRowsItMovesBetween()
+    {
+        QFETCH(ViewModelFactory, make);
+        QFETCH(QByteArray, list);
+        QFETCH(ScreenStep, choose);
+        QFETCH(QStringList, expected);
+        QFETCH(QList<int>, selected);
+        const std::unique_ptr<ui::ScreenViewModel> vm = make();
+        vm->setStore(m_store.get());
+        QAbstractItemModel* model = listOf(*vm, list.constData());
+        QVERIFY(model);
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList before = rowsOf(model);
+        QVERIFY(!before.isEmpty());
+        ChangeLog log;
+        log.watch(model, QStringLiteral("rows"));
+        QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+        choose(*vm, *m_store);
+        QCOMPARE(log.entries, expected);
+        QCOMPARE(selectedRows(model), selected);
+        // What was not told reads as before.
+        QSet<int> told;
+        for (const QList<QVariant>& change : changes)
+            for (int row = change[0].toModelIndex().row(); row <= change[1].toModelIndex().row(); ++row)
+                told.insert(row);
+        const QStringList after = rowsOf(model);
+        QCOMPARE(after.size(), before.size());
+        for (int row = 0; row < after.size(); ++row)
+            if (!told.contains(row))
+                QCOMPARE(after[row], before[row]);
+    }
+
+    // A list a view-model works out from the store follows each store change without a
+    // reset, and then reads exactly as the same list of a view-model made afterwards:
+    // no stale row is left, and no row is missing. A change that leaves the rows as they
+    // were is not told at all.
+    void aViewsListFollowsTheStoreWithoutAReset_data()
+    {
+        QTest::addColumn<ViewModelFactory>("make");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<ScreenStep>("step");
+        // What the screen does again on a view-model made after the step; may be empty.
+        QTest::addColumn<ScreenStep>("redo");
+        // Whether the step changes what the list shows.
+        QTest::addColumn<bool>("shows");
+        const ScreenStep none;
+        QTest::newRow("property provisioned")
+            << factory<ui::DashboardViewModel>() << QByteArray("propertyOptions")
+            << ScreenStep([](ui::ScreenViewModel&, ui::Store& s) {
+                   s.provisionProperty({99, "Harbour Lofts", "HARBOUR", "apartments", "USD", 8.0});
+               })
+            << none << true;
+        // The ledger is the tenant's: another property reloads the same accounts.
+        QTest::newRow("income after a property switch")
+            << factory<ui::AccountingViewModel>() << QByteArray("revenueLines")
+            << ScreenStep([](ui::ScreenViewModel&, ui::Store& s) { s.switchPropertyAt(kMallPropertyIndex); }) << none
+            << false;
+        QTest::newRow("expenses after a night audit")
+            << factory<ui::AccountingViewModel>() << QByteArray("expenseLines")
+            << ScreenStep([](ui::ScreenViewModel&, ui::Store& s) { s.executeNightAudit(); }) << none << false;
+        QTest::newRow("rail after a role switch")
+            << factory<ui::ShellModel>() << QByteArray("visibleModules")
+            << ScreenStep([](ui::ScreenViewModel&, ui::Store& s) { s.setDemoRole(QStringLiteral("housekeeper")); })
+            << none << true;
+        QTest::newRow("quick roles after a login switch")
+            << factory<ui::StaffViewModel>() << QByteArray("quickRoles")
+            << ScreenStep([](ui::ScreenViewModel&, ui::Store& s) { s.setDemoRole(QStringLiteral("accountant")); })
+            << none << true;
+        const ScreenStep capture = [](ui::ScreenViewModel& vm, ui::Store&) {
+            QVERIFY(QMetaObject::invokeMethod(&vm, "capture"));
+        };
+        QTest::newRow("package files of another property")
+            << factory<ui::IntegrationDialogModel>() << QByteArray("packageFiles")
+            << ScreenStep([capture](ui::ScreenViewModel& vm, ui::Store& s) {
+                   s.switchPropertyAt(1);
+                   capture(vm, s);
+               })
+            << capture << true;
+        // The seed's confirmed booking (row 2), offered rooms before and after one of
+        // them is taken by a walk-in check-in of the newest booking.
+        const auto prepare = [](ui::ScreenViewModel& vm, ui::Store& s) {
+            bool ok = false;
+            QMetaObject::invokeMethod(&vm, "prepareCheckIn", Q_RETURN_ARG(bool, ok),
+                                      Q_ARG(int, int(s.state().reservations()[2].id)));
+            QVERIFY(ok);
+        };
+        QTest::newRow("check-in rooms after a room is taken")
+            << factory<ui::ReservationsViewModel>() << QByteArray("checkInOptions")
+            << ScreenStep([prepare](ui::ScreenViewModel& vm, ui::Store& s) {
+                   prepare(vm, s);
+                   s.addReservation(buildNewReservation(s.state(), {"Ines Calloway", "", "", 2, 1.0}));
+                   s.checkIn(s.state().reservations().front().id,
+                             s.state().units()[checkInCandidates(s.state()).front()].id);
+                   prepare(vm, s);
+               })
+            << ScreenStep(prepare) << true;
+    }
+    void aViewsListFollowsTheStoreWithoutAReset()
+    {
+        QFETCH(ViewModelFactory, make);
+        QFETCH(QByteArray, list);
+        QFETCH(ScreenStep, step);
+        QFETCH(ScreenStep, redo);
+        QFETCH(bool, shows);
+        const std::unique_ptr<ui::ScreenViewModel> vm = make();
+        vm->setStore(m_store.get());
+        QAbstractItemModel* model = listOf(*vm, list.constData());
+        QVERIFY(model);
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList before = rowsOf(model);
+        ChangeLog log;
+        log.watch(model, QStringLiteral("rows"));
+        step(*vm, *m_store);
+        QVERIFY2(!log.entries.contains(QStringLiteral("rows reset")), qPrintable(log.entries.join(',')));
+        QCOMPARE(rowsOf(model) != before, shows);
+        QCOMPARE(!log.entries.isEmpty(), shows);
+        const std::unique_ptr<ui::ScreenViewModel> fresh = make();
+        fresh->setStore(m_store.get());
+        if (redo)
+            redo(*fresh, *m_store);
+        QCOMPARE(rowsOf(model), rowsOf(listOf(*fresh, list.constData())));
+    }
+
+    // On the screens: the delegate of the entry left and the one of the entry chosen
+    // are the same objects after the choice, told their new state; the rail keeps the
+    // entries a role switch leaves and drops the others.
+    void aChoiceKeepsTheDelegates_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("opener");  // clicked first, to show the entries; or empty
+        QTest::addColumn<QString>("kept");    // selected before the choice
+        QTest::addColumn<QString>("chosen");  // clicked; empty when `step` chooses
+        QTest::addColumn<StoreStep>("step");
+        const StoreStep click;  // none: the chosen entry is clicked
+        QTest::newRow("tape chart chips") << "views/TapeChartView.qml"
+                                          << ""
+                                          << "chip_all"
+                                          << "chip_dirty" << click;
+        QTest::newRow("booking website pills") << "views/BookingSiteView.qml"
+                                               << ""
+                                               << "pill_overview"
+                                               << "pill_branding" << click;
+        QTest::newRow("brand presets") << "views/BookingSiteView.qml"
+                                       << "pill_branding"
+                                       << "preset_Google Blue"
+                                       << "preset_Luxury Gold" << click;
+        QTest::newRow("settings tiles") << "views/SettingsView.qml"
+                                        << ""
+                                        << "category_api_booking"
+                                        << "category_roles" << click;
+        QTest::newRow("staff quick roles") << "views/StaffManagementView.qml"
+                                           << ""
+                                           << "quickRole_super_admin"
+                                           << "quickRole_accountant" << click;
+        QTest::newRow("rail after a role switch")
+            << "shell/NavigationShell.qml"
+            << ""
+            << "railEntry_dashboard"
+            << "" << StoreStep([](ui::Store& s) { s.setDemoRole(QStringLiteral("housekeeper")); });
+    }
+    void aChoiceKeepsTheDelegates()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, opener);
+        QFETCH(QString, kept);
+        QFETCH(QString, chosen);
+        QFETCH(StoreStep, step);
+        WarningGuard* guard = new WarningGuard();
+        {
+            const LoadedView view = loadView(file, {{"store", QVariant::fromValue(m_store.get())}}, 1600, 1400);
+            QVERIFY(view.item);
+            if (!opener.isEmpty()) {
+                QQuickItem* open = findItem(view.item, opener);
+                QVERIFY2(open, qPrintable(opener));
+                click(open);
+            }
+            QPointer<QQuickItem> keptItem;
+            QTRY_VERIFY2((keptItem = findItem(view.item, kept)) != nullptr, qPrintable(kept));
+            QVERIFY(keptItem->property("selected").toBool());
+            if (step) {
+                step(*m_store);
+                QTRY_VERIFY(findItem(view.item, "railEntry_housekeeping"));
+                QTRY_VERIFY(!findItem(view.item, "railEntry_tape_chart"));
+            } else {
+                const QPointer<QQuickItem> chosenItem = findItem(view.item, chosen);
+                QVERIFY2(chosenItem, qPrintable(chosen));
+                QVERIFY(!chosenItem->property("selected").toBool());
+                click(chosenItem);
+                QTRY_VERIFY(chosenItem && chosenItem->property("selected").toBool());
+                QCOMPARE(findItem(view.item, chosen), chosenItem.data());
+                QVERIFY(!keptItem.isNull());
+                QVERIFY(!keptItem->property("selected").toBool());
+            }
+            // Events run, so a delegate the view had let go would be gone by now.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!keptItem.isNull());
+            QCOMPARE(findItem(view.item, kept), keptItem.data());
+        }
+        expectNoWarnings(guard);
+    }
+
     // Every list a screen shows, store lists and the views' lists on top of them, stays
     // a well-formed model (as QAbstractItemModelTester checks it) through every store
     // step in a row, a property switch and a login switch included.
@@ -362,13 +657,45 @@ private slots:
         ui::MallViewModel mall;
         ui::AccountingViewModel accounting;
         ui::SettingsViewModel settings;
+        ui::ShellModel shell;
+        ui::StaffViewModel staff;
+        ui::ProvisioningViewModel provisioning;
+        ui::BookingSiteViewModel bookingSite;
+        ui::IntegrationDialogModel integration;
         for (ui::ScreenViewModel* vm : std::initializer_list<ui::ScreenViewModel*>{
-                 &reservations, &dashboard, &tapeChart, &housekeeping, &folio, &mall, &accounting, &settings})
+                 &reservations, &dashboard, &tapeChart, &housekeeping, &folio, &mall, &accounting, &settings, &shell,
+                 &staff, &provisioning, &bookingSite, &integration})
             vm->setStore(&store);
         const std::pair<QObject*, const char*> views[] = {
-            {&reservations, "reservations"}, {&dashboard, "bookings"}, {&tapeChart, "units"},
-            {&housekeeping, "tasks"},        {&folio, "lines"},        {&mall, "leases"},
-            {&accounting, "accounts"},       {&settings, "staff"},
+            {&reservations, "reservations"},
+            {&reservations, "statusOptions"},
+            {&reservations, "checkInOptions"},
+            {&reservations, "nightOptions"},
+            {&dashboard, "bookings"},
+            {&dashboard, "kpis"},
+            {&dashboard, "breakdown"},
+            {&dashboard, "propertyOptions"},
+            {&dashboard, "roleOptions"},
+            {&tapeChart, "units"},
+            {&tapeChart, "chips"},
+            {&tapeChart, "sheetActions"},
+            {&housekeeping, "tasks"},
+            {&folio, "lines"},
+            {&folio, "chargeCategories"},
+            {&folio, "paymentMethods"},
+            {&mall, "leases"},
+            {&accounting, "accounts"},
+            {&accounting, "revenueLines"},
+            {&accounting, "expenseLines"},
+            {&settings, "staff"},
+            {&settings, "categories"},
+            {&shell, "visibleModules"},
+            {&staff, "quickRoles"},
+            {&staff, "roleOptions"},
+            {&provisioning, "classifications"},
+            {&bookingSite, "sections"},
+            {&bookingSite, "brandPresets"},
+            {&integration, "packageFiles"},
         };
         std::vector<QAbstractItemModel*> models = {
             store.staffUsers(), store.properties(), store.units(),  store.reservations(),
@@ -392,7 +719,16 @@ private slots:
             }
         };
         readAll();
+        // The choices a user makes on the screens.
         tapeChart.setProperty("unitFilter", QStringLiteral("dirty"));
+        tapeChart.setProperty("unitFilter", QStringLiteral("all"));
+        bookingSite.selectSection(QStringLiteral("branding"));
+        bookingSite.selectBrandColor(QColor(0xC5, 0x9B, 0x27));
+        bookingSite.selectBrandColor(QColor(0x12, 0x34, 0x56));
+        settings.selectCategory(QStringLiteral("roles"));
+        tapeChart.openSheet(int(store.state().units().front().id));
+        QVERIFY(reservations.prepareCheckIn(int(store.state().reservations()[2].id)));
+        readAll();
         reservations.setProperty("statusFilter", QStringLiteral("confirmed"));
         store.addReservation(buildNewReservation(store.state(), {"Ines Calloway", "", "", 2, 1.0}));
         store.checkOut(store.state().reservations()[1].id);
@@ -401,12 +737,18 @@ private slots:
         store.addFolioPayment("Cash", 20.0);
         store.createStaffCredential("ines@example.test", "Ines Calloway", "1", "front_desk");
         readAll();
+        // Fewer modules and another quick role, a property more, other rooms and files.
         store.setDemoRole(QStringLiteral("housekeeper"));
         store.switchPropertyAt(kMallPropertyIndex);
         store.addMallLease({"G-20", "Atelier Nord", "Mara Lind", 85.0, 3500.0, 350.0, "2028-09-30", "active"});
+        store.provisionProperty({99, "Harbour Lofts", "HARBOUR", "apartments", "USD", 8.0});
+        integration.capture();
+        QVERIFY(reservations.prepareCheckIn(int(store.state().reservations().front().id)));
+        store.executeNightAudit();
         readAll();
         store.switchPropertyAt(1);
         store.setDemoRole(QStringLiteral("super_admin"));
+        integration.capture();
         readAll();
         // The views' lists are the store's rows (filtered where the screen filters).
         QCOMPARE(settings.property("staff").value<QAbstractItemModel*>()->rowCount(), store.staffUsers()->rowCount());

@@ -38,13 +38,7 @@ private:
         return m_view.item ? m_view.item->property("model").value<ui::ShellModel*>() : nullptr;
     }
     QQuickItem* screen() const { return m_view.item ? m_view.item->property("screen").value<QQuickItem*>() : nullptr; }
-    QStringList railLabels() const
-    {
-        QStringList labels;
-        for (const QVariant& v : shellModel()->visibleModules())
-            labels << v.toMap().value("label").toString();
-        return labels;
-    }
+    QStringList railLabels() const { return roleColumn(shellModel()->visibleModules(), "text"); }
     QString screenFile() const { return screen() ? screen()->metaObject()->className() : QString(); }
     // The Text items of the window's tooltip while it is shown; none while it is hidden.
     QList<QQuickItem*> toolTipTexts() const

@@ -192,6 +192,16 @@ QQuickItem* findByAccessibleName(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+QStringList roleColumn(const QAbstractItemModel* model, const QByteArray& roleName)
+{
+    const int role = model->roleNames().key(roleName, -1);
+    [&] { QVERIFY2(role >= 0, roleName.constData()); }();
+    QStringList column;
+    for (int row = 0; role >= 0 && row < model->rowCount(); ++row)
+        column << model->index(row, 0).data(role).toString();
+    return column;
+}
+
 QStringList visibleTexts(QQuickItem* root)
 {
     QStringList texts;

@@ -9,6 +9,7 @@
 #include "shell_model.h"
 #include "store.h"
 
+#include <QAbstractItemModel>
 #include <QList>
 #include <QObject>
 #include <QQmlComponent>
@@ -72,6 +73,9 @@ QQuickItem* findItem(QObject* root, const QString& objectName);
 QQuickItem* findByAccessibleName(QQuickItem* root, const QString& name);
 // All texts shown below `root` (Text items that are visible).
 QStringList visibleTexts(QQuickItem* root);
+// One role of every row of a list model, as text, by the role's QML name; fails the
+// current test when the model has no such role.
+QStringList roleColumn(const QAbstractItemModel* model, const QByteArray& roleName);
 
 // Empty when the Text item draws its text for the user to read: visible, laid out
 // wider and taller than nothing, and not cut short (elided or truncated) while its

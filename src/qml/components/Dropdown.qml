@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import CorvelPms
 
-// Drop-down over a list of {text, ...} entries with a floating label. `currentIndex`
-// may be -1 (nothing shown as chosen). Assistive technology hears the label as the
+// Drop-down over a list model whose entries have a "text" role (a view-model's
+// RecordListModel with ChoiceRole, or a list of its own with "text" among its roles),
+// with a floating label. `currentIndex` may be -1 (nothing shown as chosen). Assistive technology hears the label as the
 // name and the shown entry as the value (the text of the field, repeated as the
 // description); while the list is open the description follows the highlighted
 // entry, so moving with Up/Down is announced.
@@ -80,10 +81,9 @@ ComboBox {
     }
     delegate: ItemDelegate {
         id: entry
-        required property var modelData
+        required text
         required property int index
         width: control.width
-        text: modelData.text
         highlighted: control.highlightedIndex === index
         font.family: Theme.fontFamily
         Accessible.name: text

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Templates as T
 
 // Keeps the keyboard focus in a list whose entries come and go: a filter hides them,
-// an action removes them, a model rebuilds them (a row of chips). When the focused
+// an action removes them, a model takes them out or rebuilds them. When the focused
 // entry goes away, the focus moves to the entry that took its place, else to the
 // nearest one left, or to `fallback` when none is left, instead of staying on an
 // entry no longer shown or dropping out of the screen (the next Tab would then start

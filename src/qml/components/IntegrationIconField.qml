@@ -59,24 +59,28 @@ Item {
         validator: OneLineValidator {}
         Accessible.name: root.label
         Accessible.description: root.hint
-    }
-    Rectangle {
-        x: root.floating ? 10 : 38
-        y: root.floating ? 0 : frame.y + (frame.height - height) / 2
-        width: labelText.implicitWidth + 8
-        height: labelText.implicitHeight
-        color: root.floating ? Theme.fieldFill : "transparent"
-        visible: root.label.length > 0
-        Behavior on y { NumberAnimation { duration: 120 } }
-        Text {
-            id: labelText
-            textFormat: Text.PlainText
-            anchors.centerIn: parent
-            text: root.label
-            color: field.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldLabel
-            font.family: Theme.fontFamily
-            font.pixelSize: root.floating ? Theme.fontCaption : Theme.fontBody
-            Accessible.ignored: true
+
+        // The label is drawn inside the field, so assistive technology hears it as the
+        // field's name and not as a loose text beside it. It floats onto the frame's
+        // top border, above the field.
+        Rectangle {
+            x: root.floating ? 10 : 38
+            y: root.floating ? -frame.y : (field.height - height) / 2
+            width: labelText.implicitWidth + 8
+            height: labelText.implicitHeight
+            color: root.floating ? Theme.fieldFill : "transparent"
+            visible: root.label.length > 0
+            Behavior on y { NumberAnimation { duration: 120 } }
+            Text {
+                id: labelText
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: root.label
+                color: field.activeFocus ? Theme.fieldFocusedBorder : Theme.fieldLabel
+                font.family: Theme.fontFamily
+                font.pixelSize: root.floating ? Theme.fontCaption : Theme.fontBody
+                Accessible.ignored: true
+            }
         }
     }
 }

@@ -113,21 +113,25 @@ Rectangle {
 
             delegate: ItemDelegate {
                 id: entry
-                required property var modelData
+                required property string moduleKey
+                required text
+                required property string iconName
+                required property string selectedIconName
+                required property string shortcut
                 required property int index
+                objectName: "railEntry_" + moduleKey
                 readonly property bool selected: index === rail.shellModel.railIndex
                 width: destinations.width
                 height: rail.extended ? 48 : destinations.compactEntryHeight
-                text: modelData.label
                 focusPolicy: Qt.NoFocus
                 activeFocusOnTab: ListView.isCurrentItem
                 Accessible.role: Accessible.PageTab
-                Accessible.name: modelData.label
-                Accessible.description: modelData.shortcut
+                Accessible.name: text
+                Accessible.description: shortcut
                 Accessible.selected: selected
                 Accessible.focusable: true
                 Accessible.onPressAction: clicked()
-                onClicked: rail.shellModel.navigateToModule(modelData.key)
+                onClicked: rail.shellModel.navigateToModule(moduleKey)
                 Keys.onUpPressed: destinations.focusEntry(index - 1)
                 Keys.onDownPressed: destinations.focusEntry(index + 1)
                 Keys.onReturnPressed: (event) => {
@@ -142,7 +146,7 @@ Rectangle {
                 }
                 ToolTip.visible: hovered
                 ToolTip.delay: rail.extended ? 600 : 0
-                ToolTip.text: modelData.label
+                ToolTip.text: text
                 background: Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: Theme.spaceMd
@@ -161,7 +165,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         objectName: "railGlyph"
                         // Outlined at rest, the filled form when selected.
-                        name: entry.selected ? entry.modelData.selectedIcon : entry.modelData.icon
+                        name: entry.selected ? entry.selectedIconName : entry.iconName
                         outlined: !entry.selected
                         color: entry.selected ? Theme.accent : Theme.textSecondary
                         size: Theme.iconXxl
@@ -173,7 +177,7 @@ Rectangle {
                         anchors.leftMargin: Theme.gapRows
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: entry.modelData.label
+                        text: entry.text
                         elide: Text.ElideRight
                         color: entry.selected ? Theme.accent : Theme.textSecondary
                         font.family: Theme.fontFamily
@@ -192,7 +196,7 @@ Rectangle {
             iconName: "settings"
             iconColor: Theme.textSecondary
             tooltip: "Tenant Settings & API Key"
-            shortcut: rail.shellModel.visibleModules && rail.shellModel.shortcutOf("settings")
+            shortcut: rail.shellModel.settingsShortcut
             onClicked: rail.shellModel.navigateToModule("settings")
         }
     }

@@ -107,7 +107,7 @@ AppDialog {
         model: vm.classifications
         onActivated: (index) => {
             if (index >= 0)
-                dialog.classification = vm.classifications[index].value
+                dialog.classification = vm.classificationAt(index)
         }
     }
     Rectangle {

@@ -162,8 +162,7 @@ Rectangle {
             iconName: "public"
             iconColor: Theme.accent
             tooltip: "Tenant Public Booking Website"
-            // Read again when the login's modules change.
-            shortcut: bar.shellModel.visibleModules && bar.shellModel.shortcutOf("booking_site")
+            shortcut: bar.shellModel.bookingSiteShortcut
             onClicked: bar.shellModel.navigateToModule("booking_site")
         }
         IconButton {
@@ -173,7 +172,7 @@ Rectangle {
             iconName: "settings"
             iconColor: Theme.accent
             tooltip: "Tenant Settings & API Key"
-            shortcut: bar.shellModel.visibleModules && bar.shellModel.shortcutOf("settings")
+            shortcut: bar.shellModel.settingsShortcut
             onClicked: bar.shellModel.navigateToModule("settings")
         }
         IconButton {

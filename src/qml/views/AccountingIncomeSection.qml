@@ -75,9 +75,8 @@ ScrollView {
             Repeater {
                 model: incomePage.viewModel.revenueLines
                 delegate: ReportRow {
-                    required property var modelData
-                    label: modelData.text
-                    amount: modelData.amount
+                    required label
+                    required amount
                 }
             }
             ReportRow {
@@ -101,9 +100,8 @@ ScrollView {
             Repeater {
                 model: incomePage.viewModel.expenseLines
                 delegate: ReportRow {
-                    required property var modelData
-                    label: modelData.text
-                    amount: modelData.amount
+                    required label
+                    required amount
                 }
             }
             ReportRow {

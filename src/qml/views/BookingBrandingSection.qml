@@ -28,18 +28,18 @@ Card {
         Repeater {
             model: section.viewModel.brandPresets
             delegate: ChoiceChip {
-                required property var modelData
-                objectName: "preset_" + modelData.name
-                text: modelData.name
-                dotColor: modelData.color
-                selected: modelData.selected
+                required text
+                required property color presetColor
+                required selected
+                objectName: "preset_" + text
+                dotColor: presetColor
                 fontSize: Theme.fontSmall
-                fillColor: selected ? Theme.glazeOf(modelData.color) : "transparent"
-                borderColor: selected ? modelData.color : Theme.border
+                fillColor: selected ? Theme.glazeOf(presetColor) : "transparent"
+                borderColor: selected ? presetColor : Theme.border
                 borderWidth: selected ? 2 : 1
-                textColor: selected ? modelData.color : Theme.textPrimary
+                textColor: selected ? presetColor : Theme.textPrimary
                 fontWeight: selected ? Font.ExtraBold : Font.DemiBold
-                onClicked: section.viewModel.selectBrandColor(modelData.color)
+                onClicked: section.viewModel.selectBrandColor(presetColor)
             }
         }
     }

@@ -164,17 +164,17 @@ Rectangle {
                 Repeater {
                     model: vm.sections
                     delegate: ChoiceChip {
-                        required property var modelData
-                        objectName: "pill_" + modelData.id
-                        text: modelData.label
-                        iconName: modelData.icon
-                        selected: modelData.selected
+                        required property string sectionId
+                        required text
+                        required iconName
+                        required selected
+                        objectName: "pill_" + sectionId
                         fillColor: selected ? Theme.accent : Theme.surface
                         borderColor: selected ? Theme.accent : Theme.border
                         iconColor: selected ? Theme.onAccent : Theme.textSecondary
                         textColor: selected ? Theme.onAccent : Theme.textPrimary
                         fontWeight: selected ? Font.ExtraBold : Font.DemiBold
-                        onClicked: vm.selectSection(modelData.id)
+                        onClicked: vm.selectSection(sectionId)
                     }
                 }
             }

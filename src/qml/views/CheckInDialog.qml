@@ -14,7 +14,7 @@ AppDialog {
     titleIcon: "login"
     titleIconColor: Theme.success.color
 
-    readonly property bool hasCandidates: viewModel.checkInOptions.length > 0
+    readonly property bool hasCandidates: viewModel.checkInOptions.count > 0
 
     onAboutToShow: {
         roomBox.currentIndex = viewModel.checkInPreselected

@@ -77,18 +77,20 @@ AppDialog {
             model: texts.packageFiles
             delegate: RowLayout {
                 id: fileLine
-                required property var modelData
+                required property string fileIcon
+                required property string fileName
+                required property string fileLine
                 Layout.fillWidth: true
                 spacing: Theme.spaceSm
                 Icon {
                     Layout.alignment: Qt.AlignTop
-                    name: fileLine.modelData.icon
+                    name: fileLine.fileIcon
                     size: Theme.iconSm
                     color: Theme.accent
                 }
                 AppText {
                     Layout.alignment: Qt.AlignTop
-                    text: fileLine.modelData.name
+                    text: fileLine.fileName
                     font.family: Theme.monoFamily
                     font.pixelSize: Theme.fontSmall
                     font.weight: Font.Bold
@@ -96,7 +98,7 @@ AppDialog {
                 AppText {
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
-                    text: fileLine.modelData.line
+                    text: fileLine.fileLine
                     font.pixelSize: Theme.fontSmall
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap

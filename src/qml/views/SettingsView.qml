@@ -63,12 +63,12 @@ Rectangle {
             Repeater {
                 model: vm.categories
                 delegate: ChoiceChip {
-                    required property var modelData
-                    objectName: "category_" + modelData.id
-                    text: modelData.label
-                    iconName: modelData.icon
+                    required property string categoryId
+                    required text
+                    required iconName
+                    required selected
+                    objectName: "category_" + categoryId
                     iconSize: Theme.iconSm
-                    selected: modelData.selected
                     implicitHeight: Theme.controlHeight
                     horizontalPadding: Theme.spaceLg
                     radius: Theme.radiusLg
@@ -78,7 +78,7 @@ Rectangle {
                     iconColor: selected ? Theme.accent : Theme.textSecondary
                     textColor: selected ? Theme.accent : Theme.textPrimary
                     fontWeight: selected ? Font.ExtraBold : Font.DemiBold
-                    onClicked: vm.selectCategory(modelData.id)
+                    onClicked: vm.selectCategory(categoryId)
                 }
             }
         }

@@ -66,7 +66,7 @@ AppDialog {
         model: dialog.viewModel.roleOptions
         onActivated: (index) => {
             if (index >= 0)
-                dialog.roleKey = dialog.viewModel.roleOptions[index].roleKey
+                dialog.roleKey = dialog.viewModel.roleKeyAt(index)
         }
     }
 

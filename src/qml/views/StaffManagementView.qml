@@ -57,9 +57,10 @@ Rectangle {
                 Repeater {
                     model: vm.quickRoles
                     delegate: ChoiceChip {
-                        required property var modelData
-                        text: modelData.text
-                        selected: modelData.highlighted
+                        required property string roleKey
+                        required text
+                        required selected
+                        objectName: "quickRole_" + roleKey
                         implicitHeight: Theme.controlHeightSmall
                         fillColor: selected ? Theme.accent : Theme.card
                         borderColor: selected ? Theme.accent : Theme.border
@@ -67,7 +68,7 @@ Rectangle {
                         textColor: selected ? Theme.onAccent : Theme.textPrimary
                         fontSize: Theme.fontCaption
                         fontWeight: Font.Bold
-                        onClicked: vm.chooseQuickRole(modelData.roleKey)
+                        onClicked: vm.chooseQuickRole(roleKey)
                     }
                 }
             }

@@ -35,10 +35,10 @@ Rectangle {
                 model: vm.chips
                 delegate: ChoiceChip {
                     id: chip
-                    required property var modelData
-                    objectName: "chip_" + modelData.key
-                    text: modelData.text
-                    selected: modelData.selected
+                    required property string filterKey
+                    required text
+                    required selected
+                    objectName: "chip_" + filterKey
                     implicitHeight: Theme.controlHeightDense
                     horizontalPadding: Theme.spaceLg
                     fillColor: selected ? Theme.accent : Theme.card
@@ -46,7 +46,7 @@ Rectangle {
                     focusRing: false
                     textColor: selected ? Theme.onAccent : Theme.textSecondary
                     fontWeight: selected ? Font.Bold : Font.Medium
-                    onClicked: vm.unitFilter = modelData.key
+                    onClicked: vm.unitFilter = filterKey
 
                     // Slight lift of the selected chip in the light theme, below its fill.
                     Rectangle {
