@@ -641,13 +641,16 @@ def search_reservations():
     ui.type_text("Ines")
     ui.find_one(role="label", name="1 Bookings Found", timeout=WAIT)
     check(field_text(search) == "Ines", f"the search reads {field_text(search)!r}")
-    # Only the match is on screen, and Tab walks only its buttons.
+    # Only the match is on screen, and Tab walks the table, then only the match's buttons.
     shown = list_items("Reservations")
     check(shown == ["Ines Calloway"], f"cards exposed for one match: {shown}")
     tab_to(is_node(role="combo box", name="Status filter"))
+    table = move_focus()
+    check(table.role == "table" and table.name == "Reservations table",
+          f"Tab after the filter went to {describe(table)}, not the reservations table")
     after = move_focus()
     check(after.description == "Ines Calloway",
-          f"Tab after the filter went to {describe(after)}, not a button of the one match")
+          f"Tab after the table went to {describe(after)}, not a button of the one match")
 
     ui.key("ctrl+f")
     wait_focus(is_node(role="text", name="Search reservations"), "the search field again")
@@ -656,6 +659,27 @@ def search_reservations():
     everyone = ["Ines Calloway", "Lena Farrow", "Ravi Dunmore"]
     wait_until(lambda: sorted(list_items("Reservations")) == everyone, "all three cards after clearing the search",
                lambda: list_items("Reservations"))
+
+
+@scenario
+def copy_table_and_shortcut_sheet():
+    open_module("6", "Housekeeping & Room Clean Board")
+    tab_to(is_node(role="table", name="Housekeeping tasks table"))
+    ui.key("ctrl+c")
+    wait_message("\u2713 Table copied (3 rows)")
+    # The table's menu by key: its one entry has the focus, Enter copies.
+    ui.key("shift+F10")
+    wait_focus(is_node(name="Copy table"), "the Copy table entry")
+    ui.key("Return")
+    wait_focus(is_node(role="table", name="Housekeeping tasks table"), "the table again")
+
+    ui.key("F1")
+    wait_dialog("Keyboard Shortcuts")
+    wait_focus(is_node(role="list item", name="Open Dashboard"), "the first shortcut")
+    check(move_focus("Down").name == "Open Tape Chart", "Down did not reach the second shortcut")
+    ui.key("Escape")
+    wait_dialog_closed("Keyboard Shortcuts")
+    wait_focus(is_node(role="table", name="Housekeeping tasks table"), "the table after the sheet")
 
 
 def run(name: str, program: str) -> None:

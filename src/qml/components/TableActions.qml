@@ -86,7 +86,7 @@ Item {
             if (!window || !back || !back.visible)
                 return
             const focused = window.activeFocusItem
-            if (!focused || focused === window.contentItem || focused === back.parent || !focused.visible)
+            if (!focused || focused === window.contentItem || !focused.visible)
                 back.forceActiveFocus(Qt.PopupFocusReason)
         }
         background: Rectangle {
