@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "table_copy.h"
 #include "theme/screen_texts.h"
 
 #include <iterator>
@@ -177,6 +178,42 @@ QString AccountingViewModel::netIncomeText() const
 {
     return m_store ? q(formatMoney(billing::incomeStatement(m_store->state().accounts()).netOperatingIncome))
                    : QString();
+}
+
+void AccountingViewModel::copyChartTable()
+{
+    if (!m_store)
+        return;
+    copyTableToClipboard(tableOf(*m_accounts,
+                                 {
+                                     textColumn("Code", AccountRole::Code),
+                                     textColumn("Account", AccountRole::Name),
+                                     textColumn("Group", AccountRole::Group),
+                                     textColumn("Type", AccountRow::TypeLabel),
+                                     numberColumn("Balance", AccountRole::Balance),
+                                 }),
+                         m_store);
+}
+
+void AccountingViewModel::copyIncomeTable()
+{
+    if (!m_store)
+        return;
+    // The rows of the tab, top to bottom: each section's lines and its total, then the
+    // net operating income.
+    const auto statement = billing::incomeStatement(m_store->state().accounts());
+    TextTable table({"Section", "Line", "Amount"});
+    const auto add = [&table](const char* section, const std::string& line, double amount) {
+        table.addRow({TextTable::text(section), TextTable::text(line), TextTable::number(amount, 2)});
+    };
+    for (const auto& line : statement.revenue)
+        add("Operating Revenue", theme::incomeLineText(line.code), line.amount);
+    add("Operating Revenue", "Total Operating Revenue", statement.totalRevenue);
+    for (const auto& line : statement.expenses)
+        add("Operating Expenses", theme::incomeLineText(line.code), line.amount);
+    add("Operating Expenses", "Total Operating Expenses", statement.totalExpenses);
+    add("Net Operating Income", "NET OPERATING INCOME (NOI)", statement.netOperatingIncome);
+    copyTableToClipboard(std::move(table), m_store);
 }
 
 void AccountingViewModel::runNightAudit()

@@ -75,6 +75,11 @@ public:
     QString totalExpensesText() const;
     QString netIncomeText() const;
 
+    // The chart of accounts and the income statement as their tabs show them, to the
+    // clipboard, amounts as plain numbers.
+    Q_INVOKABLE void copyChartTable();
+    Q_INVOKABLE void copyIncomeTable();
+
     Q_INVOKABLE void runNightAudit();
     // Confirms only: the narration is never read and no balance moves.
     Q_INVOKABLE void postJournalEntry();

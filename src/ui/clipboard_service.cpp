@@ -35,6 +35,17 @@ void ClipboardService::setSecretText(const QString& text)
     clipboard->setMimeData(data, QClipboard::Clipboard);  // the clipboard owns it
 }
 
+void ClipboardService::setTable(const QString& text, const QString& html)
+{
+    auto* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    auto* data = new QMimeData();
+    data->setText(text);
+    data->setHtml(html);
+    clipboard->setMimeData(data, QClipboard::Clipboard);  // the clipboard owns it
+}
+
 QString ClipboardService::text() const
 {
     if (auto* clipboard = QGuiApplication::clipboard())

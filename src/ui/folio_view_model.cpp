@@ -7,6 +7,7 @@
 #include "core/status_words.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "table_copy.h"
 
 namespace corvel::ui {
 namespace {
@@ -172,6 +173,26 @@ QString FolioViewModel::methodValueAt(int index) const
 QString FolioViewModel::paymentPrefill() const
 {
     return folio() ? q(billing::balancePrefill(folio()->balance)) : QString();
+}
+
+void FolioViewModel::copyTable()
+{
+    if (!m_store)
+        return;
+    const auto signedAmount = [](const QModelIndex& row) {
+        const double amount = row.data(int(FolioLineRole::Amount)).toDouble();
+        return TextTable::number(row.data(int(LineRow::IsPayment)).toBool() ? -amount : amount, 2);
+    };
+    copyTableToClipboard(tableOf(*m_lines,
+                                 {
+                                     textColumn("Date & Time", FolioLineRole::Timestamp),
+                                     textColumn("Category", LineRow::CategoryLabel),
+                                     textColumn("Description", FolioLineRole::Description),
+                                     textColumn("Reference", FolioLineRole::Reference),
+                                     numberColumn("Tax", FolioLineRole::TaxAmount),
+                                     {"Amount", signedAmount},
+                                 }),
+                         m_store);
 }
 
 void FolioViewModel::setChargeRefusal(const QString& text)

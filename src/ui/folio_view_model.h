@@ -82,6 +82,9 @@ public:
     Q_INVOKABLE QString methodValueAt(int index) const;
     // The balance as it stands now, two decimals: read when the dialog opens.
     Q_INVOKABLE QString paymentPrefill() const;
+    // The lines as the table shows them, to the clipboard: amounts signed (a payment
+    // is negative) and as plain numbers.
+    Q_INVOKABLE void copyTable();
 
     QString chargeRefusal() const { return m_chargeRefusal; }
     Q_INVOKABLE void clearChargeRefusal();

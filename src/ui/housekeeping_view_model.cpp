@@ -3,6 +3,7 @@
 #include "core/front_office_rules.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "table_copy.h"
 
 namespace corvel::ui {
 
@@ -52,6 +53,21 @@ void HousekeepingViewModel::advance(int taskId)
 void HousekeepingViewModel::refresh()
 {
     MessageService::instance()->showInfo(QStringLiteral("\u2713 Housekeeping tasks refreshed."));
+}
+
+void HousekeepingViewModel::copyTable()
+{
+    if (!m_store || !m_tasks)
+        return;
+    copyTableToClipboard(tableOf(*m_tasks,
+                                 {
+                                     textColumn("Unit", TaskRole::UnitNumber),
+                                     textColumn("Task", TaskRowsModel::TaskTitleRole),
+                                     textColumn("Priority", TaskRowsModel::PriorityTextRole),
+                                     textColumn("Status", TaskRowsModel::StatusTextRole),
+                                     textColumn("Notes", TaskRole::Notes),
+                                 }),
+                         m_store);
 }
 
 }  // namespace corvel::ui

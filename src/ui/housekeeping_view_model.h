@@ -28,6 +28,8 @@ public:
     // Moves the task one step; nothing for an unknown or finished task.
     Q_INVOKABLE void advance(int taskId);
     Q_INVOKABLE void refresh();
+    // The tasks as the board shows them, to the clipboard.
+    Q_INVOKABLE void copyTable();
 
 signals:
     void headerChanged();

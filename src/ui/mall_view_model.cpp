@@ -5,6 +5,7 @@
 #include "core/status_words.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "table_copy.h"
 #include "theme/tokens.h"
 
 namespace corvel::ui {
@@ -105,6 +106,24 @@ bool MallViewModel::addLease(const QString& tradeName, const QString& contactPer
     m_store->addMallLease(*lease);
     MessageService::instance()->showSuccess(QStringLiteral("\u2713 Store lease for %1 created!").arg(tradeName));
     return true;
+}
+
+void MallViewModel::copyTable()
+{
+    if (!m_store)
+        return;
+    copyTableToClipboard(tableOf(*m_leases,
+                                 {
+                                     textColumn("Unit / Suite", LeaseRole::UnitNumber),
+                                     textColumn("Tenant Trade Name", LeaseRole::TenantName),
+                                     textColumn("Contact", LeaseRole::ContactPerson),
+                                     realColumn("Size (m\u00B2)", LeaseRole::AreaSqm),
+                                     numberColumn("Base Monthly Rent", LeaseRole::MonthlyRent),
+                                     numberColumn("Monthly CAM", LeaseRole::CamFee),
+                                     textColumn("Lease Expiry", LeaseRole::ExpiryDate),
+                                     textColumn("Status", LeaseRow::StatusLabel),
+                                 }),
+                         m_store);
 }
 
 void MallViewModel::runTenantBilling()

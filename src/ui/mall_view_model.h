@@ -51,6 +51,9 @@ public:
     // False (dialog stays open, no message) when the trade name is empty.
     Q_INVOKABLE bool addLease(const QString& tradeName, const QString& contactPerson, const QString& unitIdentifier,
                               const QString& rentText);
+    // The leases as the table shows them, to the clipboard; area, rent and CAM as
+    // plain numbers.
+    Q_INVOKABLE void copyTable();
     // Confirms only: no folio, account, lease or notification is touched.
     Q_INVOKABLE void runTenantBilling();
 

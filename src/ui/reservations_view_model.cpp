@@ -3,6 +3,7 @@
 #include "core/front_office_rules.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "table_copy.h"
 
 namespace corvel::ui {
 namespace {
@@ -168,6 +169,31 @@ void ReservationsViewModel::checkOut(int reservationId)
         return;
     MessageService::instance()->showSuccess(
         QStringLiteral("\u2713 %1 checked out successfully. Room marked Dirty for Housekeeping.").arg(guest));
+}
+
+void ReservationsViewModel::copyTable()
+{
+    if (!m_store || !m_rows)
+        return;
+    const auto unit = [](const QModelIndex& row) {
+        const QString number = row.data(int(ReservationRole::UnitNumber)).toString();
+        return TextTable::text(number.isEmpty() ? "Unassigned" : s(number));
+    };
+    copyTableToClipboard(tableOf(*m_rows,
+                                 {
+                                     textColumn("Booking Ref", ReservationRole::BookingRef),
+                                     textColumn("Guest Name", ReservationRole::GuestName),
+                                     textColumn("Loyalty Tier", ReservationRowsModel::TierTextRole),
+                                     textColumn("Room Type", ReservationRole::RoomType),
+                                     {"Unit", unit},
+                                     textColumn("Check-In", ReservationRole::CheckInDate),
+                                     textColumn("Check-Out", ReservationRole::CheckOutDate),
+                                     textColumn("Status", ReservationRowsModel::StatusTextRole),
+                                     numberColumn("Nightly Rate", ReservationRole::NightlyRate),
+                                     numberColumn("Total", ReservationRole::TotalAmount),
+                                     numberColumn("Folio Balance", ReservationRole::BalanceDue),
+                                 }),
+                         m_store);
 }
 
 int ReservationsViewModel::defaultNightsIndex() const

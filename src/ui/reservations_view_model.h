@@ -79,6 +79,9 @@ public:
     // nothing changes) when there is none.
     Q_INVOKABLE bool confirmCheckIn(int index);
     Q_INVOKABLE void checkOut(int reservationId);
+    // The reservations the search and filter show, in their order, to the clipboard;
+    // rates and amounts as plain numbers.
+    Q_INVOKABLE void copyTable();
     // False and nothing created when the name is empty; the dialog stays open.
     Q_INVOKABLE bool createReservation(const QString& guestName, const QString& guestEmail, const QString& guestPhone,
                                        int nightsIndex, const QString& rateText);

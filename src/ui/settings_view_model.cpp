@@ -5,6 +5,7 @@
 #include "core/invoice.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "table_copy.h"
 #include "theme/integration_texts.h"
 
 namespace corvel::ui {
@@ -169,6 +170,20 @@ void SettingsViewModel::copyCurlCommand()
 void SettingsViewModel::saveProfile()
 {
     MessageService::instance()->showSuccess(QStringLiteral("\u2713 Property profile settings saved successfully!"));
+}
+
+void SettingsViewModel::copyStaffTable()
+{
+    if (!m_store)
+        return;
+    copyTableToClipboard(tableOf(*m_staff,
+                                 {
+                                     textColumn("Staff Name", StaffRole::FullName),
+                                     textColumn("Email", StaffRole::Email),
+                                     textColumn("Role", StaffRole::RoleName),
+                                     textColumn("Role Key", SettingsStaffModel::RoleBadgeRole),
+                                 }),
+                         m_store);
 }
 
 }  // namespace corvel::ui

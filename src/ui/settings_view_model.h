@@ -107,6 +107,9 @@ public:
     Q_INVOKABLE void copyCurlCommand();
     // Confirms and changes nothing in the store.
     Q_INVOKABLE void saveProfile();
+    // The staff logins of the roles category as its list shows them, to the clipboard.
+    // Neither the key nor any password is in it.
+    Q_INVOKABLE void copyStaffTable();
 
 signals:
     void activeCategoryChanged();

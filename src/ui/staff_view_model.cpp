@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "message_service.h"
 #include "qt_convert.h"
+#include "table_copy.h"
 
 namespace corvel::ui {
 namespace {
@@ -106,6 +107,20 @@ void StaffViewModel::chooseQuickRole(const QString& roleKey)
 {
     if (m_store)
         m_store->setDemoRole(roleKey);
+}
+
+void StaffViewModel::copyTable()
+{
+    if (!m_store)
+        return;
+    copyTableToClipboard(tableOf(*m_store->staffUsers(),
+                                 {
+                                     textColumn("Staff Name", StaffRole::FullName),
+                                     textColumn("Email", StaffRole::Email),
+                                     textColumn("Role", StaffRole::RoleName),
+                                     textColumn("Phone", StaffRole::Phone),
+                                 }),
+                         m_store);
 }
 
 bool StaffViewModel::createCredential(const QString& fullName, const QString& email, const QString& phone,

@@ -41,6 +41,9 @@ public:
 
     Q_INVOKABLE void logInAs(int userId);
     Q_INVOKABLE void chooseQuickRole(const QString& roleKey);
+    // The staff logins as the table shows them, to the clipboard. Logins carry no
+    // password, and the table has no column for one.
+    Q_INVOKABLE void copyTable();
     // False (and nothing happens) when the name or the e-mail is empty; the dialog
     // stays open. The password is never handed over: logins carry none.
     Q_INVOKABLE bool createCredential(const QString& fullName, const QString& email, const QString& phone,

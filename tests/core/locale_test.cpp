@@ -6,6 +6,7 @@
 #include "core/dashboard_metrics.h"
 #include "core/format.h"
 #include "core/front_office_rules.h"
+#include "core/text_table.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,14 @@ TEST_F(CommaDecimalLocale, PrefilledBalanceReadsBackAsTheAmount)
     EXPECT_EQ(billing::parseLeaseRent("4200.75"), 4200.75);
     // A comma is not a decimal mark anywhere in the program.
     EXPECT_FALSE(billing::parsePostingAmount("120,00").has_value());
+}
+
+TEST_F(CommaDecimalLocale, CopiedTablesWriteNumbersWithAPoint)
+{
+    TextTable table({"Amount", "Area"});
+    table.addRow({TextTable::number(-1234567.891, 2), TextTable::number(120.5, 1)});
+    EXPECT_EQ(table.tsv(), "Amount\tArea\n-1234567.89\t120.5\n");
+    EXPECT_NE(table.html().find("<td>-1234567.89</td><td>120.5</td>"), std::string::npos) << table.html();
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ from __future__ import annotations
 
 import os
 import re
+import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "uiprobe"))
@@ -641,13 +643,16 @@ def search_reservations():
     ui.type_text("Ines")
     ui.find_one(role="label", name="1 Bookings Found", timeout=WAIT)
     check(field_text(search) == "Ines", f"the search reads {field_text(search)!r}")
-    # Only the match is on screen, and Tab walks only its buttons.
+    # Only the match is on screen, and Tab walks the table, then only the match's buttons.
     shown = list_items("Reservations")
     check(shown == ["Ines Calloway"], f"cards exposed for one match: {shown}")
     tab_to(is_node(role="combo box", name="Status filter"))
+    table = move_focus()
+    check(table.role == "table" and table.name == "Reservations table",
+          f"Tab after the filter went to {describe(table)}, not the reservations table")
     after = move_focus()
     check(after.description == "Ines Calloway",
-          f"Tab after the filter went to {describe(after)}, not a button of the one match")
+          f"Tab after the table went to {describe(after)}, not a button of the one match")
 
     ui.key("ctrl+f")
     wait_focus(is_node(role="text", name="Search reservations"), "the search field again")
@@ -658,13 +663,69 @@ def search_reservations():
                lambda: list_items("Reservations"))
 
 
+@scenario
+def copy_table_and_shortcut_sheet():
+    open_module("6", "Housekeeping & Room Clean Board")
+    tab_to(is_node(role="table", name="Housekeeping tasks table"))
+    ui.key("ctrl+c")
+    wait_message("\u2713 Table copied (3 rows)")
+    # The table's menu by key: its one entry has the focus, Enter copies.
+    ui.key("shift+F10")
+    wait_focus(is_node(name="Copy table"), "the Copy table entry")
+    ui.key("Return")
+    wait_focus(is_node(role="table", name="Housekeeping tasks table"), "the table again")
+
+    ui.key("F1")
+    wait_dialog("Keyboard Shortcuts")
+    wait_focus(is_node(role="list item", name="Open Dashboard"), "the first shortcut")
+    check(move_focus("Down").name == "Open Tape Chart", "Down did not reach the second shortcut")
+    ui.key("Escape")
+    wait_dialog_closed("Keyboard Shortcuts")
+    wait_focus(is_node(role="table", name="Housekeeping tasks table"), "the table after the sheet")
+
+
+@scenario
+def save_invoice(home):
+    """Print Tax Invoice, then Save as PDF through the file dialog, by keyboard alone."""
+    open_module("4", "FOL-2026-1001")
+    activate(is_node(role="push button", name="Print Tax Invoice"))
+    wait_message("\u2713 Generating PDF Guest Folio Invoice...")
+    wait_dialog("Tax Invoice Preview")
+    ui.find_one(name="Page 1 of 1", timeout=WAIT)
+    # The focus starts on Save as PDF…; Enter opens the file dialog.
+    wait_focus(is_node(role="push button", name="Save as PDF\u2026"), "the Save as PDF button")
+    ui.key("Return")
+    wait_dialog("Save Tax Invoice as PDF")
+    field = tab_to(lambda n: n.role in ("text", "entry") and field_text(n) == "FOL-2026-1001.pdf")
+    ui.key("ctrl+a")
+    ui.type_text("guest-bill.pdf")
+    wait_until(lambda: field_text(field) == "guest-bill.pdf", "the name field to read guest-bill.pdf",
+               lambda: field_text(field))
+    activate(is_node(role="push button", name="Save"))
+    wait_message("\u2713 Tax invoice saved as guest-bill.pdf")
+    wait_dialog_closed("Tax Invoice Preview")
+    path = os.path.join(home, "Documents", "guest-bill.pdf")
+    check(os.path.exists(path), f"no file at {path}")
+    text = subprocess.run(["pdftotext", "-raw", path, "-"], capture_output=True, text=True, check=True).stdout
+    for expected in ("TAX INVOICE", "Folio FOL-2026-1001", "Guest: Lena Farrow", "Balance Due", "$120.00"):
+        check(expected in text, f"{expected!r} is not in the saved invoice: {text!r}")
+
+
+save_invoice.uses_home = True
+
+
 def run(name: str, program: str) -> None:
     env = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "CORVEL_TENANT_API_KEY": API_KEY}
-    with ui.launch([program], cwd=os.path.dirname(program) or ".", env=env,
-                   screen="1280x720x24"):
-        # The program opens on the dashboard of the first property.
-        ui.find_one(role="heading", name=re.compile(r"^Good day, "), timeout=WAIT)
-        SCENARIOS[name]()
+    with tempfile.TemporaryDirectory(prefix="corvel-e2e-home-") as home:
+        # A home of the scenario's own, with an empty documents folder: what it saves
+        # lands there and goes with it.
+        os.makedirs(os.path.join(home, "Documents"))
+        env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        with ui.launch([program], cwd=os.path.dirname(program) or ".", env=env,
+                       screen="1280x720x24"):
+            # The program opens on the dashboard of the first property.
+            ui.find_one(role="heading", name=re.compile(r"^Good day, "), timeout=WAIT)
+            SCENARIOS[name](home) if getattr(SCENARIOS[name], "uses_home", False) else SCENARIOS[name]()
 
 
 def main(argv: list[str]) -> int:

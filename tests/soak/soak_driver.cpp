@@ -351,9 +351,12 @@ QString Driver::ctrlDigit()
 
 QString Driver::otherShortcut()
 {
-    switch (pick(m_rng, 3)) {
+    switch (pick(m_rng, 6)) {
     case 0: key(Qt::Key_F, Qt::ControlModifier); return QStringLiteral("press Ctrl+F");
     case 1: key(Qt::Key_N, Qt::ControlModifier); return QStringLiteral("press Ctrl+N");
+    case 2: key(Qt::Key_C, Qt::ControlModifier); return QStringLiteral("press Ctrl+C");
+    case 3: key(Qt::Key_F10, Qt::ShiftModifier); return QStringLiteral("press Shift+F10");
+    case 4: key(Qt::Key_F1); return QStringLiteral("press F1");
     default: key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier); return QStringLiteral("press Ctrl+Shift+L");
     }
 }

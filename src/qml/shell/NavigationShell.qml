@@ -208,4 +208,41 @@ Rectangle {
         enabled: shell.shortcutsEnabled
         onActivated: shell.store.toggleTheme()
     }
+    // The table the focus is in: its own stop or a control of one of its rows, whose
+    // container holds the table's TableActions. Null elsewhere.
+    readonly property TableActions focusedTable: {
+        for (let p = shell.Window.activeFocusItem; p; p = p.parent) {
+            if (p as TableActions)
+                return p as TableActions
+            const children = p.children
+            for (let i = 0; i < children.length; ++i)
+                if (children[i] as TableActions)
+                    return children[i] as TableActions
+        }
+        return null
+    }
+    Shortcut {
+        objectName: "copyTableShortcut"
+        sequence: "Ctrl+C"
+        enabled: shell.shortcutsEnabled && shell.focusedTable !== null
+        onActivated: shell.focusedTable.copyRequested()
+    }
+    Shortcut {
+        objectName: "tableMenuShortcut"
+        sequences: ["Shift+F10", "Menu"]
+        enabled: shell.shortcutsEnabled && shell.focusedTable !== null
+        onActivated: shell.focusedTable.openMenuByKey()
+    }
+    // The sheet of every shortcut the login can use; the same list as shortcuts.cpp's,
+    // which a test holds to these bindings.
+    Shortcut {
+        objectName: "shortcutSheetShortcut"
+        sequences: ["F1", "Ctrl+/"]
+        enabled: shell.shortcutsEnabled
+        onActivated: shortcutSheet.open()
+    }
+    ShortcutSheet {
+        id: shortcutSheet
+        store: shell.store
+    }
 }

@@ -32,100 +32,108 @@ Rectangle {
                 color: Theme.textMuted
             }
         }
-        ListView {
-            id: accountList
-            objectName: "accountList"
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            reuseItems: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: section.viewModel.accounts
-            ScrollBar.vertical: ScrollBar {}
-            Accessible.role: Accessible.List
-            Accessible.name: "Chart of accounts"
-            delegate: Item {
-                id: account
-                required property int index
-                required property string code
-                required property string name
-                required property string subtitle
-                required property string typeLabel
-                required property int typeTone
-                required property string balanceText
-                // A row put back in the pool for reuse is hidden, so neither Tab nor
-                // assistive technology reaches a row that is not on screen.
-                ListView.onPooled: visible = false
-                ListView.onReused: visible = true
-                width: accountList.width
-                height: 66
-                Accessible.role: Accessible.ListItem
-                Accessible.name: code + " " + name + ", " + balanceText
-                Accessible.description: typeLabel + ", " + subtitle
+            TableActions {
+                objectName: "accountTableActions"
+                tableName: "Chart of accounts table"
+                onCopyRequested: section.viewModel.copyChartTable()
+            }
+            ListView {
+                id: accountList
+                objectName: "accountList"
+                anchors.fill: parent
+                clip: true
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: section.viewModel.accounts
+                ScrollBar.vertical: ScrollBar {}
+                Accessible.role: Accessible.List
+                Accessible.name: "Chart of accounts"
+                delegate: Item {
+                    id: account
+                    required property int index
+                    required property string code
+                    required property string name
+                    required property string subtitle
+                    required property string typeLabel
+                    required property int typeTone
+                    required property string balanceText
+                    // A row put back in the pool for reuse is hidden, so neither Tab nor
+                    // assistive technology reaches a row that is not on screen.
+                    ListView.onPooled: visible = false
+                    ListView.onReused: visible = true
+                    width: accountList.width
+                    height: 66
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: code + " " + name + ", " + balanceText
+                    Accessible.description: typeLabel + ", " + subtitle
 
-                Rectangle {
-                    visible: account.index > 0
-                    width: parent.width
-                    height: 1
-                    color: Theme.divider
-                }
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.rightMargin: Theme.spaceSm
-                    spacing: Theme.gapRows
                     Rectangle {
-                        Layout.preferredWidth: 54
-                        Layout.preferredHeight: 34
-                        radius: Theme.radiusMd
-                        color: Theme.tableHeader
-                        border.color: Theme.border
+                        visible: account.index > 0
+                        width: parent.width
+                        height: 1
+                        color: Theme.divider
+                    }
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.rightMargin: Theme.spaceSm
+                        spacing: Theme.gapRows
+                        Rectangle {
+                            Layout.preferredWidth: 54
+                            Layout.preferredHeight: 34
+                            radius: Theme.radiusMd
+                            color: Theme.tableHeader
+                            border.color: Theme.border
+                            AppText {
+                                Accessible.ignored: true
+                                anchors.centerIn: parent
+                                width: parent.width - 4
+                                horizontalAlignment: Text.AlignHCenter
+                                text: account.code
+                                font.pixelSize: Theme.fontBody
+                                font.weight: Font.ExtraBold
+                                color: Theme.accentStrong
+                                elide: Text.ElideRight
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.spaceXxs
+                            AppText {
+                                Accessible.ignored: true
+                                Layout.fillWidth: true
+                                text: account.name
+                                font.weight: Font.Bold
+                                elide: Text.ElideRight
+                            }
+                            AppText {
+                                Accessible.ignored: true
+                                Layout.fillWidth: true
+                                text: account.subtitle
+                                font.pixelSize: Theme.fontSmall
+                                color: Theme.textMuted
+                                elide: Text.ElideRight
+                            }
+                        }
+                        Badge {
+                            objectName: "accountTypeBadge"
+                            announced: false
+                            Layout.maximumWidth: 140
+                            clip: true
+                            text: account.typeLabel
+                            textColor: Theme.tone(account.typeTone).text
+                            fillColor: Theme.tone(account.typeTone).textTint
+                        }
                         AppText {
                             Accessible.ignored: true
-                            anchors.centerIn: parent
-                            width: parent.width - 4
-                            horizontalAlignment: Text.AlignHCenter
-                            text: account.code
-                            font.pixelSize: Theme.fontBody
+                            Layout.minimumWidth: 120
+                            horizontalAlignment: Text.AlignRight
+                            text: account.balanceText
+                            font.pixelSize: Theme.fontSubtitle
                             font.weight: Font.ExtraBold
-                            color: Theme.accentStrong
-                            elide: Text.ElideRight
                         }
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: Theme.spaceXxs
-                        AppText {
-                            Accessible.ignored: true
-                            Layout.fillWidth: true
-                            text: account.name
-                            font.weight: Font.Bold
-                            elide: Text.ElideRight
-                        }
-                        AppText {
-                            Accessible.ignored: true
-                            Layout.fillWidth: true
-                            text: account.subtitle
-                            font.pixelSize: Theme.fontSmall
-                            color: Theme.textMuted
-                            elide: Text.ElideRight
-                        }
-                    }
-                    Badge {
-                        objectName: "accountTypeBadge"
-                        announced: false
-                        Layout.maximumWidth: 140
-                        clip: true
-                        text: account.typeLabel
-                        textColor: Theme.tone(account.typeTone).text
-                        fillColor: Theme.tone(account.typeTone).textTint
-                    }
-                    AppText {
-                        Accessible.ignored: true
-                        Layout.minimumWidth: 120
-                        horizontalAlignment: Text.AlignRight
-                        text: account.balanceText
-                        font.pixelSize: Theme.fontSubtitle
-                        font.weight: Font.ExtraBold
                     }
                 }
             }

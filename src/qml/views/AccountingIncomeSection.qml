@@ -53,6 +53,11 @@ ScrollView {
         radius: Theme.radiusCard
         color: Theme.cardFill
         border.color: Theme.cardBorder
+        TableActions {
+            objectName: "incomeTableActions"
+            tableName: "Income statement table"
+            onCopyRequested: incomePage.viewModel.copyIncomeTable()
+        }
         ColumnLayout {
             id: incomeColumn
             objectName: "incomeStatement"

@@ -219,6 +219,11 @@ Rectangle {
                 anchors.bottomMargin: Theme.hairline
                 accessibleName: "Folio transactions"
                 flexColumn: 2
+                TableActions {
+                    objectName: "folioTableActions"
+                    tableName: "Folio transactions table"
+                    onCopyRequested: vm.copyTable()
+                }
                 columns: [
                     { title: "Date & Time", width: 150 },
                     { title: "Category", width: 170 },

@@ -160,6 +160,11 @@ Rectangle {
                 anchors.bottomMargin: Theme.hairline
                 accessibleName: "Tenant agreements"
                 flexColumn: 1
+                TableActions {
+                    objectName: "leaseTableActions"
+                    tableName: "Tenant agreements table"
+                    onCopyRequested: vm.copyTable()
+                }
                 columns: [
                     // Sized so the seed's trade names show whole in a 1280 px
                     // window; narrower windows scroll the table sideways.

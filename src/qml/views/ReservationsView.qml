@@ -99,6 +99,11 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            TableActions {
+                objectName: "reservationTableActions"
+                tableName: "Reservations table"
+                onCopyRequested: vm.copyTable()
+            }
             AppText {
                 objectName: "noReservationsText"
                 anchors.centerIn: parent

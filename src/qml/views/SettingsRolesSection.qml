@@ -41,84 +41,92 @@ Card {
         }
     }
     // The page scrolls, not the list: it is as tall as its rows.
-    ListView {
-        id: staffList
-        objectName: "settingsStaffList"
+    Item {
         Layout.fillWidth: true
-        implicitHeight: contentHeight
-        interactive: false
-        reuseItems: true
-        model: section.viewModel.staff
-        Accessible.role: Accessible.List
-        Accessible.name: "Staff logins and roles"
-        delegate: Item {
-            id: staffRow
-            required property int index
-            required property string fullName
-            required property string circleLetter
-            required property string roleLine
-            required property string roleBadge
-            // A row put back in the pool for reuse is hidden, so neither Tab nor
-            // assistive technology reaches a row that is not on screen.
-            ListView.onPooled: visible = false
-            ListView.onReused: visible = true
-            width: staffList.width
-            height: 64
-            // Announced once: the name, then the role line and badge.
-            Accessible.role: Accessible.ListItem
-            Accessible.name: fullName
-            Accessible.description: roleBadge.length > 0 ? roleLine + ", " + roleBadge : roleLine
-            Divider {
-                visible: staffRow.index > 0
-                width: parent.width
-            }
-            RowLayout {
-                anchors.fill: parent
-                spacing: Theme.spaceMd
-                Rectangle {
-                    implicitWidth: 36
-                    implicitHeight: 36
-                    radius: width / 2
-                    color: Theme.accentHalo
-                    Text {
-                        textFormat: Text.PlainText
-                        anchors.centerIn: parent
-                        text: staffRow.circleLetter
-                        color: Theme.accent
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBodyLarge
-                        font.weight: Font.Bold
-                        Accessible.ignored: true
-                    }
+        implicitHeight: staffList.contentHeight
+        TableActions {
+            objectName: "settingsStaffTableActions"
+            tableName: "Staff logins and roles table"
+            onCopyRequested: section.viewModel.copyStaffTable()
+        }
+        ListView {
+            id: staffList
+            objectName: "settingsStaffList"
+            anchors.fill: parent
+            interactive: false
+            reuseItems: true
+            model: section.viewModel.staff
+            Accessible.role: Accessible.List
+            Accessible.name: "Staff logins and roles"
+            delegate: Item {
+                id: staffRow
+                required property int index
+                required property string fullName
+                required property string circleLetter
+                required property string roleLine
+                required property string roleBadge
+                // A row put back in the pool for reuse is hidden, so neither Tab nor
+                // assistive technology reaches a row that is not on screen.
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
+                width: staffList.width
+                height: 64
+                // Announced once: the name, then the role line and badge.
+                Accessible.role: Accessible.ListItem
+                Accessible.name: fullName
+                Accessible.description: roleBadge.length > 0 ? roleLine + ", " + roleBadge : roleLine
+                Divider {
+                    visible: staffRow.index > 0
+                    width: parent.width
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.spaceXxs
-                    AppText {
-                        Layout.fillWidth: true
-                        text: staffRow.fullName
-                        font.weight: Font.Bold
-                        elide: Text.ElideRight
-                        Accessible.ignored: true
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: Theme.spaceMd
+                    Rectangle {
+                        implicitWidth: 36
+                        implicitHeight: 36
+                        radius: width / 2
+                        color: Theme.accentHalo
+                        Text {
+                            textFormat: Text.PlainText
+                            anchors.centerIn: parent
+                            text: staffRow.circleLetter
+                            color: Theme.accent
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBodyLarge
+                            font.weight: Font.Bold
+                            Accessible.ignored: true
+                        }
                     }
-                    AppText {
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        text: staffRow.roleLine
-                        font.pixelSize: Theme.fontSmall
-                        color: Theme.textSecondary
-                        elide: Text.ElideRight
-                        Accessible.ignored: true
+                        spacing: Theme.spaceXxs
+                        AppText {
+                            Layout.fillWidth: true
+                            text: staffRow.fullName
+                            font.weight: Font.Bold
+                            elide: Text.ElideRight
+                            Accessible.ignored: true
+                        }
+                        AppText {
+                            Layout.fillWidth: true
+                            text: staffRow.roleLine
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.textSecondary
+                            elide: Text.ElideRight
+                            Accessible.ignored: true
+                        }
                     }
-                }
-                Badge {
-                    text: staffRow.roleBadge
-                    announced: false
-                    weight: Font.Bold
-                    textColor: Theme.accent
-                    fillColor: Theme.tintFill
-                    borderColor: Theme.accentOutline
-                    verticalPadding: Theme.spaceXs
-                    fontSize: Theme.fontCaption
+                    Badge {
+                        text: staffRow.roleBadge
+                        announced: false
+                        weight: Font.Bold
+                        textColor: Theme.accent
+                        fillColor: Theme.tintFill
+                        borderColor: Theme.accentOutline
+                        verticalPadding: Theme.spaceXs
+                        fontSize: Theme.fontCaption
+                    }
                 }
             }
         }

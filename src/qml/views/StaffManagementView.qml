@@ -104,6 +104,11 @@ Rectangle {
                 border.color: Theme.border
                 clip: true
 
+                TableActions {
+                    objectName: "staffTableActions"
+                    tableName: "Staff logins table"
+                    onCopyRequested: vm.copyTable()
+                }
                 // Sideways scrolling when the window is narrower than the table.
                 Flickable {
                     id: sideways
