@@ -701,7 +701,8 @@ def save_invoice(home):
     ui.type_text("guest-bill.pdf")
     wait_until(lambda: field_text(field) == "guest-bill.pdf", "the name field to read guest-bill.pdf",
                lambda: field_text(field))
-    activate(is_node(role="push button", name="Save"))
+    # The file dialog's own buttons take Space.
+    activate(is_node(role="push button", name="Save"), key="space")
     wait_message("\u2713 Tax invoice saved as guest-bill.pdf")
     wait_dialog_closed("Tax Invoice Preview")
     path = os.path.join(home, "Documents", "guest-bill.pdf")
