@@ -208,6 +208,17 @@ QString InvoicePreview::paperName() const
     return m_paper == invoice::Paper::Letter ? QStringLiteral("US Letter") : QStringLiteral("A4");
 }
 
+QString InvoicePreview::summary() const
+{
+    const QString pages = pageCount() == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pageCount());
+    return title() + QStringLiteral(" \u00B7 ") + paperName() + QStringLiteral(" \u00B7 ") + pages;
+}
+
+QString InvoicePreview::pageName(int page) const
+{
+    return q(invoice::pageLabel(std::size_t(std::max(page, 0)) + 1, std::size_t(pageCount())));
+}
+
 QString InvoicePreview::title() const
 {
     return QStringLiteral("Tax Invoice ") + q(m_document.folioNumber);
@@ -464,7 +475,7 @@ QString InvoicePreview::pageText(int page) const
     if (pg.totals)
         for (const invoice::Total& t : m_document.totals)
             parts << flat(t.label) + QStringLiteral(": ") + flat(t.amount);
-    parts << q(invoice::pageLabel(std::size_t(page) + 1, std::size_t(pageCount())));
+    parts << pageName(page);
     return parts.join(QStringLiteral(". "));
 }
 

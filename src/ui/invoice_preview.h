@@ -30,6 +30,8 @@ class InvoicePreview : public QObject {
     // Page height over width.
     Q_PROPERTY(qreal pageAspect READ pageAspect NOTIFY documentChanged)
     Q_PROPERTY(QString paperName READ paperName NOTIFY documentChanged)
+    // "Tax Invoice FOL-2026-1001 · A4 · 2 pages"
+    Q_PROPERTY(QString summary READ summary NOTIFY documentChanged)
     // file:// URL of <folio number>.pdf in the user's documents folder.
     Q_PROPERTY(QUrl suggestedFile READ suggestedFile NOTIFY documentChanged)
     Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
@@ -49,6 +51,7 @@ public:
     int pageCount() const { return int(m_pages.size()); }
     qreal pageAspect() const;
     QString paperName() const;
+    QString summary() const;
     QUrl suggestedFile() const;
     QUrl documentsFolder() const;
     QStringList printers() const { return m_printers; }
@@ -64,6 +67,8 @@ public:
     // On failure `error` says why and nothing is left behind.
     Q_INVOKABLE bool savePdf(const QUrl& file);
     Q_INVOKABLE bool print(const QString& printerName);
+    // "Page 2 of 3" for the page at index 1.
+    Q_INVOKABLE QString pageName(int page) const;
     // The texts of a page in reading order, for screen readers.
     Q_INVOKABLE QString pageText(int page) const;
     Q_INVOKABLE void clearError();

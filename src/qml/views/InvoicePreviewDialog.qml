@@ -42,8 +42,7 @@ AppDialog {
     AppText {
         objectName: "invoiceSummary"
         Layout.fillWidth: true
-        text: dialog.invoice.title + " · " + dialog.invoice.paperName + " · "
-              + (dialog.invoice.pageCount === 1 ? "1 page" : dialog.invoice.pageCount + " pages")
+        text: dialog.invoice.summary
         color: Theme.dialogBody
         wrapMode: Text.Wrap
     }
@@ -78,7 +77,7 @@ AppDialog {
             border.color: Theme.border
             activeFocusOnTab: true
             Accessible.role: Accessible.Graphic
-            Accessible.name: "Page " + (index + 1) + " of " + dialog.invoice.pageCount
+            Accessible.name: dialog.invoice.pageName(index)
             Accessible.description: dialog.invoice.pageText(index)
             InvoicePage {
                 anchors.fill: parent
