@@ -149,15 +149,13 @@ Posting chargePosting(const FolioModel& folio, double taxRatePercent, double amo
     p.tax = roundMoney((taxRatePercent / 100.0) * p.amount);
     p.totalCharges = roundMoney(folio.totalCharges + p.amount + p.tax);
     p.totalPayments = folio.totalPayments;
-    if (!std::isfinite(p.tax) || !std::isfinite(p.totalCharges)) {
-        p.refusal = PostingRefusal::TooLarge;
-        return p;
-    }
     p.balance = folioBalance(p.totalCharges, p.totalPayments);
-    // Measured on what is owed afterwards: a charge that the guest's credit covers
-    // passes whatever its size.
+    // The balance is measured on what is owed afterwards: a charge that the guest's
+    // credit covers passes it, but not the ceiling of the charges' total.
     if (p.balance > kBalanceCeiling)
         p.refusal = PostingRefusal::TooLarge;
+    else if (!std::isfinite(p.tax) || !(p.totalCharges <= kTotalCeiling))
+        p.refusal = PostingRefusal::TotalTooLarge;
     return p;
 }
 
@@ -172,8 +170,8 @@ Posting paymentPosting(const FolioModel& folio, double amount)
     p.amount = *cents;
     p.totalCharges = folio.totalCharges;
     p.totalPayments = roundMoney(folio.totalPayments + p.amount);
-    if (!std::isfinite(p.totalPayments)) {
-        p.refusal = PostingRefusal::TooLarge;
+    if (!(p.totalPayments <= kTotalCeiling)) {
+        p.refusal = PostingRefusal::TotalTooLarge;
         return p;
     }
     p.balance = folioBalance(p.totalCharges, p.totalPayments);

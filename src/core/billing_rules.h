@@ -55,6 +55,10 @@ std::string paymentMessage(double amount, std::string_view method);
 // The highest balance a folio may carry. A charge that would take the balance past
 // it is refused rather than posted and then cut down: owed money never disappears.
 inline constexpr double kBalanceCeiling = 9999999.0;
+// The most a folio's charges or its payments may add up to. Totals are counted in
+// whole cents in a double; past this, adding a line of a few dollars could leave the
+// total where it was, and the line's money would be lost.
+inline constexpr double kTotalCeiling = 999999999999.99;
 
 // What the folio owes: charges minus payments in whole cents, and 0 while the
 // payments cover the charges (the rest is the guest's credit, used up by the next
@@ -67,8 +71,10 @@ bool balanceOwed(double balance);
 const char* folioStatusFor(double balance);
 
 // A charge or payment as the store posts it, with the folio it leaves behind;
-// `refusal` says why nothing may be posted.
-enum class PostingRefusal { None, NoFolio, InvalidAmount, TooLarge };
+// `refusal` says why nothing may be posted: TooLarge when the balance would pass
+// kBalanceCeiling, TotalTooLarge when the charges' or the payments' total would pass
+// kTotalCeiling.
+enum class PostingRefusal { None, NoFolio, InvalidAmount, TooLarge, TotalTooLarge };
 struct Posting {
     PostingRefusal refusal = PostingRefusal::None;
     double amount = 0.0;  // in whole cents
@@ -79,11 +85,12 @@ struct Posting {
 };
 // A charge of `amount` plus tax at `taxRatePercent`. Refused as InvalidAmount when the
 // amount is not a finite number of at least one cent, as TooLarge when the balance
-// would pass kBalanceCeiling or a total would no longer be a finite number.
+// would pass kBalanceCeiling, else as TotalTooLarge when the charges' total would pass
+// kTotalCeiling.
 Posting chargePosting(const FolioModel& folio, double taxRatePercent, double amount);
 // A payment of `amount`; an overpayment is recorded in full and leaves a credit.
 // Refused as InvalidAmount when the amount is not a finite number of at least one
-// cent, as TooLarge when the payments' total would not be a finite number.
+// cent, as TotalTooLarge when the payments' total would pass kTotalCeiling.
 Posting paymentPosting(const FolioModel& folio, double amount);
 
 // --- ledger ---

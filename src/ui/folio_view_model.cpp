@@ -195,17 +195,44 @@ void FolioViewModel::copyTable()
                          m_store);
 }
 
-void FolioViewModel::setChargeRefusal(const QString& text)
+namespace {
+
+// What the dialog tells when a posting is refused for its size; empty for a refusal
+// the dialog leaves silent (an amount that is not a positive number).
+QString sizeRefusalText(billing::PostingRefusal refusal, const char* posting, const char* totals)
 {
-    if (text == m_chargeRefusal)
+    switch (refusal) {
+    case billing::PostingRefusal::TooLarge:
+        return QStringLiteral("This %1 is too large: a folio balance cannot pass %2.")
+            .arg(QLatin1String(posting), q(formatMoney(billing::kBalanceCeiling)));
+    case billing::PostingRefusal::TotalTooLarge:
+        return QStringLiteral("This %1 is too large: a folio's %2 cannot add up to more than %3.")
+            .arg(QLatin1String(posting), QLatin1String(totals), q(formatMoney(billing::kTotalCeiling)));
+    case billing::PostingRefusal::None:
+    case billing::PostingRefusal::NoFolio:
+    case billing::PostingRefusal::InvalidAmount: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void FolioViewModel::setRefusal(QString& slot, const QString& text, void (FolioViewModel::*changed)())
+{
+    if (text == slot)
         return;
-    m_chargeRefusal = text;
-    emit chargeRefusalChanged();
+    slot = text;
+    emit(this->*changed)();
 }
 
 void FolioViewModel::clearChargeRefusal()
 {
-    setChargeRefusal({});
+    setRefusal(m_chargeRefusal, {}, &FolioViewModel::chargeRefusalChanged);
+}
+
+void FolioViewModel::clearPaymentRefusal()
+{
+    setRefusal(m_paymentRefusal, {}, &FolioViewModel::paymentRefusalChanged);
 }
 
 bool FolioViewModel::postCharge(const QString& categoryKey, const QString& description, const QString& amountText)
@@ -213,24 +240,13 @@ bool FolioViewModel::postCharge(const QString& categoryKey, const QString& descr
     if (!folio())
         return false;
     const auto amount = billing::parsePostingAmount(s(amountText));
-    if (!amount) {
-        clearChargeRefusal();
+    const auto refusal = amount ? m_store->addFolioCharge(s(categoryKey), s(description), *amount)
+                                : billing::PostingRefusal::InvalidAmount;
+    setRefusal(m_chargeRefusal, sizeRefusalText(refusal, "charge", "charges"), &FolioViewModel::chargeRefusalChanged);
+    if (refusal != billing::PostingRefusal::None)
         return false;
-    }
-    switch (m_store->addFolioCharge(s(categoryKey), s(description), *amount)) {
-    case billing::PostingRefusal::None:
-        clearChargeRefusal();
-        MessageService::instance()->showSuccess(QStringLiteral("\u2713 Charge posted to guest folio!"));
-        return true;
-    case billing::PostingRefusal::TooLarge:
-        setChargeRefusal(QStringLiteral("This charge is too large: a folio balance cannot pass %1.")
-                             .arg(q(formatMoney(billing::kBalanceCeiling))));
-        return false;
-    case billing::PostingRefusal::NoFolio:
-    case billing::PostingRefusal::InvalidAmount: break;
-    }
-    clearChargeRefusal();
-    return false;
+    MessageService::instance()->showSuccess(QStringLiteral("\u2713 Charge posted to guest folio!"));
+    return true;
 }
 
 bool FolioViewModel::collectPayment(const QString& method, const QString& amountText)
@@ -238,10 +254,12 @@ bool FolioViewModel::collectPayment(const QString& method, const QString& amount
     if (!folio())
         return false;
     const auto amount = billing::parsePostingAmount(s(amountText));
-    if (!amount)
-        return false;
     const std::string methodValue = s(method);
-    if (m_store->addFolioPayment(methodValue, *amount) != billing::PostingRefusal::None)
+    const auto refusal =
+        amount ? m_store->addFolioPayment(methodValue, *amount) : billing::PostingRefusal::InvalidAmount;
+    setRefusal(m_paymentRefusal, sizeRefusalText(refusal, "payment", "payments"),
+               &FolioViewModel::paymentRefusalChanged);
+    if (refusal != billing::PostingRefusal::None)
         return false;
     MessageService::instance()->showSuccess(q(billing::paymentMessage(*amount, methodValue)));
     return true;

@@ -42,6 +42,8 @@ class FolioViewModel : public corvel::ui::ScreenViewModel {
     // Why the charge dialog's last amount was refused when the user must be told (a
     // charge past the balance ceiling); empty otherwise.
     Q_PROPERTY(QString chargeRefusal READ chargeRefusal NOTIFY chargeRefusalChanged)
+    // The same for the payment dialog (payments adding up past what a folio can count).
+    Q_PROPERTY(QString paymentRefusal READ paymentRefusal NOTIFY paymentRefusalChanged)
 
 public:
     // The computed roles of the rows, beside the store list's own roles.
@@ -88,9 +90,12 @@ public:
 
     QString chargeRefusal() const { return m_chargeRefusal; }
     Q_INVOKABLE void clearChargeRefusal();
+    QString paymentRefusal() const { return m_paymentRefusal; }
+    Q_INVOKABLE void clearPaymentRefusal();
 
     // True when posted (the dialog closes); false leaves the dialog open: silently for
-    // an amount that is not a positive number, with `chargeRefusal` for one too large.
+    // an amount that is not a positive number, with `chargeRefusal` / `paymentRefusal`
+    // for one too large.
     Q_INVOKABLE bool postCharge(const QString& categoryKey, const QString& description, const QString& amountText);
     Q_INVOKABLE bool collectPayment(const QString& method, const QString& amountText);
     // Says that the invoice is being made; the screen then shows its preview.
@@ -103,18 +108,20 @@ public:
 signals:
     void changed();
     void chargeRefusalChanged();
+    void paymentRefusalChanged();
 
 private:
     const FolioModel* folio() const;
 
     void storeSet() override;
-    void setChargeRefusal(const QString& text);
+    void setRefusal(QString& slot, const QString& text, void (FolioViewModel::*changed)());
 
     DerivedRolesModel* m_lines = nullptr;
     RecordListModel* m_chargeCategories;
     RecordListModel* m_paymentMethods;
     InvoicePreview* m_invoice = nullptr;
     QString m_chargeRefusal;
+    QString m_paymentRefusal;
 };
 
 }  // namespace corvel::ui

@@ -154,21 +154,64 @@ TEST(FolioCells, SeedLinesAndEdgeValues)
     EXPECT_EQ(paymentMessage(1000.0, "Credit Card"), "\u2713 Collected $1000.00 via Credit Card!");
 }
 
-TEST(FolioOverflow, RefusesPostingsThatWouldMakeATotalInfinite)
+// Totals are whole cents held in a double. Far enough up, adding a few dollars leaves
+// the total where it was: a payment of 1e308 once took a folio's payments there, and
+// every later payment was posted as a line while the total stayed put.
+struct TotalCeilingCase {
+    const char* name;
+    double chargesBefore;
+    double paymentsBefore;
+    bool charge;  // else a payment
+    double amount;
+    PostingRefusal refusal;
+};
+
+void PrintTo(const TotalCeilingCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class FolioTotalCeiling : public ::testing::TestWithParam<TotalCeilingCase> {};
+
+TEST_P(FolioTotalCeiling, PostsOnlyWhatTheTotalsCanCountToTheCent)
+{
+    const TotalCeilingCase& c = GetParam();
     FolioModel folio = seed::folio();
-    const double max = std::numeric_limits<double>::max();
-    // A guest with a vast credit: the ceiling cannot stop these, the finiteness must.
-    folio.totalPayments = 1.5e308;
-    folio.balance = 0.0;
-    EXPECT_EQ(chargePosting(folio, 12.0, 75.0).refusal, PostingRefusal::None);
-    EXPECT_EQ(chargePosting(folio, 12.0, 1e308).refusal, PostingRefusal::None);
-    EXPECT_EQ(chargePosting(folio, 12.0, 1.7e308).refusal, PostingRefusal::TooLarge);
-    folio.totalCharges = 1.5e308;
-    EXPECT_EQ(chargePosting(folio, 0.0, 0.5e308).refusal, PostingRefusal::TooLarge);
-    EXPECT_EQ(paymentPosting(seed::folio(), 1e308).refusal, PostingRefusal::None);
-    folio.totalPayments = max;
-    EXPECT_EQ(paymentPosting(folio, max).refusal, PostingRefusal::TooLarge);
+    folio.totalCharges = c.chargesBefore;
+    folio.totalPayments = c.paymentsBefore;
+    folio.balance = folioBalance(c.chargesBefore, c.paymentsBefore);
+    const Posting p = c.charge ? chargePosting(folio, 0.0, c.amount) : paymentPosting(folio, c.amount);
+    EXPECT_EQ(p.refusal, c.refusal);
+    if (p.refusal != PostingRefusal::None)
+        return;
+    // What is posted moves its total by exactly itself, to the cent.
+    const double moved = c.charge ? p.totalCharges - c.chargesBefore : p.totalPayments - c.paymentsBefore;
+    EXPECT_EQ(roundMoney(moved), roundMoney(c.amount));
+    EXPECT_LE(c.charge ? p.totalCharges : p.totalPayments, kTotalCeiling);
+}
+
+constexpr double kNearCeiling = kTotalCeiling - 4020.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolioTotalCeiling,
+    ::testing::Values(
+        TotalCeilingCase{"HugePayment", 620.0, 500.0, false, 1e308, PostingRefusal::TotalTooLarge},
+        TotalCeilingCase{"LargestDouble", 620.0, 500.0, false, std::numeric_limits<double>::max(),
+                         PostingRefusal::TotalTooLarge},
+        TotalCeilingCase{"PaymentUpToTheCeiling", 620.0, kNearCeiling, false, 4020.0, PostingRefusal::None},
+        TotalCeilingCase{"PaymentACentPast", 620.0, kNearCeiling, false, 4020.01, PostingRefusal::TotalTooLarge},
+        TotalCeilingCase{"CentPaymentAtTheTop", 620.0, kTotalCeiling - 0.01, false, 0.01, PostingRefusal::None},
+        // A charge the guest's credit covers still may not take the charges past it.
+        TotalCeilingCase{"ChargeUpToTheCeiling", kNearCeiling, kTotalCeiling, true, 4020.0, PostingRefusal::None},
+        TotalCeilingCase{"ChargeACentPast", kNearCeiling, kTotalCeiling, true, 4020.01, PostingRefusal::TotalTooLarge},
+        // Past what the credit covers the balance ceiling speaks first.
+        TotalCeilingCase{"HugeChargePastTheCredit", 620.0, kTotalCeiling, true, 1e308, PostingRefusal::TooLarge}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+TEST(FolioTotalCeiling, ATaxThatIsNotANumberIsRefused)
+{
+    const Posting p = chargePosting(seed::folio(), std::numeric_limits<double>::quiet_NaN(), 75.0);
+    EXPECT_EQ(p.refusal, PostingRefusal::TotalTooLarge);
 }
 
 struct PostingAmountCase {

@@ -143,6 +143,27 @@ TEST_F(StoreTest, APaymentNeverWipesOutOwedMoney)
     EXPECT_EQ(f.balance, f.totalCharges - f.totalPayments);
 }
 
+TEST_F(StoreTest, EveryPostedPaymentMovesThePaymentsTotal)
+{
+    // A vast payment once went in as a credit; after it, a payment of 4020 was posted
+    // as a line while the payments' total stayed at 1e308. It is refused now, and the
+    // next payment counts to the cent.
+    EXPECT_EQ(store.addFolioPayment("Cash", 1e308), billing::PostingRefusal::TotalTooLarge);
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(store.activeFolio()->transactions.size(), 4u);
+    EXPECT_EQ(store.activeFolio()->totalPayments, 500.0);
+
+    EXPECT_EQ(store.addFolioPayment("Cash", billing::kTotalCeiling - 500.0), billing::PostingRefusal::None);
+    EXPECT_EQ(store.activeFolio()->totalPayments, billing::kTotalCeiling);
+    EXPECT_EQ(store.activeFolio()->status, "settled");
+    EXPECT_EQ(store.addFolioPayment("Cash", 4020.0), billing::PostingRefusal::TotalTooLarge);
+    EXPECT_EQ(store.activeFolio()->transactions.size(), 5u);
+    // The credit pays for charges, which still count to the cent.
+    EXPECT_EQ(store.addFolioCharge("spa", "Massage", 4020.0), billing::PostingRefusal::None);
+    EXPECT_DOUBLE_EQ(store.activeFolio()->totalCharges, 620.0 + 4020.0 + 482.4);
+    EXPECT_EQ(store.activeFolio()->balance, 0.0);
+}
+
 TEST_F(StoreTest, AnOverpaymentIsCreditThatTheNextChargesUseFirst)
 {
     store.addFolioPayment("Cash", 1000.0);

@@ -297,6 +297,53 @@ private slots:
         QVERIFY(!findItem(view.item, "chargeRefusalText")->isVisible());
     }
 
+    // A payment of 1e308 once went in as a credit, and every payment after it was a
+    // line that moved no total. The dialog refuses it, says why, and the next payment
+    // counts.
+    void aPaymentTooLargeToCountStaysInTheDialogWithItsReason()
+    {
+        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        click(findItem(view.item, "collectPaymentButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        QVERIFY(popupVisible(view.item, "paymentDialog"));
+        typeInto(view.item, "paymentAmountField", "1e308");
+        const MessageProbe refused;
+        click(findItem(view.item, "applyPaymentButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        QVERIFY(popupVisible(view.item, "paymentDialog"));
+        QVERIFY(!refused.raised());
+        QCOMPARE(m_store->state().activeFolio()->transactions.size(), std::size_t{4});
+        QQuickItem* reason = findItem(view.item, "paymentRefusalText");
+        QVERIFY(reason);
+        QTRY_VERIFY2(notDrawnReason(reason).isEmpty(), qPrintable(notDrawnReason(reason)));
+        QCOMPARE(reason->property("text").toString(),
+                 QString("This payment is too large: a folio's payments cannot add up to more than "
+                         "$999999999999.99."));
+
+        // A new amount takes the reason away; 4020 is posted and counted.
+        typeInto(view.item, "paymentAmountField", "4020");
+        QTRY_VERIFY(!reason->isVisible());
+        click(findItem(view.item, "applyPaymentButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        QVERIFY(!popupVisible(view.item, "paymentDialog"));
+        QCOMPARE(m_store->state().activeFolio()->totalPayments, 4520.0);
+        QTRY_COMPARE(findItem(view.item, "totalPaymentsFigure")->property("value").toString(), QString("$4520.00"));
+
+        // Refused again, then closed with Escape: the next opening shows no stale reason.
+        click(findItem(view.item, "collectPaymentButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        typeInto(view.item, "paymentAmountField", "999999999999");
+        click(findItem(view.item, "applyPaymentButton"));
+        QTRY_VERIFY(reason->isVisible());
+        QTest::keyClick(view.window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        QVERIFY(!popupVisible(view.item, "paymentDialog"));
+        click(findItem(view.item, "collectPaymentButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        QVERIFY(!findItem(view.item, "paymentRefusalText")->isVisible());
+    }
+
     // 12 % of 18.54 is 2.2248: the lines show $18.54 and $2.22, and the totals move
     // by exactly what the lines show.
     void postedLinesAddUpToTheTotalsShown()

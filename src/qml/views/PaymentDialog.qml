@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import CorvelPms
 
 // Collects a payment on the active folio. The amount starts at the balance read
-// when the dialog opens.
+// when the dialog opens; an amount too large to count leaves the dialog open with
+// the reason under it.
 AppDialog {
     id: dialog
     required property FolioViewModel viewModel
@@ -19,6 +20,7 @@ AppDialog {
         methodBox.currentIndex = 0
         method = viewModel.methodValueAt(0)
         amountField.text = viewModel.paymentPrefill()
+        viewModel.clearPaymentRefusal()
         amountField.forceInputFocus()
     }
     onConfirmed: apply()
@@ -42,6 +44,17 @@ AppDialog {
         Layout.fillWidth: true
         label: "Payment Amount ($)"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        // A new amount is a new attempt: the last refusal no longer applies.
+        onTextChanged: dialog.viewModel.clearPaymentRefusal()
+    }
+    AppText {
+        objectName: "paymentRefusalText"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        text: dialog.viewModel.paymentRefusal
+        wrapMode: Text.Wrap
+        color: Theme.tone(Theme.Danger).text
+        font.pixelSize: Theme.fontBody
     }
 
     footerItems: [
