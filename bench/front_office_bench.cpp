@@ -194,7 +194,8 @@ int main(int argc, char** argv)
     // Warm-up: the first load compiles types and loads fonts once per process.
     for (const char* file : {"DashboardView.qml", "ReservationsView.qml"}) {
         Sample ignored;
-        open(engine, QString::fromLatin1(file), store.get(), ignored);
+        Screen warm = open(engine, QString::fromLatin1(file), store.get(), ignored);
+        delete warm.item;  // else it stays, follows the store and is timed with every step
     }
 
     for (const char* file : {"DashboardView.qml", "ReservationsView.qml", "TapeChartView.qml"}) {
@@ -282,6 +283,24 @@ int main(int argc, char** argv)
             samples.push_back(timed(screen.window.get(), [&] { store->switchPropertyAt(1); }));
         }
         report("property switch", samples);
+
+        // What the switch left is freed in slices while idle: each slice timed alone.
+        store->switchPropertyAt(0);
+        addReservations(store->mutableState(), count);
+        store->switchPropertyAt(1);
+        std::vector<Sample> slices;
+        bool more = true;
+        while (more) {
+            QElapsedTimer t;
+            t.start();
+            more = store->mutableState().releaseRetired(ui::Store::kReleaseSlice);
+            slices.push_back({ms(t), ms(t)});
+        }
+        std::printf("freeing the old property: %zu slices of %zu records\n", slices.size(), ui::Store::kReleaseSlice);
+        std::sort(slices.begin(), slices.end(), [](const Sample& a, const Sample& b) { return a.step > b.step; });
+        for (std::size_t i = 0; i < std::min<std::size_t>(5, slices.size()); ++i)
+            std::printf("  slowest slice %zu: %.2f ms\n", i + 1, slices[i].step);
+        report("freeing slice", slices);
     }
     return 0;
 }

@@ -53,17 +53,85 @@ PmsState::PmsState(DeploymentSettings settings, std::shared_ptr<const Clock> clo
 
 PmsState::PmsState() : PmsState(ephemeralDeploymentSettings(*osRandomSource())) {}
 
+namespace {
+
+// Moves `records` to the back of `batches` unless it is empty, leaving it empty.
+// `batches` is a double-ended queue: adding to it never moves (or, for a deque of
+// records, copies) the batches already in it.
+template <typename Container>
+void handOver(std::deque<Container>& batches, Container& records)
+{
+    if (records.empty())
+        return;
+    batches.push_back(std::move(records));
+    records.clear();  // a moved-from container is valid but not necessarily empty
+}
+
+// Destroys up to `budget` records of `batches`, newest batch first and, in a batch,
+// the newest records first (a record list holds its newest in front): memory is then
+// given back from the top of the heap a little at a time, not all at once when the
+// last record of a batch goes. A batch emptied goes with its own storage. Returns
+// how many were destroyed.
+template <typename Record>
+void dropNewest(std::deque<Record>& records)
+{
+    records.pop_front();
+}
+template <typename Record>
+void dropNewest(std::vector<Record>& records)
+{
+    records.pop_back();
+}
+template <typename Container>
+std::size_t releaseSome(std::deque<Container>& batches, std::size_t budget)
+{
+    std::size_t freed = 0;
+    while (!batches.empty() && freed < budget) {
+        Container& batch = batches.back();
+        while (!batch.empty() && freed < budget) {
+            dropNewest(batch);
+            ++freed;
+        }
+        if (batch.empty())
+            batches.pop_back();
+    }
+    return freed;
+}
+
+}  // namespace
+
 void PmsState::initTenantStaffUsers()
 {
     m_staffUsers = seed::staffUsers();
 }
 
+bool PmsState::releaseRetired(std::size_t records)
+{
+    std::size_t left = records;
+    left -= releaseSome(m_retiredReservations, left);
+    left -= releaseSome(m_retiredTasks, left);
+    left -= releaseSome(m_retiredUnits, left);
+    releaseSome(m_retiredLeases, left);
+    return hasRetired();
+}
+
+bool PmsState::hasRetired() const
+{
+    return !m_retiredReservations.empty() || !m_retiredTasks.empty() || !m_retiredUnits.empty() ||
+           !m_retiredLeases.empty();
+}
+
 void PmsState::loadInitialMockData()
 {
+    // The lists replaced go to the retired records, freed later in slices.
+    handOver(m_retiredUnits, m_units);
     if (m_currentProperty.type == "mall_commercial") {
+        handOver(m_retiredLeases, m_mallLeases);
         m_units = seed::mallUnits();
         m_mallLeases = seed::mallLeases();
     } else {
+        handOver(m_retiredReservations, m_reservations);
+        handOver(m_retiredTasks, m_housekeepingTasks);
         m_units = seed::hotelUnits(m_currentProperty.id);
         const auto reservations = seed::reservations(m_currentProperty.id);
         m_reservations.assign(reservations.begin(), reservations.end());

@@ -133,6 +133,15 @@ public:
     // notified and `done` does not run.
     bool regenerateTenantApiKey(const std::function<void()>& done = {});
 
+    // --- memory ---
+    // A property switch does not free the old property's records (reservations,
+    // tasks, units, leases) while it runs: that took longer than the rest of the
+    // switch at 100 000 reservations. It hands them over here, and the owner frees them
+    // in slices while the program is idle. Frees up to `records` of them, newest
+    // hand-over first; true while some are left.
+    bool releaseRetired(std::size_t records);
+    [[nodiscard]] bool hasRetired() const;
+
     // --- listeners ---
     ListenerId addListener(Listener listener);
     void removeListener(ListenerId id);
@@ -158,6 +167,12 @@ private:
     std::optional<FolioModel> m_activeFolio;
     DashboardMetrics m_dashboardMetrics;
     std::vector<UserModel> m_staffUsers;
+
+    // Records of properties left, waiting for releaseRetired().
+    std::deque<std::deque<ReservationModel>> m_retiredReservations;
+    std::deque<std::deque<HousekeepingTaskModel>> m_retiredTasks;
+    std::deque<std::vector<UnitModel>> m_retiredUnits;
+    std::deque<std::vector<MallLeaseModel>> m_retiredLeases;
 
     std::string m_backendOrigin;
     std::shared_ptr<const Clock> m_clock;

@@ -7,6 +7,7 @@
 #include <QJSEngine>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QVariant>
 
 #include <iostream>
@@ -65,7 +66,16 @@ Store* Store::create(QQmlEngine* engine, QJSEngine*)
 Store::Store(std::unique_ptr<PmsState> state, QObject* parent) : QObject(parent), m_state(std::move(state))
 {
     buildModels();
+    m_releaseTimer = new QTimer(this);
+    m_releaseTimer->setInterval(0);
+    connect(m_releaseTimer, &QTimer::timeout, this, &Store::releaseSlice);
     m_listener = m_state->addListener([this] { onStoreNotified(); });
+}
+
+void Store::releaseSlice()
+{
+    if (!m_state->releaseRetired(kReleaseSlice))
+        m_releaseTimer->stop();
 }
 
 Store::~Store()
@@ -322,6 +332,9 @@ void Store::onStoreNotified()
     if (change.touches(StoreChange::ApiKey))
         emit apiKeyChanged();
     emit changed();
+
+    if (m_state->hasRetired() && !m_releaseTimer->isActive())
+        m_releaseTimer->start();
 }
 
 QString Store::currentUserName() const

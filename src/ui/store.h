@@ -9,8 +9,10 @@
 
 class QJSEngine;
 class QQmlEngine;
+class QTimer;
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -62,6 +64,10 @@ public:
     // The singleton of an engine: the provided store, or a deployment store owned by
     // the engine when none was provided (tests that load the root on their own).
     static Store* create(QQmlEngine* engine, QJSEngine*);
+
+    // What a property switch leaves behind is freed while the event loop is idle, this
+    // many records at a time (a slice takes a fraction of a millisecond).
+    static constexpr std::size_t kReleaseSlice = 2000;
 
     // Read access for the screens; every change goes through an operation below.
     const PmsState& state() const { return *m_state; }
@@ -132,10 +138,12 @@ signals:
 private:
     void buildModels();
     void onStoreNotified();
+    void releaseSlice();
 
     std::unique_ptr<PmsState> m_state;
     PmsState::ListenerId m_listener = 0;
     int m_revision = 0;
+    QTimer* m_releaseTimer = nullptr;
 
     RecordListModel* m_staffUsers = nullptr;
     RecordListModel* m_properties = nullptr;

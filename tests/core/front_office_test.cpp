@@ -489,4 +489,42 @@ TEST_F(StoreTest, TaskOfAUnitThatIsGoneStillChanges)
 }
 
 }  // namespace
+// A property switch hands the old property's records over instead of freeing them
+// on the spot; they are freed in slices of the size asked for, and the store the
+// screens read is the new property's from the start.
+TEST_F(StoreTest, ASwitchLeavesTheOldRecordsToBeFreedInSlices)
+{
+    EXPECT_FALSE(store.hasRetired());
+    for (int i = 0; i < 40; ++i)
+        store.addReservation(walkIn(100 + i));
+    ASSERT_EQ(store.reservations().size(), 43u);
+
+    store.switchProperty(property(2));  // apartments: units, reservations and tasks replaced
+    EXPECT_EQ(store.reservations().size(), 3u);
+    EXPECT_EQ(store.reservations().front().propertyId, 2);
+    EXPECT_EQ(store.units().size(), 6u);
+    EXPECT_EQ(store.housekeepingTasks().size(), 3u);
+    ASSERT_TRUE(store.hasRetired());
+
+    // 43 reservations, 3 tasks and 6 units went: slices of 10 take five calls.
+    int calls = 1;
+    while (store.releaseRetired(10))
+        ++calls;
+    EXPECT_EQ(calls, 6);
+    EXPECT_FALSE(store.hasRetired());
+    EXPECT_FALSE(store.releaseRetired(10));
+    EXPECT_EQ(store.reservations().size(), 3u);
+
+    // The mall keeps the reservations and tasks (only units and leases are replaced),
+    // and nothing of them is handed over.
+    store.addReservation(walkIn(200));
+    store.switchProperty(property(3));
+    EXPECT_EQ(store.reservations().size(), 4u);
+    EXPECT_EQ(store.housekeepingTasks().size(), 3u);
+    EXPECT_TRUE(store.releaseRetired(5));  // the 6 hotel units
+    EXPECT_FALSE(store.releaseRetired(1));
+    EXPECT_EQ(store.reservations().size(), 4u);
+    EXPECT_EQ(store.mallLeases().size(), 3u);
+}
+
 }  // namespace corvel::testing

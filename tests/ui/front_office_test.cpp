@@ -3,6 +3,7 @@
 
 #include "ui_test_support.h"
 
+#include "core/front_office_rules.h"
 #include "dashboard_view_model.h"
 #include "housekeeping_view_model.h"
 #include "qt_convert.h"
@@ -209,6 +210,27 @@ private slots:
             const double n = counts[i].split(' ').first().toDouble();
             QVERIFY(qAbs(bar->width() - bar->parentItem()->width() * n / total) < 0.5);
         }
+    }
+
+    // The records a property switch leaves are freed while the event loop idles, and
+    // the screen shown has the new property's from the start.
+    void aSwitchFreesTheOldPropertyWhileIdle()
+    {
+        load("ReservationsView.qml");
+        for (int i = 0; i < 3000; ++i) {
+            NewReservationInput input;
+            input.guestName = "Guest " + std::to_string(i);
+            input.nights = 1;
+            input.nightlyRate = 150.0;
+            state().addReservation(buildNewReservation(state(), input));
+        }
+        QCOMPARE(vm<ui::ReservationsViewModel>()->reservations()->rowCount(), 3003);
+        m_store->switchPropertyAt(1);
+        QVERIFY(state().hasRetired());
+        QCOMPARE(vm<ui::ReservationsViewModel>()->reservations()->rowCount(), 3);
+        // More than one slice's worth, so it takes several turns of the loop.
+        QTRY_VERIFY(!state().hasRetired());
+        QCOMPARE(state().reservations().size(), std::size_t{3});
     }
 
     void dashboardBreakpoints_data()
