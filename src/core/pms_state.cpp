@@ -135,11 +135,48 @@ void PmsState::loadInitialMockData()
         m_units = seed::hotelUnits(m_currentProperty.id);
         const auto reservations = seed::reservations(m_currentProperty.id);
         m_reservations.assign(reservations.begin(), reservations.end());
+        indexReservations();
         const auto tasks = seed::housekeepingTasks();
         m_housekeepingTasks.assign(tasks.begin(), tasks.end());
     }
     m_accounts = seed::accounts();
     m_activeFolio = seed::folio();
+}
+
+void PmsState::indexReservations()
+{
+    m_positionsByStatus.clear();
+    const std::size_t count = m_reservations.size();
+    for (std::size_t fromBack = 0; fromBack < count; ++fromBack)
+        m_positionsByStatus[m_reservations[count - 1 - fromBack].status].push_back(fromBack);
+}
+
+void PmsState::replaceReservation(std::size_t row, const ReservationModel& next)
+{
+    ReservationModel& slot = m_reservations[row];
+    if (slot.status != next.status) {
+        const std::size_t fromBack = m_reservations.size() - 1 - row;
+        auto& was = m_positionsByStatus[slot.status];
+        const auto at = std::lower_bound(was.begin(), was.end(), fromBack);
+        if (at != was.end() && *at == fromBack)
+            was.erase(at);
+        auto& now = m_positionsByStatus[next.status];
+        now.insert(std::lower_bound(now.begin(), now.end(), fromBack), fromBack);
+    }
+    slot = next;
+}
+
+void PmsState::addReservationInFront(const ReservationModel& reservation)
+{
+    m_reservations.push_front(reservation);
+    m_positionsByStatus[reservation.status].push_back(m_reservations.size() - 1);
+}
+
+const std::vector<std::size_t>& PmsState::reservationPositionsWithStatus(std::string_view status) const
+{
+    static const std::vector<std::size_t> none;
+    const auto it = m_positionsByStatus.find(status);
+    return it == m_positionsByStatus.end() ? none : it->second;
 }
 
 void PmsState::notify(StoreChange change)
@@ -256,7 +293,7 @@ bool PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
         if (u)
             reservation.unitNumber = m_units[*u].unitNumber;
         reservation.status = words::kCheckedIn;
-        m_reservations[*r] = reservation;
+        replaceReservation(*r, reservation);
         change.areas |= StoreChange::Reservations;
         change.rows.push_back({StoreChange::Reservations, StoreChange::RowKind::Replaced, *r});
 
@@ -297,7 +334,7 @@ bool PmsState::checkOut(std::int64_t reservationId)
         ReservationModel reservation = m_reservations[*r];
         reservation.status = words::kCheckedOut;
         reservation.balanceDue = 0.0;
-        m_reservations[*r] = reservation;
+        replaceReservation(*r, reservation);
         change.areas |= StoreChange::Reservations;
         change.rows.push_back({StoreChange::Reservations, StoreChange::RowKind::Replaced, *r});
 
@@ -329,7 +366,7 @@ bool PmsState::checkOut(std::int64_t reservationId)
 
 void PmsState::addReservation(const ReservationModel& reservation)
 {
-    m_reservations.push_front(reservation);
+    addReservationInFront(reservation);
     notify({StoreChange::Reservations, {{StoreChange::Reservations, StoreChange::RowKind::Inserted, 0}}});
 }
 

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvel {
@@ -82,6 +84,11 @@ public:
     // Newest first. A double-ended queue: a new record goes in front at the same
     // cost at any size.
     [[nodiscard]] const std::deque<ReservationModel>& reservations() const { return m_reservations; }
+    // Where the reservations of one exact status are, as positions counted from the
+    // back of reservations() (the oldest is 0), ascending. A position never changes,
+    // as new reservations go in front; the operations keep these lists up to date, so
+    // a status filter needs no pass over every reservation.
+    [[nodiscard]] const std::vector<std::size_t>& reservationPositionsWithStatus(std::string_view status) const;
     [[nodiscard]] const std::vector<AccountModel>& accounts() const { return m_accounts; }
     [[nodiscard]] const std::deque<HousekeepingTaskModel>& housekeepingTasks() const { return m_housekeepingTasks; }
     [[nodiscard]] const std::vector<MallLeaseModel>& mallLeases() const { return m_mallLeases; }
@@ -150,6 +157,11 @@ public:
 private:
     void initTenantStaffUsers();
     void loadInitialMockData();
+    // Every change of m_reservations goes through these three, which keep the
+    // positions by status.
+    void indexReservations();
+    void replaceReservation(std::size_t row, const ReservationModel& next);
+    void addReservationInFront(const ReservationModel& reservation);
     void notify(StoreChange change);
     [[nodiscard]] std::string postingDigits() const;
 
@@ -161,6 +173,7 @@ private:
     PropertyModel m_currentProperty;
     std::vector<UnitModel> m_units;
     std::deque<ReservationModel> m_reservations;
+    std::map<std::string, std::vector<std::size_t>, std::less<>> m_positionsByStatus;
     std::vector<AccountModel> m_accounts;
     std::deque<HousekeepingTaskModel> m_housekeepingTasks;
     std::vector<MallLeaseModel> m_mallLeases;

@@ -201,6 +201,19 @@ std::size_t ReservationRowsModel::lowerBound(int fromBack) const
 std::vector<int> ReservationRowsModel::matchingRows() const
 {
     std::vector<int> rows;
+    if (m_store && m_statusUtf8 != "all") {
+        // The store keeps where each status is: only those reservations are looked
+        // at, newest first, and only the announced ones (the oldest m_sourceCount).
+        const auto& positions = m_store->state().reservationPositionsWithStatus(m_statusUtf8);
+        const auto end = std::lower_bound(positions.begin(), positions.end(), static_cast<std::size_t>(m_sourceCount));
+        rows.reserve(static_cast<std::size_t>(end - positions.begin()));
+        for (auto it = end; it != positions.begin();) {
+            const int fromBack = static_cast<int>(*--it);
+            if (m_searchText.isEmpty() || accepts(storeRowOf(fromBack)))
+                rows.push_back(fromBack);
+        }
+        return rows;
+    }
     for (int row = 0; row < m_sourceCount; ++row)
         if (accepts(static_cast<std::size_t>(row)))
             rows.push_back(fromBackOf(row));

@@ -527,4 +527,34 @@ TEST_F(StoreTest, ASwitchLeavesTheOldRecordsToBeFreedInSlices)
     EXPECT_EQ(store.mallLeases().size(), 3u);
 }
 
+// A status filter reads the positions the store keeps by status: after every kind of
+// operation they are what a scan of the list finds.
+TEST_F(StoreTest, PositionsByStatusFollowEveryOperation)
+{
+    const auto agree = [this](const char* after) {
+        for (const char* status : {"confirmed", "checked_in", "checked_out", "no_show"}) {
+            std::vector<std::size_t> scanned;
+            const auto& list = store.reservations();
+            for (std::size_t fromBack = 0; fromBack < list.size(); ++fromBack)
+                if (list[list.size() - 1 - fromBack].status == status)
+                    scanned.push_back(fromBack);
+            EXPECT_EQ(store.reservationPositionsWithStatus(status), scanned) << status << " after " << after;
+        }
+    };
+    agree("the seed");
+    for (int i = 0; i < 5; ++i)
+        store.addReservation(walkIn(10 + i));
+    agree("new reservations");
+    ASSERT_TRUE(store.checkIn(3, 1));
+    ASSERT_TRUE(store.checkIn(12, 6));
+    agree("check-ins");
+    ASSERT_TRUE(store.checkOut(12));
+    EXPECT_FALSE(store.checkOut(12));
+    agree("a check-out and a refused one");
+    store.switchProperty(property(3));
+    agree("a switch to the mall");
+    store.switchProperty(property(2));
+    agree("a switch to the apartments");
+}
+
 }  // namespace corvel::testing
