@@ -85,6 +85,10 @@ Rectangle {
                           : 64
             ScrollBar.vertical: ScrollBar {
                 policy: destinations.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                // Shown or hidden at once: the style's fade-out lingers 2.7 s, and the
+                // rail lays itself out as the window opens (the bar is on for a moment),
+                // so the idle window would draw frames for nothing after start-up.
+                transitions: []
             }
             currentIndex: rail.shellModel.railIndex
             Accessible.role: Accessible.List
