@@ -1,9 +1,11 @@
 // Front-office screens with a large store: opening the dashboard, the reservations
 // screen and the tape chart, a search keystroke, a status filter change, a check-in,
 // a check-out, a new reservation and a property switch, and the memory each
-// reservation takes.
+// reservation takes. Then a large property (5 000 units, 20 000 housekeeping tasks):
+// opening the tape chart and the housekeeping board, a filter chip, a housekeeping
+// step, and scrolling either view from top to bottom.
 //
-//   front_office_bench [reservations=10000] [repeats=15]
+//   front_office_bench [reservations=10000] [repeats=15] [units=5000] [tasks=20000]
 //
 // The store is filled through its own operations. Each figure is the time of the
 // step itself and the time until the next frame has been rendered, in ms.
@@ -12,8 +14,10 @@
 #include "core/front_office_rules.h"
 #include "core/pms_state.h"
 #include "engine_setup.h"
+#include "housekeeping_view_model.h"
 #include "reservations_view_model.h"
 #include "store.h"
+#include "tape_chart_view_model.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,6 +26,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <deque>
 
 #include <algorithm>
 #include <cstdio>
@@ -161,6 +167,70 @@ Sample timed(QQuickWindow* window, const std::function<void()>& step)
     return sample;
 }
 
+// A property of `unitCount` units in every status and `taskCount` housekeeping tasks
+// spread over them, loaded into the store's current property.
+void loadLargeProperty(PmsState& state, int unitCount, int taskCount)
+{
+    static const char* const kStatuses[] = {"available", "occupied", "reserved", "dirty", "inspected"};
+    static const char* const kTaskStatuses[] = {"pending", "in_progress", "completed"};
+    static const char* const kPriorities[] = {"rush", "high", "medium"};
+    static const char* const kTaskTypes[] = {"departure_clean", "stayover_clean", "inspection"};
+    std::vector<UnitModel> units;
+    units.reserve(std::size_t(unitCount));
+    for (int i = 0; i < unitCount; ++i) {
+        UnitModel u;
+        u.id = 10000 + i;
+        u.propertyId = state.currentProperty().id;
+        u.floor = std::to_string(1 + i / 100);
+        u.unitNumber = u.floor + (i % 100 < 10 ? "0" : "") + std::to_string(i % 100);
+        u.zone = i % 2 ? "East Wing" : "West Wing";
+        u.status = kStatuses[i % 5];
+        u.categoryName = i % 10 ? "Deluxe King" : "Grand Suite";
+        u.unitType = i % 10 ? "hotel_room" : "suite";
+        u.baseRate = 180.0 + i % 400;
+        if (u.status == "occupied")
+            u.occupantName = "Guest " + std::to_string(i);
+        units.push_back(std::move(u));
+    }
+    std::deque<HousekeepingTaskModel> tasks;
+    for (int i = 0; i < taskCount; ++i) {
+        const UnitModel& u = units[std::size_t(i % unitCount)];
+        HousekeepingTaskModel task;
+        task.id = 100000 + i;
+        task.unitId = u.id;
+        task.unitNumber = u.unitNumber;
+        task.taskType = kTaskTypes[i % 3];
+        task.status = kTaskStatuses[i % 3];
+        task.priority = kPriorities[(i / 3) % 3];
+        task.notes = "Turn-down service and linen change for the evening arrival";
+        tasks.push_back(std::move(task));
+    }
+    state.loadInventory(std::move(units), std::move(tasks));
+}
+
+// Scrolls the view from top to bottom a third of its height at a time; each sample
+// is one move of the view and its next frame.
+std::vector<Sample> scrollThrough(QQuickWindow* window, QQuickItem* view)
+{
+    std::vector<Sample> samples;
+    const qreal page = view->height() / 3;
+    for (int guard = 0; guard < 100000; ++guard) {
+        const qreal y = view->property("contentY").toReal();
+        const qreal last =
+            view->property("contentHeight").toReal() - view->height() + view->property("originY").toReal();
+        if (y >= last - 0.5)
+            break;
+        samples.push_back(timed(window, [&] { view->setProperty("contentY", std::min(last, y + page)); }));
+    }
+    int slow = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (samples[i].step > 16.0 && ++slow <= 5)
+            std::printf("  step %zu of %zu took %.1f ms\n", i + 1, samples.size(), samples[i].step);
+    if (slow > 5)
+        std::printf("  ... %d steps over 16 ms in all\n", slow);
+    return samples;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -169,6 +239,8 @@ int main(int argc, char** argv)
     corvel::ui::prepareProcess();
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 15;
+    const int unitCount = argc > 3 ? std::atoi(argv[3]) : 5000;
+    const int taskCount = argc > 4 ? std::atoi(argv[4]) : 20000;
 
     const long seedPeak = [] {
         auto seedOnly = filledStore(0);
@@ -301,6 +373,57 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < std::min<std::size_t>(5, slices.size()); ++i)
             std::printf("  slowest slice %zu: %.2f ms\n", i + 1, slices[i].step);
         report("freeing slice", slices);
+    }
+
+    // A large property: the apartments (shown now) get the units and tasks.
+    {
+        delete screen.item;
+        screen.window.reset();
+        loadLargeProperty(store->mutableState(), unitCount, taskCount);
+        while (store->mutableState().releaseRetired(ui::Store::kReleaseSlice)) {
+        }
+        std::printf("large property: %zu units, %zu housekeeping tasks\n", store->state().units().size(),
+                    store->state().housekeepingTasks().size());
+        for (const char* file : {"TapeChartView.qml", "HousekeepingView.qml"}) {
+            std::vector<Sample> samples;
+            for (int i = 0; i < repeats; ++i) {
+                Sample s;
+                Screen opened = open(engine, QString::fromLatin1(file), store.get(), s);
+                samples.push_back(s);
+                delete opened.item;
+            }
+            report(file[0] == 'T' ? "open tape chart (large)" : "open housekeeping (large)", samples);
+        }
+
+        Screen chart = open(engine, QStringLiteral("TapeChartView.qml"), store.get(), ignored);
+        auto* chartVm = chart.item->findChild<ui::TapeChartViewModel*>();
+        {
+            static const char* const kChips[] = {"available", "dirty", "occupied", "all"};
+            std::vector<Sample> samples;
+            for (int i = 0; i < repeats; ++i)
+                samples.push_back(
+                    timed(chart.window.get(), [&] { chartVm->setUnitFilter(QString::fromLatin1(kChips[i % 4])); }));
+            chartVm->setUnitFilter(QStringLiteral("all"));
+            report("filter chip (large)", samples);
+        }
+        report("scroll tape chart (large)",
+               scrollThrough(chart.window.get(), chart.item->findChild<QQuickItem*>(QStringLiteral("unitGrid"))));
+        delete chart.item;
+
+        Screen board = open(engine, QStringLiteral("HousekeepingView.qml"), store.get(), ignored);
+        auto* boardVm = board.item->findChild<ui::HousekeepingViewModel*>();
+        {
+            std::vector<Sample> samples;
+            const auto& tasks = store->state().housekeepingTasks();
+            for (int i = 0; i < repeats; ++i) {
+                const int id = int(tasks[std::size_t(i) * 3 * 97 % tasks.size()].id);  // pending ones
+                samples.push_back(timed(board.window.get(), [&] { boardVm->advance(id); }));
+            }
+            report("housekeeping step (large)", samples);
+        }
+        report("scroll housekeeping (large)",
+               scrollThrough(board.window.get(), board.item->findChild<QQuickItem*>(QStringLiteral("taskList"))));
+        delete board.item;
     }
     return 0;
 }

@@ -224,6 +224,15 @@ void PmsState::switchProperty(const PropertyModel& property)
     notify({areas, {}});
 }
 
+void PmsState::loadInventory(std::vector<UnitModel> units, std::deque<HousekeepingTaskModel> tasks)
+{
+    handOver(m_retiredUnits, m_units);
+    handOver(m_retiredTasks, m_housekeepingTasks);
+    m_units = std::move(units);
+    m_housekeepingTasks = std::move(tasks);
+    notify({StoreChange::Units | StoreChange::Tasks, {}});
+}
+
 void PmsState::provisionProperty(const PropertyModel& property)
 {
     m_properties.push_back(property);

@@ -104,6 +104,11 @@ public:
     // one operation, one notification.
     void provisionProperty(const PropertyModel& property);
     void toggleTheme();
+    // Replaces the current property's units and housekeeping tasks wholesale, as an
+    // import of a property's inventory does (tools and benchmarks build large
+    // properties with it). The lists replaced are handed over like a switch's; one
+    // notification.
+    void loadInventory(std::vector<UnitModel> units, std::deque<HousekeepingTaskModel> tasks);
 
     // --- logins ---
     void setDemoRole(const std::string& roleKey);

@@ -557,4 +557,26 @@ TEST_F(StoreTest, PositionsByStatusFollowEveryOperation)
     agree("a switch to the apartments");
 }
 
+// An imported inventory replaces the units and tasks in one notification and hands
+// the old ones over like a switch.
+TEST_F(StoreTest, AnInventoryReplacesUnitsAndTasks)
+{
+    std::vector<UnitModel> units(2, unit(1));
+    units[1].id = 77;
+    units[1].unitNumber = "7007";
+    std::deque<HousekeepingTaskModel> tasks(1, store.housekeepingTasks().front());
+    tasks[0].unitId = 77;
+    notifications = 0;
+    store.loadInventory(units, tasks);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(store.lastChange().areas, StoreChange::Units | StoreChange::Tasks);
+    ASSERT_EQ(store.units().size(), 2u);
+    EXPECT_EQ(unit(77).unitNumber, "7007");
+    ASSERT_EQ(store.housekeepingTasks().size(), 1u);
+    EXPECT_EQ(store.reservations().size(), 3u);
+    // The seed's six units and three tasks wait to be freed.
+    EXPECT_TRUE(store.releaseRetired(8));
+    EXPECT_FALSE(store.releaseRetired(1));
+}
+
 }  // namespace corvel::testing
