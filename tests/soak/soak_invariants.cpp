@@ -48,6 +48,10 @@ Snapshot Snapshot::of(const PmsState& state)
     s.properties = state.properties();
     s.units = state.units();
     s.reservations.assign(state.reservations().begin(), state.reservations().end());
+    for (const char* status : {"confirmed", "checked_in", "checked_out"})
+        s.positionsByStatus[status] = state.reservationPositionsWithStatus(status);
+    for (const auto& r : s.reservations)
+        s.positionsByStatus[r.status] = state.reservationPositionsWithStatus(r.status);
     s.tasks.assign(state.housekeepingTasks().begin(), state.housekeepingTasks().end());
     s.tasksReloaded = state.lastChange().listReloaded(StoreChange::Tasks);
     s.accounts = state.accounts();
@@ -64,6 +68,7 @@ std::vector<std::string> InvariantChecker::check(const Snapshot& snapshot)
     std::vector<std::string> out;
     checkNumbers(snapshot, out);
     checkOccupancy(snapshot, out);
+    checkStatusPositions(snapshot, out);
     checkFolio(snapshot, out);
     checkHousekeeping(snapshot, out);
     m_previous = snapshot;
@@ -199,6 +204,20 @@ void InvariantChecker::checkOccupancy(const Snapshot& s, std::vector<std::string
             out.push_back(res + " points at unit " + unit.unitNumber + ", which is " + unit.status + " and holds " +
                           (unit.reservationId ? "reservation " + std::to_string(*unit.reservationId)
                                               : std::string("no reservation")));
+    }
+}
+
+void InvariantChecker::checkStatusPositions(const Snapshot& s, std::vector<std::string>& out) const
+{
+    // The status filter shows what the store says is where: it must be the list itself.
+    for (const auto& [status, positions] : s.positionsByStatus) {
+        std::vector<std::size_t> scanned;
+        for (std::size_t fromBack = 0; fromBack < s.reservations.size(); ++fromBack)
+            if (s.reservations[s.reservations.size() - 1 - fromBack].status == status)
+                scanned.push_back(fromBack);
+        if (positions != scanned)
+            out.push_back("the store places " + std::to_string(positions.size()) + " reservations as \"" + status +
+                          "\", the list has " + std::to_string(scanned.size()) + " (or elsewhere)");
     }
 }
 
@@ -404,6 +423,7 @@ bool runSelfTest()
     const Case cases[] = {
         {"NaN base rate", [](Snapshot& s) { s.units[0].baseRate = std::nan(""); }},
         {"infinite reservation total", [](Snapshot& s) { s.reservations[0].totalAmount = -HUGE_VAL; }},
+        {"status positions out of step", [](Snapshot& s) { s.reservations[2].status = "no_show"; }},
         {"infinite key figure", [](Snapshot& s) { s.metrics.emplace_back("adr", HUGE_VAL); }},
         {"infinite rent", [](Snapshot& s) { s.leases[0].monthlyRent = HUGE_VAL; }, From::Mall},
         {"rents adding up to infinity",

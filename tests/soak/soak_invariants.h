@@ -7,6 +7,7 @@
 #include "core/models.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ struct Snapshot {
     std::vector<PropertyModel> properties;
     std::vector<UnitModel> units;
     std::vector<ReservationModel> reservations;
+    // What the store says of where each status is (positions from the back), for
+    // every status the reservations have and the three the screens filter by.
+    std::map<std::string, std::vector<std::size_t>> positionsByStatus;
     std::vector<HousekeepingTaskModel> tasks;  // newest first, as the store keeps them
     // The last operation loaded the tasks anew (a property switch): no task took a step.
     bool tasksReloaded = false;
@@ -46,6 +50,7 @@ public:
 private:
     void checkNumbers(const Snapshot& s, std::vector<std::string>& out) const;
     void checkOccupancy(const Snapshot& s, std::vector<std::string>& out) const;
+    void checkStatusPositions(const Snapshot& s, std::vector<std::string>& out) const;
     void checkFolio(const Snapshot& s, std::vector<std::string>& out) const;
     void checkHousekeeping(const Snapshot& s, std::vector<std::string>& out) const;
 

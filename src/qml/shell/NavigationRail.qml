@@ -84,11 +84,22 @@ Rectangle {
                 count > 0 ? Math.max(44, Math.min(64, Math.floor((height - spacing * (count - 1)) / count)))
                           : 64
             ScrollBar.vertical: ScrollBar {
+                id: railBar
                 policy: destinations.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 // Shown or hidden at once: the style's fade-out lingers 2.7 s, and the
                 // rail lays itself out as the window opens (the bar is on for a moment),
                 // so the idle window would draw frames for nothing after start-up.
                 transitions: []
+                Binding {
+                    target: railBar.contentItem
+                    property: "opacity"
+                    value: railBar.policy === ScrollBar.AlwaysOn ? 1.0 : 0.0
+                }
+                Binding {
+                    target: railBar.background
+                    property: "opacity"
+                    value: railBar.policy === ScrollBar.AlwaysOn ? 1.0 : 0.0
+                }
             }
             currentIndex: rail.shellModel.railIndex
             Accessible.role: Accessible.List
