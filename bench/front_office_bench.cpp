@@ -155,6 +155,19 @@ Screen open(QQmlEngine& engine, const QString& file, ui::Store* store, Sample& s
     return s;
 }
 
+// Opens the screen `repeats` times, each in a window of its own, closed after.
+std::vector<Sample> openings(QQmlEngine& engine, const char* file, ui::Store* store, int repeats)
+{
+    std::vector<Sample> samples;
+    for (int i = 0; i < repeats; ++i) {
+        Sample s;
+        Screen opened = open(engine, QString::fromLatin1(file), store, s);
+        samples.push_back(s);
+        delete opened.item;
+    }
+    return samples;
+}
+
 Sample timed(QQuickWindow* window, const std::function<void()>& step)
 {
     Sample sample;
@@ -270,16 +283,11 @@ int main(int argc, char** argv)
         delete warm.item;  // else it stays, follows the store and is timed with every step
     }
 
-    for (const char* file : {"DashboardView.qml", "ReservationsView.qml", "TapeChartView.qml"}) {
-        std::vector<Sample> samples;
-        for (int i = 0; i < repeats; ++i) {
-            Sample s;
-            Screen screen = open(engine, QString::fromLatin1(file), store.get(), s);
-            samples.push_back(s);
-            delete screen.item;
-        }
-        report(file[0] == 'D' ? "open dashboard" : file[0] == 'R' ? "open reservations" : "open tape chart", samples);
-    }
+    for (const char* file : {"DashboardView.qml", "ReservationsView.qml", "TapeChartView.qml"})
+        report(file[0] == 'D'   ? "open dashboard"
+               : file[0] == 'R' ? "open reservations"
+                                : "open tape chart",
+               openings(engine, file, store.get(), repeats));
 
     Sample ignored;
     Screen screen = open(engine, QStringLiteral("ReservationsView.qml"), store.get(), ignored);
@@ -384,16 +392,9 @@ int main(int argc, char** argv)
         }
         std::printf("large property: %zu units, %zu housekeeping tasks\n", store->state().units().size(),
                     store->state().housekeepingTasks().size());
-        for (const char* file : {"TapeChartView.qml", "HousekeepingView.qml"}) {
-            std::vector<Sample> samples;
-            for (int i = 0; i < repeats; ++i) {
-                Sample s;
-                Screen opened = open(engine, QString::fromLatin1(file), store.get(), s);
-                samples.push_back(s);
-                delete opened.item;
-            }
-            report(file[0] == 'T' ? "open tape chart (large)" : "open housekeeping (large)", samples);
-        }
+        for (const char* file : {"TapeChartView.qml", "HousekeepingView.qml"})
+            report(file[0] == 'T' ? "open tape chart (large)" : "open housekeeping (large)",
+                   openings(engine, file, store.get(), repeats));
 
         Screen chart = open(engine, QStringLiteral("TapeChartView.qml"), store.get(), ignored);
         auto* chartVm = chart.item->findChild<ui::TapeChartViewModel*>();

@@ -77,6 +77,21 @@ private:
         QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
     }
 
+    // Opens the dialog with `openButton`, types `amount` and confirms: true when the
+    // dialog is still open afterwards and no message was raised (a refused amount).
+    bool staysOpenOn(QQuickItem* root, const char* openButton, const char* dialog, const char* field,
+                     const char* amount, const char* confirmButton)
+    {
+        click(findItem(root, openButton));
+        if (!QTest::qWaitFor([&] { return popupAtRest(root, dialog); }) || !popupVisible(root, dialog))
+            return false;
+        typeInto(root, field, amount);
+        const MessageProbe refused;
+        click(findItem(root, confirmButton));
+        return QTest::qWaitFor([&] { return popupAtRest(root, dialog); }) && popupVisible(root, dialog) &&
+               !refused.raised();
+    }
+
 private slots:
     void init()
     {
@@ -259,15 +274,8 @@ private slots:
     {
         auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
         QVERIFY(view.item);
-        click(findItem(view.item, "postChargeButton"));
-        QTRY_VERIFY(popupAtRest(view.item, "chargeDialog"));
-        QVERIFY(popupVisible(view.item, "chargeDialog"));
-        typeInto(view.item, "chargeAmountField", "100000000");
-        const MessageProbe refused;
-        click(findItem(view.item, "confirmChargeButton"));
-        QTRY_VERIFY(popupAtRest(view.item, "chargeDialog"));
-        QVERIFY(popupVisible(view.item, "chargeDialog"));
-        QVERIFY(!refused.raised());
+        QVERIFY(staysOpenOn(view.item, "postChargeButton", "chargeDialog", "chargeAmountField", "100000000",
+                            "confirmChargeButton"));
         QCOMPARE(fieldText(view.item, "chargeAmountField"), QString("100000000"));
         QQuickItem* reason = findItem(view.item, "chargeRefusalText");
         QVERIFY(reason);
@@ -304,15 +312,8 @@ private slots:
     {
         auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
         QVERIFY(view.item);
-        click(findItem(view.item, "collectPaymentButton"));
-        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
-        QVERIFY(popupVisible(view.item, "paymentDialog"));
-        typeInto(view.item, "paymentAmountField", "1e308");
-        const MessageProbe refused;
-        click(findItem(view.item, "applyPaymentButton"));
-        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
-        QVERIFY(popupVisible(view.item, "paymentDialog"));
-        QVERIFY(!refused.raised());
+        QVERIFY(staysOpenOn(view.item, "collectPaymentButton", "paymentDialog", "paymentAmountField", "1e308",
+                            "applyPaymentButton"));
         QCOMPARE(m_store->state().activeFolio()->transactions.size(), std::size_t{4});
         QQuickItem* reason = findItem(view.item, "paymentRefusalText");
         QVERIFY(reason);
