@@ -17,6 +17,9 @@
 # (src/qml/components/ScreenPage.qml) rather than building its own page, and the file
 # a loader builds is named in C++ (ShellModel::viewSource, a view-model's
 # sectionSource): no QML file spells the name of a QML file.
+#
+# A screen, the top bar and the shell hold their dialogs in LazyDialog
+# (src/qml/components/LazyDialog.qml), made when first opened.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 failed=0
@@ -78,6 +81,13 @@ done
 found=$(search '^    (Flickable|ScrollView|ColumnLayout|RowLayout|GridLayout) \{' src/qml/views --include='*View.qml')
 [ -z "$found" ] || report "$found" '^$' \
   "Put the screen's content in its ScreenPage (src/qml/components/ScreenPage.qml)."
+
+# Screens and the shell make their dialogs when first asked for: a dialog at the top
+# level of a screen, the top bar or the shell sits in a LazyDialog.
+found=$(search '^    [A-Z][A-Za-z]*(Dialog|Sheet) \{' src/qml --include='*View.qml' --include='TopBar.qml' \
+  --include='NavigationShell.qml' --include='Main.qml')
+[ -z "$found" ] || report "$found" '^[^:]+:[0-9]+:    LazyDialog \{' \
+  "Hold a screen's dialog in a LazyDialog (src/qml/components/LazyDialog.qml): it is made when first opened."
 
 # Which file a loader builds is decided in C++, never by a table of names in QML.
 found=$(search '\.qml["'"'"']' src/qml --include='*.qml')

@@ -133,16 +133,11 @@ int main(int argc, char** argv)
                 }
                 QObject* dialog = nullptr;
                 if (!dialogName.isEmpty()) {
-                    // The top bar makes its dialogs the first time they are asked for.
-                    for (QObject* bar : window->findChildren<QObject*>())
-                        if (bar->metaObject()->indexOfMethod("openSwitcher()") >= 0) {
-                            if (dialogName == QLatin1String("staffSwitcher") &&
-                                !bar->property("switcher").value<QObject*>())
-                                QMetaObject::invokeMethod(bar, "openSwitcher");
-                            if (dialogName == QLatin1String("provisioningDialog") &&
-                                !bar->property("provisioning").value<QObject*>())
-                                QMetaObject::invokeMethod(bar, "openProvisioning");
-                        }
+                    // Dialogs are made the first time they are asked for (LazyDialog).
+                    for (QObject* slot : window->findChildren<QObject*>())
+                        if (slot->property("dialogName").toString() == dialogName &&
+                            slot->metaObject()->indexOfMethod("ensure()") >= 0)
+                            QMetaObject::invokeMethod(slot, "ensure");
                     // The one on the screen shown now (screens left may linger until deleted).
                     for (QObject* candidate : window->findChildren<QObject*>(dialogName)) {
                         auto* parent = candidate->property("parent").value<QQuickItem*>();

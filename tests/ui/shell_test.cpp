@@ -12,6 +12,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRawFont>
 #include <QScopeGuard>
@@ -728,6 +729,50 @@ private slots:
     }
 
     // The same for every dialog, opened in the smallest window.
+    // A screen opens without building its dialogs; each is made when first asked for.
+    void screensOpenWithoutTheirDialogs_data()
+    {
+        QTest::addColumn<QString>("module");
+        for (const NavModule& m : moduleTable())
+            QTest::newRow(m.key.c_str()) << QString::fromStdString(m.key);
+    }
+    void screensOpenWithoutTheirDialogs()
+    {
+        QFETCH(QString, module);
+        shellModel()->navigateToModule(module);
+        QTRY_COMPARE(shellModel()->shownModule(), module);
+        QTRY_VERIFY(screen());
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QStringList made;
+        for (QObject* o : m_view.item->findChildren<QObject*>())
+            if (o->inherits("QQuickDialog"))
+                made << o->objectName();
+        QVERIFY2(made.isEmpty(), qPrintable(made.join(", ")));
+    }
+    // Made once and kept: the second opening shows the same dialog, not a new one.
+    void aDialogIsMadeOnFirstOpeningAndKept()
+    {
+        shellModel()->navigateToModule("reservations");
+        QTRY_VERIFY(screen() && findItem(screen(), "addReservationButton"));
+        QVERIFY(!findByName(m_view.item, "newReservationDialog"));
+        QQuickItem* add = findItem(screen(), "addReservationButton");
+        click(add);
+        QPointer<QObject> first = findByName(m_view.item, "newReservationDialog");
+        QVERIFY(first);
+        QTRY_VERIFY(first->property("opened").toBool());
+        QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!first->property("visible").toBool());
+        click(add);
+        QTRY_VERIFY(first && first->property("opened").toBool());
+        QCOMPARE(findByName(m_view.item, "newReservationDialog"), first.data());
+        int dialogs = 0;
+        for (QObject* o : m_view.item->findChildren<QObject*>("newReservationDialog"))
+            dialogs += o->inherits("QQuickDialog") ? 1 : 0;
+        QCOMPARE(dialogs, 1);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!first->property("visible").toBool());
+    }
+
     void everyDialogFitsTheSmallestWindow_data()
     {
         QTest::addColumn<QString>("module");
@@ -763,15 +808,8 @@ private slots:
         shellModel()->navigateToModule(module);
         QTRY_COMPARE(m_view.window->width(), size.width());
         QVERIFY(waitForFrame(m_view.window.get()));
-        // The top bar makes its dialogs the first time they are asked for.
-        for (QQuickItem* bar : m_view.item->findChildren<QQuickItem*>()) {
-            if (bar->metaObject()->indexOfMethod("openSwitcher()") < 0)
-                continue;
-            if (dialog == "staffSwitcher")
-                QMetaObject::invokeMethod(bar, "openSwitcher");
-            if (dialog == "provisioningDialog")
-                QMetaObject::invokeMethod(bar, "openProvisioning");
-        }
+        // Dialogs are made the first time they are asked for.
+        QVERIFY2(makeLazyDialogs(m_view.item, dialog) > 0, qPrintable(dialog));
         if (dialog == "checkInDialog")
             QVERIFY(QMetaObject::invokeMethod(screen(), "openCheckIn", Q_ARG(QVariant, 3),
                                               Q_ARG(QVariant, QVariant::fromValue<QQuickItem*>(nullptr))));

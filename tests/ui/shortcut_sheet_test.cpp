@@ -309,7 +309,8 @@ private slots:
         QTRY_VERIFY(dialog->property("opened").toBool());
         key(Qt::Key_F1);
         QVERIFY(waitForFrame(window()));
-        QVERIFY(!sheet()->property("visible").toBool());
+        // Not made at all, or made and not shown.
+        QVERIFY(!sheet() || !sheet()->property("visible").toBool());
         key(Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         key(Qt::Key_F1);

@@ -186,20 +186,26 @@ TableShape shapeOf(const QString& table)
                 },
                 {8, 9, 10}};
     if (table == "tasks")
-        return {{"Unit", "Task", "Priority", "Status", "Notes"}, [](M m, int r) {
+        return {{"Unit", "Task", "Priority", "Status", "Notes"},
+                [](M m, int r) {
                     return QStringList{text(m, r, "unitNumber"), text(m, r, "taskTitle"), text(m, r, "priorityText"),
                                        text(m, r, "statusText"), text(m, r, "notes")};
-                }};
+                },
+                {}};
     if (table == "staff")
-        return {{"Staff Name", "Email", "Role", "Phone"}, [](M m, int r) {
+        return {{"Staff Name", "Email", "Role", "Phone"},
+                [](M m, int r) {
                     return QStringList{text(m, r, "fullName"), text(m, r, "email"), text(m, r, "roleName"),
                                        text(m, r, "phone")};
-                }};
+                },
+                {}};
     if (table == "settingsStaff")
-        return {{"Staff Name", "Email", "Role", "Role Key"}, [](M m, int r) {
+        return {{"Staff Name", "Email", "Role", "Role Key"},
+                [](M m, int r) {
                     return QStringList{text(m, r, "fullName"), text(m, r, "email"), text(m, r, "roleName"),
                                        text(m, r, "roleBadge")};
-                }};
+                },
+                {}};
     qFatal("no table %s", qPrintable(table));
 }
 

@@ -165,6 +165,18 @@ QObject* findByName(QObject* root, const QString& objectName)
     return findByName(root, objectName, seen);
 }
 
+int makeLazyDialogs(QObject* root, const QString& dialogName)
+{
+    int made = 0;
+    for (QObject* slot : root->findChildren<QObject*>()) {
+        if (slot->property("dialogName").toString() != dialogName || slot->metaObject()->indexOfMethod("ensure()") < 0)
+            continue;
+        ++made;
+        QMetaObject::invokeMethod(slot, "ensure");
+    }
+    return made;
+}
+
 QQuickItem* findItem(QObject* root, const QString& objectName)
 {
     QObject* found = findByName(root, objectName);

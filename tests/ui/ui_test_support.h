@@ -69,6 +69,10 @@ LoadedView loadView(const QString& relativePath, const QVariantMap& properties, 
 // First object below `root` (items, popups and their content) with that objectName.
 QObject* findByName(QObject* root, const QString& objectName);
 QQuickItem* findItem(QObject* root, const QString& objectName);
+// Makes the dialogs called `dialogName` below `root` that are made on first use
+// (LazyDialog), so they can be looked up before anything opens them; returns how many
+// slots of that name there are.
+int makeLazyDialogs(QObject* root, const QString& dialogName);
 // First visible item whose Accessible name (or text) is exactly `name`.
 QQuickItem* findByAccessibleName(QQuickItem* root, const QString& name);
 // All texts shown below `root` (Text items that are visible).

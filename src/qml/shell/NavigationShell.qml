@@ -241,8 +241,12 @@ Rectangle {
         enabled: shell.shortcutsEnabled
         onActivated: shortcutSheet.open()
     }
-    ShortcutSheet {
+    LazyDialog {
         id: shortcutSheet
-        store: shell.store
+        host: shell
+        dialogName: "shortcutSheet"
+        ShortcutSheet {
+            store: shell.store
+        }
     }
 }

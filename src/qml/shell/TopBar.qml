@@ -186,28 +186,25 @@ Rectangle {
         }
     }
 
-    // The two dialogs are made the first time they are asked for, not at start-up.
-    property StaffSwitcherDialog switcher: null
-    property ProvisioningDialog provisioning: null
     function openSwitcher() {
-        if (!switcher)
-            switcher = switcherComponent.createObject(bar)
         switcher.open()
     }
     function openProvisioning() {
-        if (!provisioning)
-            provisioning = provisioningComponent.createObject(bar)
         provisioning.open()
     }
-    Component {
-        id: switcherComponent
+    LazyDialog {
+        id: switcher
+        host: bar
+        dialogName: "staffSwitcher"
         StaffSwitcherDialog {
             store: bar.store
             shellModel: bar.shellModel
         }
     }
-    Component {
-        id: provisioningComponent
+    LazyDialog {
+        id: provisioning
+        host: bar
+        dialogName: "provisioningDialog"
         ProvisioningDialog {
             store: bar.store
         }

@@ -114,8 +114,12 @@ Rectangle {
         }
     }
 
-    JournalDialog {
+    LazyDialog {
         id: journalDialog
-        viewModel: vm
+        host: view
+        dialogName: "journalDialog"
+        JournalDialog {
+            viewModel: vm
+        }
     }
 }

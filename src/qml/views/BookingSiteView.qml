@@ -192,26 +192,37 @@ Rectangle {
     // A section chosen rebuilds the pills: the focus stays on the chosen one.
     FocusKeeper { target: pillRow }
 
-    ApiTestResponseDialog {
+    LazyDialog {
         id: testDialog
-        objectName: "testApiDialog"
-        store: view.store
+        host: view
+        dialogName: "testApiDialog"
+        ApiTestResponseDialog {
+            store: view.store
+        }
     }
-    PackageDialog {
+    LazyDialog {
         id: packageDialog
-        objectName: "packageDialog"
-        store: view.store
+        host: view
+        dialogName: "packageDialog"
+        PackageDialog {
+            store: view.store
+        }
     }
-    PublishingGuideDialog {
+    LazyDialog {
         id: guideDialog
-        objectName: "publishGuideDialog"
+        host: view
+        dialogName: "publishGuideDialog"
+        PublishingGuideDialog {}
     }
-    RegenerateKeyDialog {
+    LazyDialog {
         id: regenerateDialog
-        objectName: "regenerateDialog"
-        bodyText: "Any existing custom booking websites or embeds using your current key will stop functioning until updated with the new key.\n\nAre you sure you wish to continue?"
-        confirmText: "Yes, Regenerate"
-        confirmColor: Theme.danger.color
-        onRegenerateConfirmed: vm.keyCard.regenerate()
+        host: view
+        dialogName: "regenerateDialog"
+        RegenerateKeyDialog {
+            bodyText: "Any existing custom booking websites or embeds using your current key will stop functioning until updated with the new key.\n\nAre you sure you wish to continue?"
+            confirmText: "Yes, Regenerate"
+            confirmColor: Theme.danger.color
+            onRegenerateConfirmed: vm.keyCard.regenerate()
+        }
     }
 }

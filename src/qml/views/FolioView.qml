@@ -321,17 +321,29 @@ Rectangle {
         }
     }
 
-    ChargeDialog {
+    LazyDialog {
         id: chargeDialog
-        viewModel: vm
+        host: view
+        dialogName: "chargeDialog"
+        ChargeDialog {
+            viewModel: vm
+        }
     }
-    PaymentDialog {
+    LazyDialog {
         id: paymentDialog
-        viewModel: vm
+        host: view
+        dialogName: "paymentDialog"
+        PaymentDialog {
+            viewModel: vm
+        }
     }
-    InvoicePreviewDialog {
+    LazyDialog {
         id: invoiceDialog
-        invoice: vm.invoice
-        onAboutToShow: vm.prepareInvoice()
+        host: view
+        dialogName: "invoicePreviewDialog"
+        InvoicePreviewDialog {
+            invoice: vm.invoice
+            onAboutToShow: vm.prepareInvoice()
+        }
     }
 }

@@ -277,8 +277,12 @@ Rectangle {
         }
     }
 
-    NewLeaseDialog {
+    LazyDialog {
         id: leaseDialog
-        viewModel: vm
+        host: view
+        dialogName: "newLeaseDialog"
+        NewLeaseDialog {
+            viewModel: vm
+        }
     }
 }

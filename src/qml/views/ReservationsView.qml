@@ -329,17 +329,25 @@ Rectangle {
             checkInDialog.open()
     }
 
-    CheckInDialog {
+    LazyDialog {
         id: checkInDialog
-        viewModel: vm
-        onClosed: {
-            if (actionTaken && view.afterCheckInFocus && view.afterCheckInFocus.visible)
-                view.afterCheckInFocus.forceActiveFocus(Qt.TabFocusReason)
-            view.afterCheckInFocus = null
+        host: view
+        dialogName: "checkInDialog"
+        CheckInDialog {
+            viewModel: vm
+            onClosed: {
+                if (actionTaken && view.afterCheckInFocus && view.afterCheckInFocus.visible)
+                    view.afterCheckInFocus.forceActiveFocus(Qt.TabFocusReason)
+                view.afterCheckInFocus = null
+            }
         }
     }
-    NewReservationDialog {
+    LazyDialog {
         id: newReservationDialog
-        viewModel: vm
+        host: view
+        dialogName: "newReservationDialog"
+        NewReservationDialog {
+            viewModel: vm
+        }
     }
 }

@@ -105,21 +105,29 @@ Rectangle {
     // A category chosen rebuilds the chips: the focus stays on the chosen one.
     FocusKeeper { target: categoryChips }
 
-    PackageDialog {
+    LazyDialog {
         id: packageDialog
-        objectName: "packageDialog"
-        store: view.store
+        host: view
+        dialogName: "packageDialog"
+        PackageDialog {
+            store: view.store
+        }
     }
-    PublishingGuideDialog {
+    LazyDialog {
         id: guideDialog
-        objectName: "publishGuideDialog"
+        host: view
+        dialogName: "publishGuideDialog"
+        PublishingGuideDialog {}
     }
-    RegenerateKeyDialog {
+    LazyDialog {
         id: regenerateDialog
-        objectName: "regenerateDialog"
-        bodyText: "Are you sure you want to regenerate your tenant API key? Your existing website or WordPress connection will need to be updated with the newly generated key."
-        confirmText: "Regenerate Key"
-        confirmColor: Theme.destructive
-        onRegenerateConfirmed: vm.keyCard.regenerate()
+        host: view
+        dialogName: "regenerateDialog"
+        RegenerateKeyDialog {
+            bodyText: "Are you sure you want to regenerate your tenant API key? Your existing website or WordPress connection will need to be updated with the newly generated key."
+            confirmText: "Regenerate Key"
+            confirmColor: Theme.destructive
+            onRegenerateConfirmed: vm.keyCard.regenerate()
+        }
     }
 }

@@ -323,8 +323,12 @@ Rectangle {
     // one in its place.
     FocusKeeper { target: quickFlow }
 
-    StaffCredentialDialog {
+    LazyDialog {
         id: credentialDialog
-        viewModel: vm
+        host: view
+        dialogName: "credentialDialog"
+        StaffCredentialDialog {
+            viewModel: vm
+        }
     }
 }

@@ -231,8 +231,12 @@ Rectangle {
             sheet.open()
     }
 
-    UnitActionSheet {
+    LazyDialog {
         id: sheet
-        viewModel: vm
+        host: view
+        dialogName: "unitActionSheet"
+        UnitActionSheet {
+            viewModel: vm
+        }
     }
 }
