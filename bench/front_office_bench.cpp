@@ -1,11 +1,12 @@
 // Front-office screens with a large store: opening the dashboard, the reservations
-// screen and the tape chart, a search keystroke, a status filter change, a check-in,
+// screen and the tape chart (and every other screen), a search keystroke, a status filter change, a check-in,
 // a check-out, a new reservation and a property switch, and the memory each
 // reservation takes. Then a large property (5 000 units, 20 000 housekeeping tasks):
 // opening the tape chart and the housekeeping board, a filter chip, a housekeeping
 // step, and scrolling either view from top to bottom.
 //
 //   front_office_bench [reservations=10000] [repeats=15] [units=5000] [tasks=20000]
+//   front_office_bench --open DashboardView [reservations] [repeats]   (one screen, for a profiler)
 //
 // The store is filled through its own operations. Each figure is the time of the
 // step itself and the time until the next frame has been rendered, in ms.
@@ -250,6 +251,13 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     corvel::ui::prepareProcess();
+    // "--open NameView COUNT REPEATS": open that one screen REPEATS times and stop.
+    QString onlyScreen;
+    if (argc > 2 && std::string(argv[1]) == "--open") {
+        onlyScreen = QString::fromLatin1(argv[2]).remove(QStringLiteral(".qml"));
+        argv += 2;
+        argc -= 2;
+    }
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int repeats = argc > 2 ? std::atoi(argv[2]) : 15;
     const int unitCount = argc > 3 ? std::atoi(argv[3]) : 5000;
@@ -283,11 +291,24 @@ int main(int argc, char** argv)
         delete warm.item;  // else it stays, follows the store and is timed with every step
     }
 
+    // Only one screen, opened `repeats` times: for a profiler.
+    if (!onlyScreen.isEmpty()) {
+        report(qPrintable("open " + onlyScreen),
+               openings(engine, qPrintable(onlyScreen + ".qml"), store.get(), repeats));
+        return 0;
+    }
+
     for (const char* file : {"DashboardView.qml", "ReservationsView.qml", "TapeChartView.qml"})
         report(file[0] == 'D'   ? "open dashboard"
                : file[0] == 'R' ? "open reservations"
                                 : "open tape chart",
                openings(engine, file, store.get(), repeats));
+    // The other screens, whose figures do not depend on the number of reservations.
+    for (const char* name :
+         {"Folio", "Accounting", "Housekeeping", "Mall", "StaffManagement", "BookingSite", "Settings"})
+        report(qPrintable(QStringLiteral("open %1").arg(QString::fromLatin1(name))),
+               openings(engine, qPrintable(QStringLiteral("%1View.qml").arg(QString::fromLatin1(name))), store.get(),
+                        repeats));
 
     Sample ignored;
     Screen screen = open(engine, QStringLiteral("ReservationsView.qml"), store.get(), ignored);

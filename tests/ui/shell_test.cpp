@@ -729,7 +729,8 @@ private slots:
     }
 
     // The same for every dialog, opened in the smallest window.
-    // A screen opens without building its dialogs; each is made when first asked for.
+    // A screen opens without building its dialogs or the lists of its drop-downs; each
+    // is made when first asked for.
     void screensOpenWithoutTheirDialogs_data()
     {
         QTest::addColumn<QString>("module");
@@ -745,8 +746,9 @@ private slots:
         QVERIFY(waitForFrame(m_view.window.get()));
         QStringList made;
         for (QObject* o : m_view.item->findChildren<QObject*>())
-            if (o->inherits("QQuickDialog"))
-                made << o->objectName();
+            if (o->inherits("QQuickPopup"))
+                made << (o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                   : o->objectName());
         QVERIFY2(made.isEmpty(), qPrintable(made.join(", ")));
     }
     // Made once and kept: the second opening shows the same dialog, not a new one.

@@ -32,8 +32,9 @@ ComboBox {
     font.pixelSize: Theme.fontBodyLarge
     readonly property string shownText: currentIndex >= 0 ? displayText : ""
     Accessible.name: accessibleName.length > 0 ? accessibleName : displayText
-    Accessible.description: popup.visible && highlightedIndex >= 0 ? textAt(highlightedIndex)
-                                                                    : shownText
+    // `down` rather than the list's own visibility: reading `popup` would build the list
+    // with the drop-down instead of on its first opening.
+    Accessible.description: down && highlightedIndex >= 0 ? textAt(highlightedIndex) : shownText
 
     // A Label, so the shown entry reaches assistive technology as the field's text.
     contentItem: Label {

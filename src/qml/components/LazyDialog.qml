@@ -2,9 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 
-// A dialog made the first time it is asked for, not with the screen that holds it:
-// a screen opens without building dialogs that may never be used, and a dialog once
-// made is kept (it keeps its state between openings like one built with the screen).
+// A dialog (or any pop-up: a sheet, a menu) made the first time it is asked for, not
+// with the screen that holds it: a screen opens without building dialogs that may
+// never be used, and a dialog once made is kept (it keeps its state between openings
+// like one built with the screen).
 //
 //     LazyDialog {
 //         id: chargeDialog

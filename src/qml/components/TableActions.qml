@@ -54,8 +54,9 @@ Item {
     // The menu at a point of this item, its first entry chosen.
     function openMenuAt(x: real, y: real) {
         actions.focusBeforeMenu = actions.Window.activeFocusItem
-        menu.popup(x, y)
-        menu.currentIndex = 0
+        const shown = menu.ensure() as Menu
+        shown.popup(x, y)
+        shown.currentIndex = 0
     }
     // From the keyboard: by the focused control, or at the table's top left, in the
     // part of the window the user sees.
@@ -63,9 +64,10 @@ Item {
         const focused = actions.Window.activeFocusItem
         const at = focused && actions.focusWithin ? focused : actions
         const window = actions.Window.window
+        const shown = menu.ensure()
         const corner = at.mapToItem(null, Theme.spaceLg, Math.min(at.height, Theme.spaceLg))
-        const x = Math.max(0, Math.min(corner.x, window ? window.width - menu.width : corner.x))
-        const y = Math.max(0, Math.min(corner.y, window ? window.height - menu.height : corner.y))
+        const x = Math.max(0, Math.min(corner.x, window ? window.width - shown.width : corner.x))
+        const y = Math.max(0, Math.min(corner.y, window ? window.height - shown.height : corner.y))
         const local = actions.mapFromItem(null, x, y)
         actions.openMenuAt(local.x, local.y)
     }
@@ -74,68 +76,72 @@ Item {
         acceptedButtons: Qt.RightButton
         onTapped: (eventPoint) => actions.openMenuAt(eventPoint.position.x, eventPoint.position.y)
     }
-    Menu {
+    // Made on its first opening, not with every table.
+    LazyDialog {
         id: menu
-        objectName: "tableMenu"
-        topPadding: Theme.spaceXs
-        bottomPadding: Theme.spaceXs
-        onClosed: {
-            const window = actions.Window.window
-            const back = actions.focusBeforeMenu
-            actions.focusBeforeMenu = null
-            if (!window || !back || !back.visible)
-                return
-            const focused = window.activeFocusItem
-            if (!focused || focused === window.contentItem || !focused.visible)
-                back.forceActiveFocus(Qt.PopupFocusReason)
-        }
-        background: Rectangle {
-            implicitWidth: 220
-            radius: Theme.radiusMd
-            color: Theme.surface
-            border.color: Theme.border
-        }
-
-        MenuItem {
-            id: copyItem
-            objectName: "copyTableItem"
-            text: "Copy table"
-            Accessible.name: text
-            Accessible.description: "Ctrl+C"
-            leftPadding: Theme.spaceMd
-            rightPadding: Theme.spaceLg
-            // Enter acts like Space, once per key press, as on every other button.
-            Keys.onReturnPressed: (event) => copyItem.triggerByKey(event)
-            Keys.onEnterPressed: (event) => copyItem.triggerByKey(event)
-            function triggerByKey(event) {
-                event.accepted = true
-                if (!event.isAutoRepeat)
-                    copyItem.triggered()
-            }
-            onTriggered: actions.copyRequested()
-            contentItem: RowLayout {
-                spacing: Theme.spaceMd
-                Icon {
-                    name: "content_copy"
-                    size: Theme.iconSm
-                    color: Theme.textSecondary
-                }
-                AppText {
-                    Layout.fillWidth: true
-                    text: copyItem.text
-                    font.pixelSize: Theme.fontBody
-                    Accessible.ignored: true
-                }
-                AppText {
-                    text: "Ctrl+C"
-                    font.pixelSize: Theme.fontSmall
-                    color: Theme.textMuted
-                    Accessible.ignored: true
-                }
+        host: actions
+        dialogName: "tableMenu"
+        Menu {
+            topPadding: Theme.spaceXs
+            bottomPadding: Theme.spaceXs
+            onClosed: {
+                const window = actions.Window.window
+                const back = actions.focusBeforeMenu
+                actions.focusBeforeMenu = null
+                if (!window || !back || !back.visible)
+                    return
+                const focused = window.activeFocusItem
+                if (!focused || focused === window.contentItem || !focused.visible)
+                    back.forceActiveFocus(Qt.PopupFocusReason)
             }
             background: Rectangle {
-                implicitHeight: Theme.controlHeightDense
-                color: copyItem.highlighted ? Theme.accentWash : "transparent"
+                implicitWidth: 220
+                radius: Theme.radiusMd
+                color: Theme.surface
+                border.color: Theme.border
+            }
+
+            MenuItem {
+                id: copyItem
+                objectName: "copyTableItem"
+                text: "Copy table"
+                Accessible.name: text
+                Accessible.description: "Ctrl+C"
+                leftPadding: Theme.spaceMd
+                rightPadding: Theme.spaceLg
+                // Enter acts like Space, once per key press, as on every other button.
+                Keys.onReturnPressed: (event) => copyItem.triggerByKey(event)
+                Keys.onEnterPressed: (event) => copyItem.triggerByKey(event)
+                function triggerByKey(event) {
+                    event.accepted = true
+                    if (!event.isAutoRepeat)
+                        copyItem.triggered()
+                }
+                onTriggered: actions.copyRequested()
+                contentItem: RowLayout {
+                    spacing: Theme.spaceMd
+                    Icon {
+                        name: "content_copy"
+                        size: Theme.iconSm
+                        color: Theme.textSecondary
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        text: copyItem.text
+                        font.pixelSize: Theme.fontBody
+                        Accessible.ignored: true
+                    }
+                    AppText {
+                        text: "Ctrl+C"
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.textMuted
+                        Accessible.ignored: true
+                    }
+                }
+                background: Rectangle {
+                    implicitHeight: Theme.controlHeightDense
+                    color: copyItem.highlighted ? Theme.accentWash : "transparent"
+                }
             }
         }
     }

@@ -328,6 +328,8 @@ Rectangle {
                         Layout.preferredHeight: Math.min(count * rowHeight, 6 * rowHeight)
                         clip: true
                         reuseItems: true
+                        // Rows are built as they scroll in, not ahead: the screen opens faster.
+                        cacheBuffer: 0
                         boundsBehavior: Flickable.StopAtBounds
                         model: vm.bookings
                         ScrollBar.vertical: ScrollBar {}
