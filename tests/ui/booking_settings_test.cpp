@@ -924,14 +924,13 @@ private slots:
         QTest::keyClick(m_view.window.get(), Qt::Key_Return);
         QTest::keyClick(m_view.window.get(), Qt::Key_Space);
         QTRY_VERIFY(popupsAtRest(m_view.item));
-        int popups = 0;
+        // Dialogs are made when first opened: none may have been made, and no pop-up shows.
         for (QObject* o : m_view.item->findChildren<QObject*>()) {
             if (!o->inherits("QQuickPopup"))
                 continue;
-            ++popups;
+            QVERIFY2(!o->inherits("QQuickDialog"), qPrintable(o->objectName()));
             QVERIFY2(!o->property("visible").toBool(), qPrintable(o->objectName()));
         }
-        QVERIFY(popups > 0);  // the screen's dialogs were looked at
         QCOMPARE(m_store->revision(), revision);
         QCOMPARE(m_store->staffUsers()->count(), 8);
     }
