@@ -1,7 +1,7 @@
 // Front-office screens with a large store: opening the dashboard, the reservations
-// screen and the tape chart (and every other screen), a search keystroke, a status filter change, a check-in,
-// a check-out, a new reservation and a property switch, and the memory each
-// reservation takes. Then a large property (5 000 units, 20 000 housekeeping tasks):
+// screen and the tape chart (and every other screen), a search keystroke, a status
+// filter change, a check-in, a check-out, a new reservation and a property switch,
+// and the memory each reservation takes. Then a large property (5 000 units, 20 000 housekeeping tasks):
 // opening the tape chart and the housekeeping board, a filter chip, a housekeeping
 // step, and scrolling either view from top to bottom.
 //
