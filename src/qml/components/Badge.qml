@@ -24,7 +24,8 @@ Rectangle {
     // second line inside it instead of running past its edge.
     property bool wrap: false
     // From the text's own width, not the row's: a wrapping text takes the width it is given.
-    implicitWidth: (icon.visible ? icon.width + row.spacing : 0) + label.implicitWidth + 2 * horizontalPadding
+    implicitWidth: (iconSlot.count > 0 ? iconSlot.itemAt(0).width + row.spacing : 0) + label.implicitWidth
+                   + 2 * horizontalPadding
     implicitHeight: (wrap ? label.contentHeight : row.implicitHeight) + 2 * verticalPadding
     radius: 6
     color: fillColor
@@ -37,14 +38,17 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 4
-        Icon {
-            id: icon
-            objectName: "badgeIcon"
-            visible: badge.iconName.length > 0
-            name: badge.iconName
-            size: badge.fontSize + 3
-            color: badge.iconColor
-            anchors.verticalCenter: parent.verticalCenter
+        // Made only for a badge with an icon: most have none.
+        Repeater {
+            id: iconSlot
+            model: badge.iconName.length > 0 ? 1 : 0
+            delegate: Icon {
+                objectName: "badgeIcon"
+                name: badge.iconName
+                size: badge.fontSize + 3
+                color: badge.iconColor
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
         Text {
             id: label
