@@ -728,7 +728,6 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
-    // The same for every dialog, opened in the smallest window.
     // A screen opens without building its dialogs or the lists of its drop-downs; each
     // is made when first asked for.
     void screensOpenWithoutTheirDialogs_data()
@@ -775,6 +774,7 @@ private slots:
         QTRY_VERIFY(!first->property("visible").toBool());
     }
 
+    // The same for every dialog, opened in the smallest window.
     void everyDialogFitsTheSmallestWindow_data()
     {
         QTest::addColumn<QString>("module");
