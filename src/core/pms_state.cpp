@@ -67,11 +67,8 @@ void handOver(std::deque<Container>& batches, Container& records)
     records.clear();  // a moved-from container is valid but not necessarily empty
 }
 
-// Destroys up to `budget` records of `batches`, newest batch first and, in a batch,
-// the newest records first (a record list holds its newest in front): memory is then
-// given back from the top of the heap a little at a time, not all at once when the
-// last record of a batch goes. A batch emptied goes with its own storage. Returns
-// how many were destroyed.
+// Destroys the newest record of a list: a deque of records holds its newest in front,
+// a vector at its back.
 template <typename Record>
 void dropNewest(std::deque<Record>& records)
 {
@@ -82,6 +79,11 @@ void dropNewest(std::vector<Record>& records)
 {
     records.pop_back();
 }
+
+// Destroys up to `budget` records of `batches`, newest batch first and, in a batch,
+// the newest records first: memory is then given back from the top of the heap a
+// little at a time, not all at once when the last record of a batch goes. A batch
+// emptied goes with its own storage. Returns how many were destroyed.
 template <typename Container>
 std::size_t releaseSome(std::deque<Container>& batches, std::size_t budget)
 {
