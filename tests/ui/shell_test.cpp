@@ -750,6 +750,35 @@ private slots:
                                                    : o->objectName());
         QVERIFY2(made.isEmpty(), qPrintable(made.join(", ")));
     }
+    // Dragging the window's corner over a screen, narrow to wide and back, in odd steps,
+    // then jumping from wide to each of those sizes (as maximising and restoring do):
+    // the screen settles at every size without a binding that feeds on itself (the
+    // guard reports the warning a loop prints).
+    void screensSettleWhileTheWindowIsDragged_data() { screensOpenWithoutTheirDialogs_data(); }
+    void screensSettleWhileTheWindowIsDragged()
+    {
+        QFETCH(QString, module);
+        QQuickWindow* window = m_view.window.get();
+        shellModel()->navigateToModule(module);
+        QTRY_COMPARE(shellModel()->shownModule(), module);
+        QVERIFY(waitForFrame(window));
+        for (int width = 1700, height = 1100; width >= 800; width -= 23, height -= 9) {
+            window->resize(width, qMax(height, 500));
+            QVERIFY(waitForFrame(window));
+        }
+        for (int width = 800, height = 500; width <= 1700; width += 31, height += 17) {
+            window->resize(width, height);
+            QVERIFY(waitForFrame(window));
+        }
+        for (int width = 800, height = 500; width <= 1700; width += 29, height += 13) {
+            window->resize(1700, 1150);
+            QVERIFY(waitForFrame(window));
+            window->resize(width, height);
+            QVERIFY(waitForFrame(window));
+        }
+        const QStringList warnings = m_guard->take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
     // Made once and kept: the second opening shows the same dialog, not a new one.
     void aDialogIsMadeOnFirstOpeningAndKept()
     {

@@ -29,10 +29,20 @@ Rectangle {
             id: titleFlow
             Layout.fillWidth: true
             spacing: Theme.spaceMd
+            // The title's width on one line, measured apart from the title itself: a
+            // wrapping text reports a new natural width while it is being resized, so a
+            // width bound to its own would be evaluated inside its own change.
+            TextMetrics {
+                id: titleMetrics
+                readonly property real lineWidth: Math.ceil(advanceWidth)
+                font: siteTitle.font
+                text: siteTitle.text
+            }
             Heading {
+                id: siteTitle
                 objectName: "siteTitle"
                 level: 1
-                width: Math.min(implicitWidth, titleFlow.width)
+                width: Math.min(titleMetrics.lineWidth, titleFlow.width)
                 wrapMode: Text.Wrap
                 text: "Custom Booking Website & Public API"
             }
