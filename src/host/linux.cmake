@@ -3,11 +3,12 @@
 # cmake/Packaging.cmake from these install rules.
 include(GNUInstallDirs)
 
-# The private application library lives in its own folder, found through the run path.
+# The private application library lives in its own folder, found through the run path,
+# and the print support plugin beside it, where the library looks for it.
 set(CORVEL_PRIVATE_LIBDIR "lib/corvel-pms")
 set_target_properties(corvel_pms PROPERTIES INSTALL_RPATH "$ORIGIN/../${CORVEL_PRIVATE_LIBDIR}")
 install(TARGETS corvel_pms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS corvel_app LIBRARY DESTINATION ${CORVEL_PRIVATE_LIBDIR})
+install(TARGETS corvel_app corvel_print LIBRARY DESTINATION ${CORVEL_PRIVATE_LIBDIR})
 
 # Icons: the SVG is the source; PNGs of the usual sizes are rendered from it at build
 # time for the icon theme and, compiled into the host, for the window icon.

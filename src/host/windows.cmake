@@ -86,8 +86,10 @@ function(corvel_windows_install program)
   endif()
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   foreach(library IN LISTS arg_LIBRARIES)
+    # A plugin (a module library) is a LIBRARY artifact even where it is a DLL.
     install(TARGETS ${library}
       RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+      LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR}
       ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} EXCLUDE_FROM_ALL COMPONENT development)
   endforeach()
   if(arg_FILES)

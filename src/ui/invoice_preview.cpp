@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "message_service.h"
+#include "print_support.h"
 #include "qt_convert.h"
 
 #include <QFileInfo>
@@ -9,10 +10,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -540,38 +540,48 @@ bool InvoicePreview::savePdf(const QUrl& file)
     return true;
 }
 
+void InvoicePreview::usePrintSupport(PrintSupport* support)
+{
+    m_printSupportChosen = true;
+    m_printSupport = support;
+}
+
+PrintSupport* InvoicePreview::printing() const
+{
+    return m_printSupportChosen ? m_printSupport : printSupport();
+}
+
 void InvoicePreview::refreshPrinters()
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
-    const QString preferred = QPrinterInfo::defaultPrinterName();
-    // The system's default printer first.
-    if (names.removeOne(preferred))
-        names.prepend(preferred);
-    if (names != m_printers) {
+    PrintSupport* support = printing();
+    const QStringList names = support ? support->printerNames() : QStringList();
+    if (names != m_printers || !support != m_printingOff) {
         m_printers = names;
+        m_printingOff = !support;
         emit printersChanged();
     }
 }
 
 QString InvoicePreview::printRefusal() const
 {
+    if (m_printingOff)
+        return QStringLiteral("Printing is not available: the program's print support could not be loaded.");
     return m_printers.isEmpty() ? QStringLiteral("No printer is installed on this computer.") : QString();
 }
 
 bool InvoicePreview::print(const QString& printerName)
 {
+    PrintSupport* support = printing();
+    if (!support) {
+        setError(QStringLiteral("Printing is not available: the program's print support could not be loaded."));
+        return false;
+    }
     if (!m_printers.contains(printerName)) {
         setError(QStringLiteral("The printer %1 is not available.").arg(printerName));
         return false;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(printerName);
-    printer.setFullPage(true);
-    printer.setPageSize(pageSize());
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    printer.setDocName(title());
-    printer.setCreator(QStringLiteral("Corvel PMS"));
-    if (!paintDocument(printer)) {
+    const std::unique_ptr<QPagedPaintDevice> printer = support->openPrinter(printerName, pageSize(), title());
+    if (!printer || !paintDocument(*printer)) {
         setError(QStringLiteral("The invoice could not be sent to %1.").arg(printerName));
         return false;
     }

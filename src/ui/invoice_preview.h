@@ -17,6 +17,8 @@ class QPagedPaintDevice;
 
 namespace corvel::ui {
 
+class PrintSupport;
+
 // A folio's tax invoice laid out on pages of the system's paper: shown in the
 // preview, written as a PDF and sent to a printer by the same drawing, so the three
 // never differ. The layout is worked out once, in points, when the document is set.
@@ -58,8 +60,11 @@ public:
     QString printRefusal() const;
     QString error() const { return m_error; }
 
-    // Reads the system's printers again.
+    // Reads the system's printers again (loading the print support the first time).
     Q_INVOKABLE void refreshPrinters();
+    // Prints through `support` instead of the program's plugin; null stands for print
+    // support that could not be loaded. For tests.
+    void usePrintSupport(PrintSupport* support);
     Q_INVOKABLE bool fileExists(const QUrl& file) const;
     // The file's name alone, for the question before replacing it.
     Q_INVOKABLE QString fileNameOf(const QUrl& file) const;
@@ -109,6 +114,7 @@ private:
 
     void layOut();
     void setError(const QString& text);
+    PrintSupport* printing() const;
     qreal pageWidth() const;
     qreal pageHeight() const;
     qreal paintHeader(QPainter& painter, int page, qreal dpi) const;
@@ -126,6 +132,10 @@ private:
     qreal m_headerRowHeight = 0;
     qreal m_totalsHeight = 0;
     QStringList m_printers;
+    // The print support could not be loaded: nothing can be printed.
+    bool m_printingOff = false;
+    bool m_printSupportChosen = false;
+    PrintSupport* m_printSupport = nullptr;
     QString m_error;
 };
 

@@ -8,12 +8,16 @@
 // delivering and closes the window after its first frame; "nowindow" makes the
 // creation of the native window fail; "opacity" prints, as the X server has them,
 // whether the window is mapped and its opacity property just after it was asked to
-// show and again after its first frame.
+// show and again after its first frame; "print" prints which print libraries the
+// process holds after the first frame, loads the print support as a print preview
+// does, and prints them again.
 
 #include "host.h"
+#include "print_support.h"
 #include "support/random_sources.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -125,6 +129,25 @@ void xWindowState(QQuickWindow& window, const char* when)
     std::fflush(stdout);
 }
 
+// Which print libraries the process has loaded, from its memory map.
+void printLibraries(const char* when)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    std::printf("%s printsupport=%d widgets=%d plugin=%d\n", when, int(mapped.contains("libQt6PrintSupport.so")),
+                int(mapped.contains("libQt6Widgets.so")), int(mapped.contains("libcorvel_print.so")));
+    std::fflush(stdout);
+}
+
+void loadPrinting(QQuickWindow&)
+{
+    printLibraries("started");
+    QString error;
+    const bool loaded = corvel::ui::printSupport(&error) != nullptr;
+    std::printf("loaded=%d%s%s\n", int(loaded), error.isEmpty() ? "" : " ", qPrintable(error));
+    printLibraries("loaded");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -155,6 +178,10 @@ int main(int argc, char** argv)
         options.closeAfterFirstFrame = true;
         options.beforeFirstFrame = [](QQuickWindow& window) { xWindowState(window, "before"); };
         options.afterFirstFrame = [](QQuickWindow& window) { xWindowState(window, "after"); };
+    }
+    if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+        options.closeAfterFirstFrame = true;
+        options.afterFirstFrame = loadPrinting;
     }
     if (argc > 2 && std::strcmp(argv[1], "fetch") == 0) {
         options.closeAfterFirstFrame = true;

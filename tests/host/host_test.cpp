@@ -176,6 +176,19 @@ private slots:
         QVERIFY2(edgeColour.alpha() == 255 && edgeColour.blue() > 200 && edgeColour.red() < 80, qPrintable(edge));
     }
 
+    // Print support and the widget library it brings are not loaded to start the
+    // program; asking for the printers loads them, from beside the application library.
+    void printSupportIsLoadedOnlyWhenAskedFor()
+    {
+        std::unique_ptr<QProcess> p(start({"print"}));
+        QVERIFY(p->waitForFinished(60000));
+        const QString out = QString::fromUtf8(p->readAllStandardOutput());
+        QCOMPARE(p->exitCode(), 0);
+        QVERIFY2(out.contains("started printsupport=0 widgets=0 plugin=0\n"), qPrintable(out));
+        QVERIFY2(out.contains("loaded=1\n"), qPrintable(out));
+        QVERIFY2(out.contains("loaded printsupport=1 widgets=1 plugin=1\n"), qPrintable(out));
+    }
+
     // The program's QML engine refuses every request before a socket is opened: a
     // listener on this machine is never reached.
     void theEngineOfTheProgramFetchesNothing()

@@ -34,6 +34,7 @@ root="$work/root"
 for f in \
   usr/bin/corvel_pms \
   usr/lib/corvel-pms/libcorvel_app.so \
+  usr/lib/corvel-pms/libcorvel_print.so \
   usr/share/applications/$app_id.desktop \
   usr/share/icons/hicolor/scalable/apps/$app_id.svg \
   usr/share/icons/hicolor/48x48/apps/$app_id.png \
@@ -74,7 +75,7 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metain
 
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for d in libqt6quick6 libqt6qml6 libqt6quickcontrols2-6 libstdc++6 \
+for d in libqt6quick6 libqt6qml6 libqt6quickcontrols2-6 libqt6printsupport6 libstdc++6 \
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-dialogs qml6-module-qtquick-layouts \
   qml6-module-qt-labs-folderlistmodel \
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-models; do
@@ -86,7 +87,7 @@ conffiles=$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles)
 # Each tool's output is read whole before it is searched: a grep -q behind a pipe
 # stops reading at its first match, the writer then dies of SIGPIPE and pipefail
 # turns a found line into a failure (scripts/check_pipes.sh keeps that form out).
-for elf in usr/bin/corvel_pms usr/lib/corvel-pms/libcorvel_app.so; do
+for elf in usr/bin/corvel_pms usr/lib/corvel-pms/libcorvel_app.so usr/lib/corvel-pms/libcorvel_print.so; do
   sections=$(readelf -S "$root/$elf") || fail "readelf cannot read /$elf"
   if grep -qE '\.(symtab|debug_info)' <<<"$sections"; then
     fail "/$elf is not stripped"
@@ -101,6 +102,19 @@ out=$(env -u LD_LIBRARY_PATH "$root/usr/bin/corvel_pms" --version)
 libs=$(env -u LD_LIBRARY_PATH ldd "$root/usr/bin/corvel_pms") &&
   grep -qF "$root/usr/bin/../lib/corvel-pms/libcorvel_app.so" <<<"$libs" ||
   fail "the unpacked program does not load its own library"
+
+# Print support (and the widget library it brings) is the plugin's alone: the program
+# starts without it, and the plugin finds every library it needs.
+needed=$(readelf -d "$root/usr/lib/corvel-pms/libcorvel_app.so") || fail "readelf cannot read libcorvel_app.so"
+if grep -qE 'libQt6(PrintSupport|Widgets)' <<<"$needed"; then
+  fail "libcorvel_app.so links print support itself"
+fi
+plugin_libs=$(env -u LD_LIBRARY_PATH ldd "$root/usr/lib/corvel-pms/libcorvel_print.so") ||
+  fail "ldd cannot read libcorvel_print.so"
+grep -qF libQt6PrintSupport.so <<<"$plugin_libs" || fail "libcorvel_print.so does not link print support"
+if grep -qF "not found" <<<"$plugin_libs"; then
+  fail "libcorvel_print.so lacks libraries: $plugin_libs"
+fi
 
 echo "package check: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) is complete and valid"
 

@@ -5,12 +5,14 @@
 #include "folio_view_model.h"
 #include "invoice_preview.h"
 #include "message_service.h"
+#include "print_support.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -46,6 +48,27 @@ QString pdfText(const QString& path)
 {
     return pdfPages(path).join(u' ');
 }
+
+// Printers of the test's own: each job is written as a PDF named after its printer.
+class PdfPrinters : public ui::PrintSupport {
+public:
+    PdfPrinters(QString folder, QStringList names) : m_folder(std::move(folder)), m_names(std::move(names)) {}
+    QStringList printerNames() const override { return m_names; }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString& printerName, const QPageSize& paper,
+                                                   const QString& documentName) const override
+    {
+        jobs << documentName;
+        auto pdf = std::make_unique<QPdfWriter>(QDir(m_folder).filePath(printerName + QStringLiteral(".pdf")));
+        pdf->setPageSize(paper);
+        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+        return pdf;
+    }
+    mutable QStringList jobs;
+
+private:
+    QString m_folder;
+    QStringList m_names;
+};
 
 }  // namespace
 
@@ -305,35 +328,112 @@ private slots:
         QCOMPARE(ui::MessageService::instance()->text(), QStringLiteral("\u2713 Tax invoice saved as existing.pdf"));
     }
 
+    // Nothing to print on: the print button is off and the reason is drawn beside it,
+    // whether the system has no printer or the program's print support is missing.
+    void withoutAPrinterPrintIsOffAndSaysWhy_data()
+    {
+        QTest::addColumn<bool>("supportLoads");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no printer") << true << QStringLiteral("No printer is installed on this computer.");
+        QTest::newRow("no print support")
+            << false << QStringLiteral("Printing is not available: the program's print support could not be loaded.");
+    }
     void withoutAPrinterPrintIsOffAndSaysWhy()
     {
-        if (!QPrinterInfo::availablePrinterNames().isEmpty())
-            QSKIP("this machine has a printer");
+        QFETCH(bool, supportLoads);
+        QFETCH(QString, reason);
+        PdfPrinters none(m_dir.path(), {});
+        invoice()->usePrintSupport(supportLoads ? &none : nullptr);
         openPreview();
         QQuickItem* print = findItem(m_view.item, "invoicePrintButton");
         QVERIFY(print && print->isVisible());
         QVERIFY(!print->isEnabled());
-        QQuickItem* reason = findItem(m_view.item, "printRefusal");
-        QCOMPARE(reason->property("text").toString(), QStringLiteral("No printer is installed on this computer."));
-        QVERIFY2(notDrawnReason(reason).isEmpty(), qPrintable(notDrawnReason(reason)));
+        QQuickItem* refusal = findItem(m_view.item, "printRefusal");
+        QCOMPARE(refusal->property("text").toString(), reason);
+        QVERIFY2(notDrawnReason(refusal).isEmpty(), qPrintable(notDrawnReason(refusal)));
         QVERIFY(!invoice()->print(QStringLiteral("Office")));
         QVERIFY(!invoice()->error().isEmpty());
+        QVERIFY(none.jobs.isEmpty());
     }
 
-    void aPrinterGetsTheSameDocument()
+    // The whole way by keyboard: the printers listed with the default first, the second
+    // one chosen, the job sent with the invoice's title, the same pages as the saved PDF.
+    void printingSendsTheSamePagesToTheChosenPrinter()
     {
+        PdfPrinters printers(m_dir.path(), {QStringLiteral("Front Desk"), QStringLiteral("Office")});
+        invoice()->usePrintSupport(&printers);
         openPreview();
         const QString saved = file(QStringLiteral("saved.pdf"));
         QVERIFY(invoice()->savePdf(QUrl::fromLocalFile(saved)));
-        // The printer path draws through QPrinter; its PDF output stands in for paper.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
+        QQuickItem* print = findItem(m_view.item, "invoicePrintButton");
+        QVERIFY(print->isEnabled());
+        QCOMPARE(findItem(m_view.item, "printRefusal")->property("text").toString(), QString());
+        print->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Space);
+        QTRY_VERIFY(popupAtRest(m_view.item, "invoicePrintDialog"));
+        QVERIFY(popupVisible(m_view.item, "invoicePrintDialog"));
+        QQuickItem* first = findItem(m_view.item, "printer_Front Desk");
+        QQuickItem* office = findItem(m_view.item, "printer_Office");
+        QVERIFY(first && office);
+        QVERIFY(first->property("checked").toBool());
+        office->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Space);
+        QVERIFY(office->property("checked").toBool());
+        QTest::keyClick(m_view.window.get(), Qt::Key_Return);
+        QTRY_VERIFY(popupsAtRest(m_view.item));
+        QVERIFY(!popupVisible(m_view.item, "invoicePreviewDialog"));
+        QCOMPARE(printers.jobs, QStringList{invoice()->title()});
+        QCOMPARE(ui::MessageService::instance()->text(), QStringLiteral("\u2713 Tax invoice sent to Office"));
+        QVERIFY(!QFile::exists(file(QStringLiteral("Front Desk.pdf"))));
+        QCOMPARE(pdfText(file(QStringLiteral("Office.pdf"))), pdfText(saved));
+    }
+
+    // The program's own print support: loaded from beside the application library,
+    // listing the system's printers with the default first, and a printer set up to
+    // draw the same document as the saved PDF (its output turned into a file here).
+    void theProgramsPrintSupportDrawsTheSameDocument()
+    {
+        QString error;
+        ui::PrintSupport* support = ui::printSupport(&error);
+        QVERIFY2(support, qPrintable(error));
+        QStringList expected = QPrinterInfo::availablePrinterNames();
+        if (expected.removeOne(QPrinterInfo::defaultPrinterName()))
+            expected.prepend(QPrinterInfo::defaultPrinterName());
+        QCOMPARE(support->printerNames(), expected);
+
+        openPreview();
+        const QString saved = file(QStringLiteral("saved.pdf"));
+        QVERIFY(invoice()->savePdf(QUrl::fromLocalFile(saved)));
+        std::unique_ptr<QPagedPaintDevice> device =
+            support->openPrinter(QStringLiteral("Office"), invoice()->pageSize(), invoice()->title());
+        auto* printer = dynamic_cast<QPrinter*>(device.get());
+        QVERIFY(printer);
+        QCOMPARE(printer->docName(), invoice()->title());
+        QVERIFY(printer->fullPage());
+        QVERIFY(printer->pageLayout().pageSize().isEquivalentTo(invoice()->pageSize()));
+        QCOMPARE(printer->pageLayout().margins(), QMarginsF(0, 0, 0, 0));
+        printer->setOutputFormat(QPrinter::PdfFormat);
         const QString printed = file(QStringLiteral("printed.pdf"));
-        printer.setOutputFileName(printed);
-        printer.setFullPage(true);
-        printer.setPageSize(invoice()->pageSize());
-        QVERIFY(invoice()->paintDocument(printer));
+        printer->setOutputFileName(printed);
+        QVERIFY(invoice()->paintDocument(*printer));
         QCOMPARE(pdfText(printed), pdfText(saved));
+    }
+
+    // A folder without the plugin, or with a library that is not it, gives no print
+    // support and a reason.
+    void printSupportFromAFolderWithoutItIsRefused()
+    {
+        QTemporaryDir empty;
+        QString error;
+        QCOMPARE(ui::loadPrintSupport(empty.path(), &error), nullptr);
+        QVERIFY(!error.isEmpty());
+        QFile notAPlugin(QDir(empty.path()).filePath(QStringLiteral("libcorvel_print.so")));
+        QVERIFY(notAPlugin.open(QIODevice::WriteOnly));
+        notAPlugin.write("not a library");
+        notAPlugin.close();
+        error.clear();
+        QCOMPARE(ui::loadPrintSupport(empty.path(), &error), nullptr);
+        QVERIFY2(error.contains(QStringLiteral("libcorvel_print")), qPrintable(error));
     }
 
     void thePreviewIsPaperInBothThemes()

@@ -4,9 +4,9 @@
     inspect.py --source <repository> --build <build dir> --prefix <install prefix>
 
 Prints one line per check and exits non-zero if any fails:
-- the build tree has the program and the application DLL in one folder, bin/;
-- the install tree holds exactly bin/corvel_pms.exe, bin/corvel_app.dll and
-  bin/corvel_pms.conf (a copy of config/corvel_pms.conf);
+- the build tree has the program, the application DLL and the plugin in one folder, bin/;
+- the install tree holds exactly bin/corvel_pms.exe, bin/corvel_app.dll, the plugin
+  bin/corvel_print.dll and bin/corvel_pms.conf (a copy of config/corvel_pms.conf);
 - the installed program is a 64-bit GUI-subsystem PE that imports corvel_app.dll;
 - its resources are those of src/host/windows: the manifest byte for byte, icon group 101
   made of the images of app_icon.ico, and the version numbers and strings of corvel_pms.rc;
@@ -14,7 +14,7 @@ Prints one line per check and exits non-zero if any fails:
 - the Win32 layer and the program are compiled with the layer's Windows definitions;
 - the Qt deployment step, run against the stand-ins of qt_stand_in.cmake, called Qt's
   script and then windeployqt with the QML sources, Qt's deployment folders, the program
-  and its DLL, after both were installed.
+  and its DLLs, after all were installed.
 """
 
 import argparse
@@ -142,10 +142,11 @@ def group_icon_entries(data):
 
 
 def check_trees(build, prefix, source):
-    check((build / "bin" / "corvel_pms.exe").is_file() and (build / "bin" / "corvel_app.dll").is_file(),
-          "build tree: corvel_pms.exe and corvel_app.dll side by side in bin/")
+    built = ("corvel_pms.exe", "corvel_app.dll", "corvel_print.dll")
+    check(all((build / "bin" / name).is_file() for name in built),
+          "build tree: " + ", ".join(built) + " side by side in bin/")
     installed = sorted(str(p.relative_to(prefix)) for p in prefix.rglob("*") if p.is_file())
-    expected = ["bin/corvel_app.dll", "bin/corvel_pms.conf", "bin/corvel_pms.exe"]
+    expected = ["bin/corvel_app.dll", "bin/corvel_pms.conf", "bin/corvel_pms.exe", "bin/corvel_print.dll"]
     check(installed == expected, "install tree holds exactly " + ", ".join(expected), " ".join(installed))
     conf = prefix / "bin" / "corvel_pms.conf"
     check(conf.is_file() and conf.read_bytes() == (source / "config" / "corvel_pms.conf").read_bytes(),
@@ -235,15 +236,17 @@ def check_deploy_log(log, prefix, source):
     lines = log.read_text().splitlines() if log.is_file() else []
     program = f"{prefix}/bin/corvel_pms.exe"
     library = f"{prefix}/bin/corvel_app.dll"
+    plugin = f"{prefix}/bin/corvel_print.dll"
     check(lines[:1] == [f"qt-script present {program}"],
           "Qt's deployment script ran once the program was in bin/", " | ".join(lines[:1]))
     windeployqt = (f"windeployqt --force --qmldir {source}/src/qml --dir {prefix} --libdir {prefix}/bin"
-                   f" --plugindir {prefix}/plugins --qml-deploy-dir {prefix}/qml {program} {library}")
+                   f" --plugindir {prefix}/plugins --qml-deploy-dir {prefix}/qml {program} {library} {plugin}")
     check(lines[1:2] == [windeployqt],
-          "windeployqt given the QML sources, Qt's deployment folders, the program and corvel_app.dll",
+          "windeployqt given the QML sources, Qt's deployment folders, the program, corvel_app.dll"
+          " and corvel_print.dll (whose print support it then deploys)",
           " | ".join(lines[1:2]))
-    check(lines[2:] == [f"present {program}", f"present {library}"],
-          "program and corvel_app.dll installed before windeployqt ran", " | ".join(lines[2:]))
+    check(lines[2:] == [f"present {program}", f"present {library}", f"present {plugin}"],
+          "program and both DLLs installed before windeployqt ran", " | ".join(lines[2:]))
 
 
 def main():
