@@ -80,9 +80,20 @@ double ms(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// Renders and presents the next frame of the window (no read-back).
+// Deletes what was handed to deleteLater(), as the program's event loop does each time
+// it gets control back. The benchmark runs no event loop of its own, and processEvents()
+// leaves these alone: without this, every card a view let go stayed alive to the end of
+// the run, and the script engine's collector had to mark more and more of them.
+void deleteReleased()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Renders and presents the next frame of the window (no read-back), after deleting
+// what the step let go.
 void nextFrame(QQuickWindow* window)
 {
+    deleteReleased();
     bool swapped = false;
     const auto c = QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
     window->update();
@@ -165,6 +176,7 @@ std::vector<Sample> openings(QQmlEngine& engine, const char* file, ui::Store* st
         Screen opened = open(engine, QString::fromLatin1(file), store, s);
         samples.push_back(s);
         delete opened.item;
+        deleteReleased();
     }
     return samples;
 }
@@ -289,6 +301,7 @@ int main(int argc, char** argv)
         Sample ignored;
         Screen warm = open(engine, QString::fromLatin1(file), store.get(), ignored);
         delete warm.item;  // else it stays, follows the store and is timed with every step
+        deleteReleased();
     }
 
     // Only one screen, opened `repeats` times: for a profiler.
@@ -376,6 +389,7 @@ int main(int argc, char** argv)
     // filled again (not timed) before each.
     {
         delete screen.item;
+        deleteReleased();
         screen = open(engine, QStringLiteral("DashboardView.qml"), store.get(), ignored);
         std::vector<Sample> samples;
         for (int i = 0; i < std::min(repeats, 5); ++i) {
@@ -408,6 +422,7 @@ int main(int argc, char** argv)
     {
         delete screen.item;
         screen.window.reset();
+        deleteReleased();
         loadLargeProperty(store->mutableState(), unitCount, taskCount);
         while (store->mutableState().releaseRetired(ui::Store::kReleaseSlice)) {
         }
@@ -431,6 +446,7 @@ int main(int argc, char** argv)
         report("scroll tape chart (large)",
                scrollThrough(chart.window.get(), chart.item->findChild<QQuickItem*>(QStringLiteral("unitGrid"))));
         delete chart.item;
+        deleteReleased();
 
         Screen board = open(engine, QStringLiteral("HousekeepingView.qml"), store.get(), ignored);
         auto* boardVm = board.item->findChild<ui::HousekeepingViewModel*>();
