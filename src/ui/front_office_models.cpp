@@ -405,7 +405,10 @@ UnitRowsModel::UnitRowsModel(Store* store, QObject* parent)
 {
     setDynamicSortFilter(true);
     setSourceModel(store->units());
-    forwardCount(this, [this] { emit countChanged(); });
+    forwardCount(this, [this] {
+        if (!m_refiltering)
+            emit countChanged();
+    });
 }
 
 void UnitRowsModel::setUnitFilter(const QString& filter)
@@ -413,7 +416,14 @@ void UnitRowsModel::setUnitFilter(const QString& filter)
     if (filter == m_filter)
         return;
     m_filter = filter;
+    // The proxy removes and inserts the rows range by range (every fifth unit is a
+    // thousand ranges in a large property); the count is told once, when it is known.
+    const int before = rowCount();
+    m_refiltering = true;
     invalidateRowsFilter();
+    m_refiltering = false;
+    if (rowCount() != before)
+        emit countChanged();
 }
 
 bool UnitRowsModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const

@@ -138,6 +138,8 @@ private:
 
     QPointer<Store> m_store;
     QString m_filter = QStringLiteral("all");
+    // Set while a new filter is applied: the count is told once, after.
+    bool m_refiltering = false;
     RoleTable m_roles;
 };
 

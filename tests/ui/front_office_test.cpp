@@ -774,6 +774,46 @@ private slots:
         QVERIFY(visibleTexts(findItem(m_view.item, "unitCard_Unit 201")).contains("Awaiting Housekeeper"));
     }
 
+    // A filter that keeps every other unit makes the proxy remove the rest one range at
+    // a time; the count (and the header line showing it) is told once, with its final
+    // value, not once per range with the counts on the way.
+    void aFilterChangeTellsTheUnitCountOnce()
+    {
+        std::vector<UnitModel> units;
+        for (int i = 0; i < 40; ++i) {
+            UnitModel u;
+            u.id = 5000 + i;
+            u.propertyId = state().currentProperty().id;
+            u.floor = "1";
+            u.unitNumber = std::to_string(100 + i);
+            u.status = i % 2 ? "dirty" : "available";
+            u.unitType = "hotel_room";
+            u.categoryName = "Deluxe King";
+            units.push_back(std::move(u));
+        }
+        m_store->mutableState().loadInventory(std::move(units), {});
+        ui::TapeChartViewModel chart;
+        chart.setStore(m_store.get());
+        ui::UnitRowsModel* rows = chart.units();
+        QVERIFY(rows);
+        QCOMPARE(rows->count(), 40);
+        QList<int> told;
+        connect(rows, &ui::UnitRowsModel::countChanged, this, [&] { told << rows->count(); });
+        QStringList headers;
+        connect(&chart, &ui::TapeChartViewModel::headerChanged, this, [&] { headers << chart.headerLine(); });
+
+        chart.setUnitFilter("dirty");
+        QCOMPARE(told, QList<int>{20});
+        QVERIFY2(headers.last().endsWith("20 Units Displayed"), qPrintable(headers.join(" | ")));
+        for (const QString& header : headers)
+            QVERIFY2(header.endsWith("20 Units Displayed"), qPrintable(headers.join(" | ")));
+        chart.setUnitFilter("available");  // other rows, as many
+        QCOMPARE(told, QList<int>{20});
+        QCOMPARE(rows->data(rows->index(0, 0), ui::UnitRowsModel::TitleRole).toString(), QString("Unit 100"));
+        chart.setUnitFilter("all");
+        QCOMPARE(told, (QList<int>{20, 40}));
+    }
+
     // The sheet names its unit by id and reads it from the store each time: it shows
     // the unit's present state, and once the unit is gone (another property chosen)
     // it offers nothing and changes nothing.
