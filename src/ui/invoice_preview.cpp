@@ -540,6 +540,15 @@ bool InvoicePreview::savePdf(const QUrl& file)
     return true;
 }
 
+namespace {
+
+QString printingOffText()
+{
+    return QStringLiteral("Printing is not available: the program's print support could not be loaded.");
+}
+
+}  // namespace
+
 void InvoicePreview::usePrintSupport(PrintSupport* support)
 {
     m_printSupportChosen = true;
@@ -565,7 +574,7 @@ void InvoicePreview::refreshPrinters()
 QString InvoicePreview::printRefusal() const
 {
     if (m_printingOff)
-        return QStringLiteral("Printing is not available: the program's print support could not be loaded.");
+        return printingOffText();
     return m_printers.isEmpty() ? QStringLiteral("No printer is installed on this computer.") : QString();
 }
 
@@ -573,7 +582,7 @@ bool InvoicePreview::print(const QString& printerName)
 {
     PrintSupport* support = printing();
     if (!support) {
-        setError(QStringLiteral("Printing is not available: the program's print support could not be loaded."));
+        setError(printingOffText());
         return false;
     }
     if (!m_printers.contains(printerName)) {
