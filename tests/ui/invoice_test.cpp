@@ -58,7 +58,9 @@ public:
                                                    const QString& documentName) const override
     {
         jobs << documentName;
-        auto pdf = std::make_unique<QPdfWriter>(QDir(m_folder).filePath(printerName + QStringLiteral(".pdf")));
+        // A name may hold a slash; the file stays in the folder.
+        auto pdf = std::make_unique<QPdfWriter>(
+            QDir(m_folder).filePath(QString(printerName).replace(u'/', u'_') + QStringLiteral(".pdf")));
         pdf->setPageSize(paper);
         pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
         return pdf;
@@ -386,6 +388,33 @@ private slots:
         QCOMPARE(ui::MessageService::instance()->text(), QStringLiteral("\u2713 Tax invoice sent to Office"));
         QVERIFY(!QFile::exists(file(QStringLiteral("Front Desk.pdf"))));
         QCOMPARE(pdfText(file(QStringLiteral("Office.pdf"))), pdfText(saved));
+    }
+
+    // A printer's name comes from the system and may hold anything: the choice shows it
+    // as written, not as markup, and the job goes to that name.
+    void aPrinterNameIsShownAsWritten()
+    {
+        const QString name = QStringLiteral("<b>Front</b> <i>Desk</i>");
+        PdfPrinters printers(m_dir.path(), {name});
+        invoice()->usePrintSupport(&printers);
+        openPreview();
+        QQuickItem* print = findItem(m_view.item, "invoicePrintButton");
+        print->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Space);
+        QTRY_VERIFY(popupAtRest(m_view.item, "invoicePrintDialog"));
+        QQuickItem* choice = findItem(m_view.item, "printer_" + name);
+        QVERIFY(choice);
+        auto* label = choice->property("contentItem").value<QQuickItem*>();
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), name);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY2(notDrawnReason(label).isEmpty(), qPrintable(notDrawnReason(label)));
+        QVERIFY(choice->property("checked").toBool());
+        choice->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.window.get(), Qt::Key_Return);
+        QTRY_VERIFY(popupsAtRest(m_view.item));
+        QCOMPARE(printers.jobs.size(), 1);
+        QCOMPARE(ui::MessageService::instance()->text(), QStringLiteral("\u2713 Tax invoice sent to ") + name);
     }
 
     // The program's own print support: loaded from beside the application library,

@@ -191,6 +191,7 @@ AppDialog {
         Repeater {
             model: dialog.invoice.printers
             delegate: RadioButton {
+                id: printerChoice
                 required property string modelData
                 objectName: "printer_" + modelData
                 Layout.fillWidth: true
@@ -198,6 +199,17 @@ AppDialog {
                 checked: printDialog.printer === modelData
                 ButtonGroup.group: printerGroup
                 onToggled: if (checked) printDialog.printer = modelData
+                // The name is the system's and may hold anything: shown as written, never
+                // as markup (the style's label would read it as rich text).
+                contentItem: Text {
+                    leftPadding: printerChoice.indicator ? printerChoice.indicator.width + printerChoice.spacing : 0
+                    textFormat: Text.PlainText
+                    text: printerChoice.text
+                    font: printerChoice.font
+                    color: printerChoice.enabled ? Theme.textPrimary : Theme.textMuted
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
         AppText {
