@@ -1,15 +1,17 @@
 // Front-office screens with a large store: opening the dashboard, the reservations
 // screen and the tape chart (and every other screen), a search keystroke, a status
 // filter change, a check-in, a check-out, a new reservation and a property switch,
-// and the memory each reservation takes. Then a large property (5 000 units, 20 000 housekeeping tasks):
-// opening the tape chart and the housekeeping board, a filter chip, a housekeeping
-// step, and scrolling either view from top to bottom.
+// and the memory each reservation takes. Then a large property (5 000 units, 20 000
+// housekeeping tasks): opening the tape chart and the housekeeping board, a filter
+// chip, a housekeeping step, and scrolling either view from top to bottom.
 //
 //   front_office_bench [reservations=10000] [repeats=15] [units=5000] [tasks=20000]
 //   front_office_bench --open DashboardView [reservations] [repeats]   (one screen, for a profiler)
 //
 // The store is filled through its own operations. Each figure is the time of the
-// step itself and the time until the next frame has been rendered, in ms.
+// step itself and the time until the next frame has been rendered, in ms; an opening
+// also gives the time until that frame is ready to draw (built, laid out, and the
+// views' visible delegates made), which is when the screen can first be seen.
 
 #include "core/clock.h"
 #include "core/front_office_rules.h"
@@ -44,6 +46,8 @@ namespace {
 
 struct Sample {
     double step = 0;   // the operation alone
+    double ready = 0;  // operation plus what the next frame does before drawing: layouts,
+                       // the delegates views make (polish); timed for openings only
     double frame = 0;  // operation plus the next rendered frame
 };
 
@@ -57,11 +61,14 @@ void report(const char* name, std::vector<Sample> samples)
         median = v[v.size() / 2];
         worst = v.back();
     };
-    double sm, sw, fm, fw;
+    double sm, sw, rm, rw, fm, fw;
     stat(&Sample::step, sm, sw);
+    stat(&Sample::ready, rm, rw);
     stat(&Sample::frame, fm, fw);
-    std::printf("%-28s step median %7.2f ms  max %7.2f ms | with frame median %7.2f ms  max %7.2f ms\n", name, sm, sw,
-                fm, fw);
+    std::printf("%-28s step median %7.2f ms  max %7.2f ms", name, sm, sw);
+    if (rw > 0)
+        std::printf(" | ready to draw median %7.2f ms  max %7.2f ms", rm, rw);
+    std::printf(" | with frame median %7.2f ms  max %7.2f ms\n", fm, fw);
 }
 
 // Peak resident memory of this process so far, in KiB.
@@ -140,29 +147,61 @@ void freeFirstRoom(PmsState& state)
 
 struct Screen {
     std::unique_ptr<QQuickWindow> window;
-    QQuickItem* item = nullptr;
+    QQuickItem* host = nullptr;  // the loader the screen is built in, as in the shell
+    QQuickItem* item = nullptr;  // the screen
 };
 
+// The timed part of an opening: the loader builds the screen. Kept out of line so that
+// a profiler can count this call alone (valgrind --toggle-collect='*buildScreen*').
+[[gnu::noinline]] QQuickItem* buildScreen(QQuickItem* host, const QString& file, ui::Store* store)
+{
+    QMetaObject::invokeMethod(host, "load", Q_ARG(QVariant, QUrl(QStringLiteral("qrc:/CorvelPms/views/") + file)),
+                              Q_ARG(QVariant, QVariant::fromValue(store)));
+    return host->property("item").value<QQuickItem*>();
+}
+
+// Opens a screen the way the shell does: a loader already laid out in the window
+// builds it with the store as an initial property, so the screen has its size before
+// its bindings run. Deleting `host` deletes the screen with it.
 Screen open(QQmlEngine& engine, const QString& file, ui::Store* store, Sample& sample)
 {
     Screen s;
     s.window = std::make_unique<QQuickWindow>();
     s.window->resize(1280, 800);
+    QQmlComponent loader(&engine);
+    loader.setData(
+        "import QtQuick\n"
+        "Loader {\n"
+        "    function load(url, store) { setSource(url, { store: store }) }\n"
+        "}\n",
+        QUrl(QStringLiteral("qrc:/bench/ScreenLoader.qml")));
+    s.host = qobject_cast<QQuickItem*>(loader.create());
+    if (!s.host) {
+        std::fprintf(stderr, "%s\n", qPrintable(loader.errorString()));
+        std::exit(1);
+    }
+    s.host->setParentItem(s.window->contentItem());
+    s.host->setSize(QSizeF(1280, 800));
     s.window->show();
     nextFrame(s.window.get());
     QElapsedTimer t;
     t.start();
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/CorvelPms/views/") + file));
-    QObject* object = component.createWithInitialProperties({{"store", QVariant::fromValue(store)}});
-    s.item = qobject_cast<QQuickItem*>(object);
+    s.item = buildScreen(s.host, file, store);
+    sample.step = ms(t);
     if (!s.item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::fprintf(stderr, "%s could not be built\n", qPrintable(file));
         std::exit(1);
     }
-    s.item->setParentItem(s.window->contentItem());
-    s.item->setSize(QSizeF(1280, 800));
-    sample.step = ms(t);
+    // The scene graph is synchronized once the frame's layouts and delegates are made.
+    const auto laidOut = QObject::connect(
+        s.window.get(), &QQuickWindow::beforeSynchronizing, s.window.get(),
+        [&sample, &t] {
+            if (sample.ready == 0)
+                sample.ready = ms(t);
+        },
+        Qt::DirectConnection);
     nextFrame(s.window.get());
+    QObject::disconnect(laidOut);
     sample.frame = ms(t);
     return s;
 }
@@ -175,7 +214,7 @@ std::vector<Sample> openings(QQmlEngine& engine, const char* file, ui::Store* st
         Sample s;
         Screen opened = open(engine, QString::fromLatin1(file), store, s);
         samples.push_back(s);
-        delete opened.item;
+        delete opened.host;
         deleteReleased();
     }
     return samples;
@@ -300,7 +339,7 @@ int main(int argc, char** argv)
     for (const char* file : {"DashboardView.qml", "ReservationsView.qml"}) {
         Sample ignored;
         Screen warm = open(engine, QString::fromLatin1(file), store.get(), ignored);
-        delete warm.item;  // else it stays, follows the store and is timed with every step
+        delete warm.host;  // else it stays, follows the store and is timed with every step
         deleteReleased();
     }
 
@@ -388,7 +427,7 @@ int main(int argc, char** argv)
     // A property switch leaves the filled hotel for the apartments; the store is
     // filled again (not timed) before each.
     {
-        delete screen.item;
+        delete screen.host;
         deleteReleased();
         screen = open(engine, QStringLiteral("DashboardView.qml"), store.get(), ignored);
         std::vector<Sample> samples;
@@ -420,7 +459,7 @@ int main(int argc, char** argv)
 
     // A large property: the apartments (shown now) get the units and tasks.
     {
-        delete screen.item;
+        delete screen.host;
         screen.window.reset();
         deleteReleased();
         loadLargeProperty(store->mutableState(), unitCount, taskCount);
@@ -445,7 +484,7 @@ int main(int argc, char** argv)
         }
         report("scroll tape chart (large)",
                scrollThrough(chart.window.get(), chart.item->findChild<QQuickItem*>(QStringLiteral("unitGrid"))));
-        delete chart.item;
+        delete chart.host;
         deleteReleased();
 
         Screen board = open(engine, QStringLiteral("HousekeepingView.qml"), store.get(), ignored);
@@ -461,7 +500,7 @@ int main(int argc, char** argv)
         }
         report("scroll housekeeping (large)",
                scrollThrough(board.window.get(), board.item->findChild<QQuickItem*>(QStringLiteral("taskList"))));
-        delete board.item;
+        delete board.host;
     }
     return 0;
 }

@@ -197,7 +197,7 @@ private slots:
             {"booking_site", "testApiButton", "testApiDialog"},
             {"booking_site", "downloadWebsiteButton", "packageDialog"},
             {"booking_site", "publishGuideButton", "publishGuideDialog"},
-            {"settings", "regenerateButton", "regenerateDialog"},
+            {"settings", "settingsRegenerateButton", "regenerateDialog"},
             {"settings", "headerDownloadButton", "packageDialog"},
         };
         for (const auto& d : dialogs)

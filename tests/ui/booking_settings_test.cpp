@@ -253,20 +253,24 @@ private slots:
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QColor>("colour");
+        // The other arrangement's controls, which are not built at all.
+        QTest::addColumn<QStringList>("notBuilt");
         QTest::newRow("booking website") << kBookingView << "keyText"
                                          << "revealButton"
                                          << "text"
                                          << "Reveal"
                                          << "Hide"
                                          << "copyKeyButton"
-                                         << "\u2713 API Key copied to clipboard!" << QColor(0xFF1A73E8);
+                                         << "\u2713 API Key copied to clipboard!" << QColor(0xFF1A73E8)
+                                         << QStringList{"settingsRevealButton", "settingsCopyKeyButton"};
         QTest::newRow("settings") << kSettingsView << "settingsKeyText"
                                   << "settingsRevealButton"
                                   << "tooltip"
                                   << "Reveal Key"
                                   << "Hide Key"
                                   << "settingsCopyKeyButton"
-                                  << "\u2713 Tenant API Key copied to clipboard!" << QColor(0xFF10B981);
+                                  << "\u2713 Tenant API Key copied to clipboard!" << QColor(0xFF10B981)
+                                  << QStringList{"revealButton", "regenerateButton", "copyKeyButton"};
     }
     void keyCard()
     {
@@ -279,7 +283,10 @@ private slots:
         QFETCH(QString, copy);
         QFETCH(QString, message);
         QFETCH(QColor, colour);
+        QFETCH(QStringList, notBuilt);
         load(view.toUtf8().constData());
+        for (const QString& name : notBuilt)
+            QVERIFY2(!item(name), qPrintable(name));
 
         QQuickItem* shown = item(keyText);
         QQuickItem* toggle = item(reveal);

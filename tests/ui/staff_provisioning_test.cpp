@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 
+#include <functional>
+
 using namespace corvel;
 using namespace corvel::test;
 
@@ -108,6 +110,18 @@ private slots:
         const QStringList texts = visibleTexts(screen());
         QCOMPARE(texts.count("ACTIVE NOW"), 1);
         QCOMPARE(texts.count("Log In As"), 6);
+        // A row builds only what it shows: the badge or the button, never both.
+        int badges = 0, buttons = 0;
+        const std::function<void(QQuickItem*)> count = [&](QQuickItem* built) {
+            const QString text = built->property("text").toString();
+            badges += text == "ACTIVE NOW" && built->inherits("QQuickRectangle");
+            buttons += text == "Log In As" && built->inherits("QQuickAbstractButton");
+            for (QQuickItem* child : built->childItems())
+                count(child);
+        };
+        count(list);
+        QCOMPARE(badges, 1);
+        QCOMPARE(buttons, 6);
         QVERIFY(
             texts.contains("Tenant DataID: d101 \u2022 Each tenant can have multiple login credentials with feature "
                            "access gated by role."));

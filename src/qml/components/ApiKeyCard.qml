@@ -87,32 +87,39 @@ Card {
             anchors.verticalCenter: card.actionsInHeader ? parent.verticalCenter : undefined
             anchors.top: card.actionsInHeader ? undefined : parent.top
             spacing: Theme.spaceMd
-            OutlinedButton {
-                objectName: "revealButton"
-                visible: card.actionsInHeader
-                text: card.keyCard.revealLabel
-                iconName: card.keyCard.revealIcon
-                textColor: Theme.textSecondary
-                borderColor: "transparent"
-                onClicked: card.keyCard.toggleReveal()
+            // Only the arrangement's own pieces are built.
+            Repeater {
+                model: card.actionsInHeader ? 1 : 0
+                delegate: OutlinedButton {
+                    objectName: "revealButton"
+                    text: card.keyCard.revealLabel
+                    iconName: card.keyCard.revealIcon
+                    textColor: Theme.textSecondary
+                    borderColor: "transparent"
+                    onClicked: card.keyCard.toggleReveal()
+                }
             }
-            OutlinedButton {
-                objectName: "regenerateButton"
-                visible: card.actionsInHeader
-                text: "Regenerate Key"
-                iconName: "refresh"
-                textColor: Theme.danger.color
-                borderColor: Theme.dangerEdge
-                onClicked: card.regenerateRequested()
+            Repeater {
+                model: card.actionsInHeader ? 1 : 0
+                delegate: OutlinedButton {
+                    objectName: "regenerateButton"
+                    text: "Regenerate Key"
+                    iconName: "refresh"
+                    textColor: Theme.danger.color
+                    borderColor: Theme.dangerEdge
+                    onClicked: card.regenerateRequested()
+                }
             }
-            Badge {
-                visible: !card.actionsInHeader
-                text: "ACTIVE LIVE"
-                iconName: "check_circle"
-                fontSize: Theme.fontMicro
-                textColor: Theme.success.color
-                fillColor: Theme.success.softFill
-                verticalPadding: Theme.spaceXs
+            Repeater {
+                model: card.actionsInHeader ? 0 : 1
+                delegate: Badge {
+                    text: "ACTIVE LIVE"
+                    iconName: "check_circle"
+                    fontSize: Theme.fontMicro
+                    textColor: Theme.success.color
+                    fillColor: Theme.success.softFill
+                    verticalPadding: Theme.spaceXs
+                }
             }
         }
     }
@@ -158,38 +165,44 @@ Card {
             anchors.verticalCenter: card.actionsInHeader ? parent.verticalCenter : undefined
             y: card.rowMiddle(Math.max(parent.height, height), height)
             spacing: 6
-            IconButton {
-                objectName: "copyKeyButton"
-                visible: card.actionsInHeader
-                iconName: "content_copy"
-                iconColor: Theme.accent
-                tooltip: "Copy API Key"
-                onClicked: card.keyCard.copyKey()
+            Repeater {
+                model: card.actionsInHeader ? 1 : 0
+                delegate: IconButton {
+                    objectName: "copyKeyButton"
+                    iconName: "content_copy"
+                    iconColor: Theme.accent
+                    tooltip: "Copy API Key"
+                    onClicked: card.keyCard.copyKey()
+                }
             }
-            IconButton {
-                objectName: "settingsRevealButton"
-                visible: !card.actionsInHeader
-                iconName: card.keyCard.revealIcon
-                iconSize: 18
-                iconColor: Theme.textSecondary
-                tooltip: card.keyCard.revealTooltip
-                implicitWidth: 34
-                implicitHeight: 34
-                onClicked: card.keyCard.toggleReveal()
+            Repeater {
+                model: card.actionsInHeader ? 0 : 1
+                delegate: IconButton {
+                    objectName: "settingsRevealButton"
+                    iconName: card.keyCard.revealIcon
+                    iconSize: 18
+                    iconColor: Theme.textSecondary
+                    tooltip: card.keyCard.revealTooltip
+                    implicitWidth: 34
+                    implicitHeight: 34
+                    onClicked: card.keyCard.toggleReveal()
+                }
             }
-            FilledButton {
-                objectName: "settingsCopyKeyButton"
-                visible: !card.actionsInHeader
-                text: "Copy Key"
-                iconName: "content_copy"
-                fillColor: Theme.accent
-                textColor: Theme.onAccent
-                font.pixelSize: Theme.fontSmall
-                leftPadding: Theme.spaceMd
-                rightPadding: Theme.spaceMd
-                topPadding: Theme.spaceSm
-                bottomPadding: Theme.spaceSm
-                onClicked: card.keyCard.copyKey()
+            Repeater {
+                model: card.actionsInHeader ? 0 : 1
+                delegate: FilledButton {
+                    objectName: "settingsCopyKeyButton"
+                    text: "Copy Key"
+                    iconName: "content_copy"
+                    fillColor: Theme.accent
+                    textColor: Theme.onAccent
+                    font.pixelSize: Theme.fontSmall
+                    leftPadding: Theme.spaceMd
+                    rightPadding: Theme.spaceMd
+                    topPadding: Theme.spaceSm
+                    bottomPadding: Theme.spaceSm
+                    onClicked: card.keyCard.copyKey()
+                }
             }
         }
     }

@@ -1,11 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import CorvelPms
 
 // Filled button: radius 10, no elevation, label 14 w600.
-Button {
+T.Button {
     id: control
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    topInset: 6
+    bottomInset: 6
     property string iconName
     property color fillColor: Theme.buttonFill
     property color textColor: Theme.buttonText

@@ -1,11 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import CorvelPms
 
 // Icon-only button; the tooltip is also its accessible name.
-ToolButton {
+T.ToolButton {
     id: control
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: 6
     property string iconName
     property bool iconOutlined: false
     property color iconColor: Theme.textSecondary

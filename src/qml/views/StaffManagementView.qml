@@ -10,6 +10,8 @@ Rectangle {
     property Store store
     property ShellModel shell
     color: Theme.canvas
+    // The badge in the row of the login in use, also read out with that row.
+    readonly property string activeNowText: "ACTIVE NOW"
 
     StaffViewModel {
         id: vm
@@ -181,7 +183,7 @@ Rectangle {
                                 Accessible.role: Accessible.ListItem
                                 Accessible.name: fullName + ", " + roleName
                                 Accessible.description: email + ", " + phone + ", " + loginState.text
-                                                        + (isCurrent ? ", " + activeBadge.text : "")
+                                                        + (isCurrent ? ", " + view.activeNowText : "")
 
                                 Rectangle {
                                     anchors.top: parent.top
@@ -282,32 +284,37 @@ Rectangle {
                                     Item {
                                         width: 140
                                         height: parent.height
-                                        Badge {
-                                            id: activeBadge
-                                            announced: false
-                                            visible: row.isCurrent
-                                            anchors.right: parent.right
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            text: "ACTIVE NOW"
-                                            fontSize: Theme.fontCaption
-                                            textColor: Theme.success.color
-                                            fillColor: Theme.success.softFill
+                                        // The login in use shows a badge where the others
+                                        // have a button: only the one the row shows is built.
+                                        Repeater {
+                                            model: row.isCurrent ? 1 : 0
+                                            delegate: Badge {
+                                                announced: false
+                                                anchors.right: parent?.right
+                                                anchors.verticalCenter: parent?.verticalCenter
+                                                text: view.activeNowText
+                                                fontSize: Theme.fontCaption
+                                                textColor: Theme.success.color
+                                                fillColor: Theme.success.softFill
+                                            }
                                         }
-                                        OutlinedButton {
-                                            visible: !row.isCurrent
-                                            anchors.right: parent.right
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            text: "Log In As"
-                                            Accessible.description: row.fullName
-                                            fontSize: Theme.fontSmall
-                                            topPadding: Theme.spaceSm
-                                            bottomPadding: Theme.spaceSm
-                                            leftPadding: Theme.spaceMd
-                                            rightPadding: Theme.spaceMd
-                                            textColor: Theme.accent
-                                            borderColor: Theme.accent
-                                            font.weight: Font.Bold
-                                            onClicked: vm.logInAs(row.userId)
+                                        Repeater {
+                                            model: row.isCurrent ? 0 : 1
+                                            delegate: OutlinedButton {
+                                                anchors.right: parent?.right
+                                                anchors.verticalCenter: parent?.verticalCenter
+                                                text: "Log In As"
+                                                Accessible.description: row.fullName
+                                                fontSize: Theme.fontSmall
+                                                topPadding: Theme.spaceSm
+                                                bottomPadding: Theme.spaceSm
+                                                leftPadding: Theme.spaceMd
+                                                rightPadding: Theme.spaceMd
+                                                textColor: Theme.accent
+                                                borderColor: Theme.accent
+                                                font.weight: Font.Bold
+                                                onClicked: vm.logInAs(row.userId)
+                                            }
                                         }
                                     }
                                 }
