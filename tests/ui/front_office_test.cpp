@@ -467,6 +467,21 @@ private slots:
                               "Executive Double Suite (Unit 202) \u2022 Dates: 2026-10-14 \u2192 2026-10-17",
                               "Ref: BK-2026-001 \u2022 Folio Bal: $120.00", "Ref: BK-2026-002 \u2022 Folio Bal: $0.00"})
             QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
+        // A tier badge is built only on the cards of guests with a tier: a new guest has none.
+        auto* model = vm<ui::ReservationsViewModel>();
+        model->createReservation(QStringLiteral("Ada Plain"), QString(), QString(), 2, QStringLiteral("280.0"));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        int tiered = 0, plain = 0;
+        for (QQuickItem* card :
+             findItem(m_view.item, "reservationList")->property("contentItem").value<QQuickItem*>()->childItems()) {
+            if (!card->isVisible() || !card->objectName().startsWith("reservationCard"))
+                continue;
+            const bool hasTier = !card->property("tierText").toString().isEmpty();
+            QCOMPARE(findItem(card, "tierBadge") != nullptr, hasTier);
+            (hasTier ? tiered : plain) += 1;
+        }
+        QVERIFY(tiered > 0);
+        QVERIFY(plain > 0);
         // Owed balance in red, settled in green (light theme).
         auto* owed = findItem(findItem(m_view.item, "reservationCard1"), "refLine");
         auto* settled = findItem(findItem(m_view.item, "reservationCard2"), "refLine");

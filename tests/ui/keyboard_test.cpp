@@ -237,8 +237,10 @@ private slots:
         key(Qt::Key_Space);
         QTRY_VERIFY(!isVisiblePopup(popup("checkInDialog")));
         QCOMPARE(statusOf3(), std::string("checked_in"));
-        QTRY_VERIFY(!checkIn->isVisible());
-        // The focus left the hidden button for the card's Folio, not for Check Out.
+        // "Check In" is gone and "Check Out" shows; the focus went to the card's Folio,
+        // not to Check Out.
+        QTRY_VERIFY(!visibleTexts(card).contains("Check In"));
+        QVERIFY(visibleTexts(card).contains("Check Out"));
         QCOMPARE(focused(), findItem(card, "folioButton"));
 
         // Checking out hides "Check Out" in turn: the card's Folio takes the focus.

@@ -182,31 +182,37 @@ Rectangle {
                             // elided only when it has not; the tier badge, if any, follows it.
                             Item {
                                 id: nameRow
+                                // The tier badge, built only for a guest who has a tier.
+                                property Badge tierBadge: null
                                 Layout.fillWidth: true
-                                implicitHeight: Math.max(guestNameText.implicitHeight, tierBadge.implicitHeight)
+                                implicitHeight: Math.max(guestNameText.implicitHeight,
+                                                         tierBadge ? tierBadge.implicitHeight : 0)
                                 AppText {
                                     id: guestNameText
                                     objectName: "guestName"
                                     Accessible.ignored: true
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth,
-                                                    nameRow.width - (tierBadge.visible ? tierBadge.width + 8 : 0))
+                                                    nameRow.width - (nameRow.tierBadge ? nameRow.tierBadge.width + 8 : 0))
                                     text: card.guestName
                                     font.pixelSize: Theme.fontTitle
                                     font.weight: Font.Bold
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
                                 }
-                                Badge {
-                                    objectName: "tierBadge"
-                                    id: tierBadge
-                                    announced: false
-                                    x: guestNameText.width + 8
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: card.tierText.length > 0
-                                    text: card.tierText
-                                    textColor: Theme.warning.text
-                                    fillColor: Theme.warning.fill
+                                Repeater {
+                                    model: card.tierText.length > 0 ? 1 : 0
+                                    onItemAdded: (index, item) => nameRow.tierBadge = item as Badge
+                                    onItemRemoved: nameRow.tierBadge = null
+                                    delegate: Badge {
+                                        objectName: "tierBadge"
+                                        announced: false
+                                        x: guestNameText.width + 8
+                                        anchors.verticalCenter: parent?.verticalCenter
+                                        text: card.tierText
+                                        textColor: Theme.warning.text
+                                        fillColor: Theme.warning.fill
+                                    }
                                 }
                             }
                             AppText {
@@ -252,27 +258,15 @@ Rectangle {
                                 Layout.alignment: Qt.AlignRight
                                 Layout.topMargin: Theme.spaceXs
                                 spacing: Theme.spaceSm
+                                // Check-in for a confirmed booking, check-out for a guest in
+                                // house: never both, so one button serves either.
                                 FilledButton {
-                                    objectName: "checkInButton"
+                                    objectName: card.canCheckIn ? "checkInButton" : "checkOutButton"
                                     // Says whose it is: every card has one.
                                     Accessible.description: card.guestName
-                                    visible: card.canCheckIn
-                                    text: "Check In"
-                                    fillColor: Theme.success.color
-                                    textColor: Theme.onAccent
-                                    topPadding: Theme.buttonPaddingY
-                                    bottomPadding: Theme.buttonPaddingY
-                                    leftPadding: Theme.buttonPaddingX
-                                    rightPadding: Theme.buttonPaddingX
-                                    font.pixelSize: Theme.fontBody
-                                    onClicked: view.openCheckIn(card.reservationId, folioButton)
-                                }
-                                FilledButton {
-                                    objectName: "checkOutButton"
-                                    Accessible.description: card.guestName
-                                    visible: card.canCheckOut
-                                    text: "Check Out"
-                                    fillColor: Theme.accent
+                                    visible: card.canCheckIn || card.canCheckOut
+                                    text: card.canCheckIn ? "Check In" : "Check Out"
+                                    fillColor: card.canCheckIn ? Theme.success.color : Theme.accent
                                     textColor: Theme.onAccent
                                     topPadding: Theme.buttonPaddingY
                                     bottomPadding: Theme.buttonPaddingY
@@ -280,6 +274,10 @@ Rectangle {
                                     rightPadding: Theme.buttonPaddingX
                                     font.pixelSize: Theme.fontBody
                                     onClicked: {
+                                        if (card.canCheckIn) {
+                                            view.openCheckIn(card.reservationId, folioButton)
+                                            return
+                                        }
                                         vm.checkOut(card.reservationId)
                                         // The button is gone now; the card's Folio keeps the focus.
                                         if (folioButton.visible)
