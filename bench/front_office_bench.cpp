@@ -448,7 +448,10 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             more = store->mutableState().releaseRetired(ui::Store::kReleaseSlice);
-            slices.push_back({ms(t), ms(t)});
+            Sample slice;
+            slice.step = ms(t);
+            slice.frame = slice.step;
+            slices.push_back(slice);
         }
         std::printf("freeing the old property: %zu slices of %zu records\n", slices.size(), ui::Store::kReleaseSlice);
         std::sort(slices.begin(), slices.end(), [](const Sample& a, const Sample& b) { return a.step > b.step; });
