@@ -468,20 +468,28 @@ private slots:
                               "Ref: BK-2026-001 \u2022 Folio Bal: $120.00", "Ref: BK-2026-002 \u2022 Folio Bal: $0.00"})
             QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
         // A tier badge is built only on the cards of guests with a tier: a new guest has none.
+        // A search shows only her, then all again: the cards are reused by other guests, and
+        // each gains or loses its badge with them.
         auto* model = vm<ui::ReservationsViewModel>();
         model->createReservation(QStringLiteral("Ada Plain"), QString(), QString(), 2, QStringLiteral("280.0"));
-        QVERIFY(waitForFrame(m_view.window.get()));
-        int tiered = 0, plain = 0;
-        for (QQuickItem* card :
-             findItem(m_view.item, "reservationList")->property("contentItem").value<QQuickItem*>()->childItems()) {
-            if (!card->isVisible() || !card->objectName().startsWith("reservationCard"))
-                continue;
-            const bool hasTier = !card->property("tierText").toString().isEmpty();
-            QCOMPARE(findItem(card, "tierBadge") != nullptr, hasTier);
-            (hasTier ? tiered : plain) += 1;
+        for (const QString& search : {QString(), QStringLiteral("Ada Plain"), QString()}) {
+            model->setSearchText(search);
+            QVERIFY(waitForFrame(m_view.window.get()));
+            int tiered = 0, plain = 0;
+            for (QQuickItem* card :
+                 findItem(m_view.item, "reservationList")->property("contentItem").value<QQuickItem*>()->childItems()) {
+                if (!card->isVisible() || !card->objectName().startsWith("reservationCard"))
+                    continue;
+                const QString tier = card->property("tierText").toString();
+                QQuickItem* badge = findItem(card, "tierBadge");
+                QCOMPARE(badge != nullptr, !tier.isEmpty());
+                if (badge)
+                    QCOMPARE(badge->property("text").toString(), tier);
+                (tier.isEmpty() ? plain : tiered) += 1;
+            }
+            QVERIFY(plain > 0);
+            QCOMPARE(tiered > 0, search.isEmpty());
         }
-        QVERIFY(tiered > 0);
-        QVERIFY(plain > 0);
         // Owed balance in red, settled in green (light theme).
         auto* owed = findItem(findItem(m_view.item, "reservationCard1"), "refLine");
         auto* settled = findItem(findItem(m_view.item, "reservationCard2"), "refLine");
