@@ -36,6 +36,18 @@ QQuickItem* textItem(QQuickItem* root, const QString& text)
     return nullptr;
 }
 
+// The texts below `root`, drawn or not, in tree order.
+QStringList textsBelow(QQuickItem* root)
+{
+    QStringList texts;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->inherits("QQuickText"))
+            texts << child->property("text").toString();
+        texts << textsBelow(child);
+    }
+    return texts;
+}
+
 }  // namespace
 
 class ControlsTest : public QObject {
@@ -381,6 +393,82 @@ private slots:
         QTest::keyClick(window, '!');
         QCOMPARE(input->property("text").toString(), expected);
         QCOMPARE(input->property("displayText").toString(), expected);
+    }
+
+    // A button's icon is drawn before its label, centred on it; a button without one makes
+    // none, and one given an icon later shows it.
+    void buttonIconsAreDrawnBeforeTheLabelAndOnlyWhenGiven_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("filled") << QString("dashboard") << QString("newReservationButton") << QString("add")
+                                << QString("New Reservation");
+        QTest::newRow("outlined") << QString("dashboard") << QString("nightAuditButton") << QString("dark_mode")
+                                  << QString("Run Night Audit");
+        QTest::newRow("filled in a header") << QString("reservations") << QString("addReservationButton")
+                                            << QString("add") << QString("Add Reservation");
+    }
+    void buttonIconsAreDrawnBeforeTheLabelAndOnlyWhenGiven()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, button);
+        QFETCH(QString, icon);
+        QFETCH(QString, label);
+        open(module.toLatin1().constData());
+        QQuickItem* control = findItem(screen(), button);
+        QVERIFY(control);
+        QTRY_VERIFY(textItem(control, icon) && textItem(control, label));
+        auto checkDrawn = [&] {
+            QQuickItem* glyph = textItem(control, icon);
+            QQuickItem* text = textItem(control, label);
+            QVERIFY(glyph && text);
+            QCOMPARE(notDrawnReason(glyph), QString());
+            QCOMPARE(notDrawnReason(text), QString());
+            const QRectF g = glyph->mapRectToItem(control, QRectF(0, 0, glyph->width(), glyph->height()));
+            const QRectF t = text->mapRectToItem(control, QRectF(0, 0, text->width(), text->height()));
+            QVERIFY2(g.right() <= t.left(),
+                     qPrintable(QStringLiteral("icon ends at %1, label starts at %2").arg(g.right()).arg(t.left())));
+            QVERIFY(qAbs(g.center().y() - t.center().y()) <= 1.0);
+            QVERIFY(g.left() >= 0 && t.right() <= control->width());
+        };
+        checkDrawn();
+        const qreal withIcon = control->implicitWidth();
+
+        control->setProperty("iconName", QString());
+        QTRY_COMPARE(textsBelow(control), QStringList{label});
+        QTRY_VERIFY(control->implicitWidth() < withIcon);
+        control->setProperty("iconName", icon);
+        QTRY_VERIFY(textItem(control, icon));
+        QTRY_COMPARE(control->implicitWidth(), withIcon);
+        checkDrawn();
+    }
+
+    void cardButtonsWithoutAnIconMakeOnlyTheirLabel()
+    {
+        open("reservations");
+        QQuickItem* folio = nullptr;
+        QTRY_VERIFY((folio = findItem(screen(), "folioButton")));
+        QCOMPARE(textsBelow(folio), QStringList{"Folio"});
+        QQuickItem* checkOut = findItem(screen(), "checkOutButton");
+        QVERIFY(checkOut);
+        QCOMPARE(textsBelow(checkOut), QStringList{"Check Out"});
+    }
+
+    // Pointing at a button hovers it on any platform plugin (the offscreen one says it has no
+    // hover effects, and the controls used to follow it): the header's add button shows its tip.
+    void pointingAtAButtonHoversIt()
+    {
+        open("reservations");
+        QQuickItem* add = findItem(screen(), "addReservationButton");
+        QVERIFY(add);
+        QVERIFY(!add->property("hovered").toBool());
+        QTest::mouseMove(m_view.window.get(), add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+        QTRY_VERIFY(add->property("hovered").toBool());
+        QQuickItem* tip = nullptr;
+        QTRY_VERIFY((tip = textItem(m_view.window->contentItem(), "New reservation (Ctrl+N)")));
+        QCOMPARE(notDrawnReason(tip), QString());
     }
 
     void outlinedButtonLabelsAreCentredAtTheDefaultWeight()

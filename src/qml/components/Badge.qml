@@ -47,7 +47,7 @@ Rectangle {
                 name: badge.iconName
                 size: badge.fontSize + 3
                 color: badge.iconColor
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: parent?.verticalCenter
             }
         }
         Text {

@@ -9,6 +9,9 @@ import CorvelPms
 // selected, so the chip's state always ends up as `selected` says.
 T.AbstractButton {
     id: chip
+    // A desktop pointer always hovers. Said here, the control does not look for the
+    // setting through every item above it each time one is made.
+    hoverEnabled: true
     property bool selected: false
     property string iconName
     property int iconSize: 18
@@ -65,12 +68,15 @@ T.AbstractButton {
                 color: chip.dotColor
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Icon {
-                visible: chip.iconName.length > 0
-                name: chip.iconName
-                size: chip.iconSize
-                color: chip.iconColor
-                anchors.verticalCenter: parent.verticalCenter
+            // Made only for a chip with an icon.
+            Repeater {
+                model: chip.iconName.length > 0 ? 1 : 0
+                delegate: Icon {
+                    name: chip.iconName
+                    size: chip.iconSize
+                    color: chip.iconColor
+                    anchors.verticalCenter: parent?.verticalCenter
+                }
             }
             Text {
                 textFormat: Text.PlainText

@@ -11,6 +11,9 @@ import CorvelPms
 // entry, so moving with Up/Down is announced.
 ComboBox {
     id: control
+    // A desktop pointer always hovers. Said here, the control does not look for the
+    // setting through every item above it each time one is made.
+    hoverEnabled: true
     property string label
     // What assistive technology calls the drop-down: its label, or a name of its own
     // when no label is drawn.

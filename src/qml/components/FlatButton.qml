@@ -6,6 +6,9 @@ import CorvelPms
 // Text-only button (dialog actions, "View All").
 T.Button {
     id: control
+    // A desktop pointer always hovers. Said here, the control does not look for the
+    // setting through every item above it each time one is made.
+    hoverEnabled: true
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

@@ -7,6 +7,9 @@ import CorvelPms
 // Icon-only button; the tooltip is also its accessible name.
 T.ToolButton {
     id: control
+    // A desktop pointer always hovers. Said here, the control does not look for the
+    // setting through every item above it each time one is made.
+    hoverEnabled: true
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

@@ -6,6 +6,9 @@ import CorvelPms
 // Outlined button: radius 10, 1 px border.
 T.Button {
     id: control
+    // A desktop pointer always hovers. Said here, the control does not look for the
+    // setting through every item above it each time one is made.
+    hoverEnabled: true
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
@@ -47,12 +50,15 @@ T.Button {
         id: content
         anchors.centerIn: parent
         spacing: 8
-        Icon {
-            visible: control.iconName.length > 0
-            name: control.iconName
-            size: 18
-            color: control.iconColor
-            anchors.verticalCenter: parent.verticalCenter
+        // Made only for a button with an icon: most have none.
+        Repeater {
+            model: control.iconName.length > 0 ? 1 : 0
+            delegate: Icon {
+                name: control.iconName
+                size: 18
+                color: control.iconColor
+                anchors.verticalCenter: parent?.verticalCenter
+            }
         }
         Text {
             textFormat: Text.PlainText
