@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QFont>
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -46,10 +47,19 @@ bool tells(QAccessibleInterface* iface, const QString& text)
            iface->text(QAccessible::Description).simplified().contains(text);
 }
 
+// A text drawn with one of the icon fonts: a picture, not words.
+bool isIconGlyph(QQuickItem* text)
+{
+    static const QStringList iconFamilies = {themeSingleton()->property("iconFont").toString(),
+                                             themeSingleton()->property("outlinedIconFont").toString()};
+    return iconFamilies.contains(text->property("font").value<QFont>().family());
+}
+
 struct Finding {
     QStringList untold;  // drawn, but told by nothing
     QStringList glyphs;  // icon glyph names that reach assistive technology
     int checked = 0;
+    int glyphsDrawn = 0;
 };
 
 // Walks the drawn items below `item`: each visible Text with a text is checked against
@@ -60,8 +70,8 @@ void compare(QQuickItem* item, const QHash<QObject*, QAccessibleInterface*>& tre
         return;
     if (item->inherits("QQuickText")) {
         const QString text = item->property("text").toString().simplified();
-        QAccessibleInterface* own = QAccessible::queryAccessibleInterface(item);
-        if (own && own->role() == QAccessible::Graphic) {
+        if (isIconGlyph(item)) {
+            ++out.glyphsDrawn;
             // A picture drawn with the icon font: decoration, which no one hears.
             if (tree.contains(item))
                 out.glyphs << QStringLiteral("\"%1\" (%2)").arg(text, describe(item));
@@ -80,6 +90,32 @@ void compare(QQuickItem* item, const QHash<QObject*, QAccessibleInterface*>& tre
     }
     for (QQuickItem* child : item->childItems())
         compare(child, tree, top, out);
+}
+
+// The drawn texts below `item` that carry an accessible object of their own.
+void textsWithOwnAccessible(QQuickItem* item, QStringList& found, int& texts)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+        ++texts;
+        for (QObject* child : item->children())
+            if (child->inherits("QQuickAccessibleAttached"))
+                found << item->property("text").toString();
+    }
+    for (QQuickItem* child : item->childItems())
+        textsWithOwnAccessible(child, found, texts);
+}
+
+// Visible items below `item` whose object name starts with `prefix`.
+void itemsNamed(QQuickItem* item, const QString& prefix, QList<QQuickItem*>& out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName().startsWith(prefix))
+        out << item;
+    for (QQuickItem* child : item->childItems())
+        itemsNamed(child, prefix, out);
 }
 
 }  // namespace
@@ -233,6 +269,8 @@ private slots:
         compare(window()->contentItem(), tree, window()->contentItem(), found);
         // The walk did see the screen's texts (the rail's alone are about a dozen).
         QVERIFY2(found.checked > 20, qPrintable(QString::number(found.checked)));
+        // And the icons (the rail's at least), told apart by their font.
+        QVERIFY2(found.glyphsDrawn >= 8, qPrintable(QString::number(found.glyphsDrawn)));
         // The test log cuts long messages: the first few findings and how many in all.
         const auto report = [](const QStringList& list) {
             return QStringLiteral("%1 in all, first: %2")
@@ -241,6 +279,36 @@ private slots:
         };
         QVERIFY2(found.glyphs.isEmpty(), qPrintable(report(found.glyphs)));
         QVERIFY2(found.untold.isEmpty(), qPrintable(report(found.untold)));
+    }
+
+    // The texts of a card or row are told by the card or row (checked above): they make
+    // no accessible object of their own, which this toolkit builds, and registers, for
+    // each text that has one even while no screen reader runs.
+    void cardTextsMakeNoAccessibleObjectOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("reservation cards") << QString("reservations") << QString("reservationCard");
+        QTest::newRow("unit cards") << QString("tape_chart") << QString("unitCard_");
+        QTest::newRow("housekeeping tasks") << QString("housekeeping") << QString("taskCard");
+        QTest::newRow("staff rows") << QString("staff_rbac") << QString("staffRow");
+        QTest::newRow("dashboard figures") << QString("dashboard") << QString("kpiCard");
+    }
+    void cardTextsMakeNoAccessibleObjectOfTheirOwn()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, prefix);
+        loadShell(1280, 900);
+        shell()->navigateToModule(module);
+        QTRY_COMPARE(shell()->shownModule(), module);
+        QList<QQuickItem*> cards;
+        QTRY_VERIFY((cards.clear(), itemsNamed(screen(), prefix, cards), cards.size() >= 2));
+        QStringList withOwn;
+        int texts = 0;
+        for (QQuickItem* card : cards)
+            textsWithOwnAccessible(card, withOwn, texts);
+        QVERIFY2(texts >= 2 * cards.size(), qPrintable(QString::number(texts)));
+        QVERIFY2(withOwn.isEmpty(), qPrintable(withOwn.mid(0, 5).join(QStringLiteral("; "))));
     }
 };
 

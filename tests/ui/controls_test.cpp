@@ -23,19 +23,6 @@ QColor colourOf(QObject* o, const char* property = "color")
     return o ? o->property(property).value<QColor>() : QColor();
 }
 
-// The first visible Text below `root` showing exactly `text`.
-QQuickItem* textItem(QQuickItem* root, const QString& text)
-{
-    if (!root)
-        return nullptr;
-    if (root->isVisible() && root->inherits("QQuickText") && root->property("text").toString() == text)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = textItem(child, text))
-            return found;
-    return nullptr;
-}
-
 // The texts below `root`, drawn or not, in tree order.
 QStringList textsBelow(QQuickItem* root)
 {
@@ -145,7 +132,7 @@ private slots:
         QCOMPARE(hint->property("font").value<QFont>().pixelSize(), 13);
         QCOMPARE(colourOf(hint), fieldHint);
         // The label keeps its colour with the focus; the border shows the focus.
-        QQuickItem* label = textItem(field, "Store Trade Name");
+        QQuickItem* label = findShownText(field, "Store Trade Name");
         QVERIFY(label);
         QCOMPARE(colourOf(label), fieldLabel);
         QTest::keyClick(m_view.window.get(), Qt::Key_Tab);
@@ -419,10 +406,10 @@ private slots:
         open(module.toLatin1().constData());
         QQuickItem* control = findItem(screen(), button);
         QVERIFY(control);
-        QTRY_VERIFY(textItem(control, icon) && textItem(control, label));
+        QTRY_VERIFY(findShownText(control, icon) && findShownText(control, label));
         auto checkDrawn = [&] {
-            QQuickItem* glyph = textItem(control, icon);
-            QQuickItem* text = textItem(control, label);
+            QQuickItem* glyph = findShownText(control, icon);
+            QQuickItem* text = findShownText(control, label);
             QVERIFY(glyph && text);
             QCOMPARE(notDrawnReason(glyph), QString());
             QCOMPARE(notDrawnReason(text), QString());
@@ -440,7 +427,7 @@ private slots:
         QTRY_COMPARE(textsBelow(control), QStringList{label});
         QTRY_VERIFY(control->implicitWidth() < withIcon);
         control->setProperty("iconName", icon);
-        QTRY_VERIFY(textItem(control, icon));
+        QTRY_VERIFY(findShownText(control, icon));
         QTRY_COMPARE(control->implicitWidth(), withIcon);
         checkDrawn();
     }
@@ -467,7 +454,7 @@ private slots:
         QTest::mouseMove(m_view.window.get(), add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
         QTRY_VERIFY(add->property("hovered").toBool());
         QQuickItem* tip = nullptr;
-        QTRY_VERIFY((tip = textItem(m_view.window->contentItem(), "New reservation (Ctrl+N)")));
+        QTRY_VERIFY((tip = findShownText(m_view.window->contentItem(), "New reservation (Ctrl+N)")));
         QCOMPARE(notDrawnReason(tip), QString());
     }
 
@@ -476,7 +463,7 @@ private slots:
         open("dashboard");
         QQuickItem* grid = findItem(screen(), "roomMatrixButton");
         QVERIFY(grid);
-        QQuickItem* label = textItem(grid, "Open Room Matrix Grid");
+        QQuickItem* label = findShownText(grid, "Open Room Matrix Grid");
         QVERIFY(label);
         QCOMPARE(notDrawnReason(label), QString());
         QCOMPARE(label->property("font").value<QFont>().weight(), QFont::Normal);

@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(ui::MessageService::instance()->text(),
                  QStringLiteral("\u2713 Store lease for %1 created!").arg(name));
 
-        QQuickItem* shown = findByAccessibleName(view.item, name);
-        QTRY_VERIFY((shown = findByAccessibleName(view.item, name)) != nullptr);
+        QQuickItem* shown = nullptr;
+        QTRY_VERIFY((shown = findShownText(view.item, name)) != nullptr);
         QVERIFY(shown->inherits("QQuickText"));
         QCOMPARE(shown->property("text").toString(), name);
         // Drawn as its characters, not as an image and a bold word.

@@ -204,6 +204,18 @@ QQuickItem* findByAccessibleName(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+QQuickItem* findShownText(QQuickItem* root, const QString& text)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->inherits("QQuickText") && root->property("text").toString() == text)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findShownText(child, text))
+            return found;
+    return nullptr;
+}
+
 QStringList roleColumn(const QAbstractItemModel* model, const QByteArray& roleName)
 {
     const int role = model->roleNames().key(roleName, -1);

@@ -65,7 +65,6 @@ Rectangle {
             font.pixelSize: badge.fontSize
             font.weight: badge.weight
             anchors.verticalCenter: parent.verticalCenter
-            Accessible.ignored: true
         }
     }
 }

@@ -3,9 +3,10 @@ import QtQuick
 import CorvelPms
 
 // A Material icon by name (ligature of the bundled icon fonts): filled, or with
-// `outlined` the outlined form of the same name. Decorative: a graphic, not text, and
-// hidden from assistive technology; the control around it carries the name. Its text
-// is the glyph's name, which no one should hear.
+// `outlined` the outlined form of the same name. Decorative, and out of reach of
+// assistive technology, which leaves out a text with no Accessible properties: the
+// control around it carries the name. Its text is the glyph's name, which no one
+// should hear.
 Text {
     property string name
     property int size: 20
@@ -17,6 +18,4 @@ Text {
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
-    Accessible.role: Accessible.Graphic
-    Accessible.ignored: true
 }

@@ -125,17 +125,15 @@ Item {
                         size: Theme.iconSm
                         color: Theme.textSecondary
                     }
-                    AppText {
+                    QuietText {
                         Layout.fillWidth: true
                         text: copyItem.text
                         font.pixelSize: Theme.fontBody
-                        Accessible.ignored: true
                     }
-                    AppText {
+                    QuietText {
                         text: "Ctrl+C"
                         font.pixelSize: Theme.fontSmall
                         color: Theme.textMuted
-                        Accessible.ignored: true
                     }
                 }
                 background: Rectangle {

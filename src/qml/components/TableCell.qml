@@ -6,8 +6,7 @@ import CorvelPms
 // boundaries (anywhere inside a word too long for its column) and the row grows to
 // fit it, instead of being cut with an ellipsis. The row tells assistive technology
 // the cell's text, so the cell itself is not announced.
-AppText {
-    Accessible.ignored: true
+QuietText {
     rightPadding: Theme.spaceMd
     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
 }

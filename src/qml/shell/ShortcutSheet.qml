@@ -92,14 +92,13 @@ AppDialog {
                         anchors.leftMargin: Theme.spaceSm
                         anchors.rightMargin: Theme.spaceSm
                         spacing: Theme.spaceMd
-                        AppText {
+                        QuietText {
                             objectName: "shortcutAction"
                             Layout.fillWidth: true
                             text: entry.action
                             font.pixelSize: Theme.fontBody
                             color: Theme.dialogBody
                             wrapMode: Text.Wrap
-                            Accessible.ignored: true
                         }
                         // Each key sequence as a key cap, "or" between the alternatives.
                         Row {
@@ -112,13 +111,12 @@ AppDialog {
                                     required property string modelData
                                     required property int index
                                     spacing: Theme.spaceXs
-                                    AppText {
+                                    QuietText {
                                         visible: key.index > 0
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: "or"
                                         font.pixelSize: Theme.fontSmall
                                         color: Theme.textMuted
-                                        Accessible.ignored: true
                                     }
                                     Rectangle {
                                         implicitWidth: keyText.implicitWidth + 2 * Theme.spaceSm
@@ -126,14 +124,13 @@ AppDialog {
                                         radius: Theme.radiusSm
                                         color: Theme.tableHeader
                                         border.color: Theme.border
-                                        AppText {
+                                        QuietText {
                                             id: keyText
                                             objectName: "shortcutKey"
                                             anchors.centerIn: parent
                                             text: key.modelData
                                             font.pixelSize: Theme.fontSmall
                                             font.weight: Font.Bold
-                                            Accessible.ignored: true
                                         }
                                     }
                                 }

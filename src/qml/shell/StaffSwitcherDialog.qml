@@ -114,19 +114,17 @@ AppDialog {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: Theme.spaceXxs
-                    AppText {
+                    QuietText {
                         objectName: "switcherName"
                         Layout.fillWidth: true
                         text: row.fullName
                         font.weight: Font.Bold
                         elide: Text.ElideRight
-                        Accessible.ignored: true
                     }
                     // E-mail and role break onto a second line rather than lose the role.
-                    AppText {
+                    QuietText {
                         objectName: "switcherSubline"
                         Layout.fillWidth: true
-                        Accessible.ignored: true
                         text: row.emailAndRole
                         font.pixelSize: Theme.fontSmall
                         color: Theme.textSecondary

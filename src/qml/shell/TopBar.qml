@@ -132,10 +132,9 @@ Rectangle {
                     size: Theme.iconMd
                     color: Theme.accentDeep
                 }
-                AppText {
+                QuietText {
                     objectName: "loginChipText"
                     Layout.fillWidth: true
-                    Accessible.ignored: true
                     text: bar.shellModel.loginChipText
                     font.pixelSize: Theme.fontSmall
                     font.weight: Font.Bold

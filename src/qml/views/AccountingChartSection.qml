@@ -86,8 +86,7 @@ Rectangle {
                             radius: Theme.radiusMd
                             color: Theme.tableHeader
                             border.color: Theme.border
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 anchors.centerIn: parent
                                 width: parent.width - 4
                                 horizontalAlignment: Text.AlignHCenter
@@ -101,15 +100,13 @@ Rectangle {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: Theme.spaceXxs
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 Layout.fillWidth: true
                                 text: account.name
                                 font.weight: Font.Bold
                                 elide: Text.ElideRight
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 Layout.fillWidth: true
                                 text: account.subtitle
                                 font.pixelSize: Theme.fontSmall
@@ -126,8 +123,7 @@ Rectangle {
                             textColor: Theme.tone(account.typeTone).text
                             fillColor: Theme.tone(account.typeTone).textTint
                         }
-                        AppText {
-                            Accessible.ignored: true
+                        QuietText {
                             Layout.minimumWidth: 120
                             horizontalAlignment: Text.AlignRight
                             text: account.balanceText

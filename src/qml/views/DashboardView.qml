@@ -186,8 +186,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 Layout.alignment: Qt.AlignVCenter
                                 spacing: Theme.spaceXs
-                                AppText {
-                                    Accessible.ignored: true
+                                QuietText {
                                     Layout.fillWidth: true
                                     text: kpiCard.cardTitle
                                     color: Theme.textSecondary
@@ -195,18 +194,16 @@ Rectangle {
                                     font.weight: Font.DemiBold
                                     elide: Text.ElideRight
                                 }
-                                AppText {
+                                QuietText {
                                     objectName: "kpiValue" + kpiCard.index
-                                    Accessible.ignored: true
                                     Layout.fillWidth: true
                                     text: kpiCard.cardValue
                                     font.pixelSize: Theme.fontDisplayLarge
                                     font.weight: Font.ExtraBold
                                     elide: Text.ElideRight
                                 }
-                                AppText {
+                                QuietText {
                                     objectName: "kpiSub" + kpiCard.index
-                                    Accessible.ignored: true
                                     Layout.fillWidth: true
                                     text: kpiCard.cardSub
                                     color: kpiCard.rising ? Theme.success.text
@@ -372,16 +369,14 @@ Rectangle {
                                 ColumnLayout {
                                     Layout.fillWidth: true
                                     spacing: Theme.spaceXxs
-                                    AppText {
-                                        Accessible.ignored: true
+                                    QuietText {
                                         Layout.fillWidth: true
                                         text: bookingRow.guestName
                                         font.weight: Font.Bold
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
                                     }
-                                    AppText {
-                                        Accessible.ignored: true
+                                    QuietText {
                                         Layout.fillWidth: true
                                         text: bookingRow.bookingLine
                                         color: Theme.textSecondary
@@ -392,8 +387,7 @@ Rectangle {
                                 }
                                 ColumnLayout {
                                     spacing: Theme.spaceXs
-                                    AppText {
-                                        Accessible.ignored: true
+                                    QuietText {
                                         Layout.alignment: Qt.AlignRight
                                         text: bookingRow.totalShort
                                         font.weight: Font.ExtraBold

@@ -94,8 +94,7 @@ Rectangle {
                             radius: Theme.radiusLg
                             color: Theme.tableHeader
                             border.color: Theme.border
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 anchors.fill: parent
                                 anchors.margins: Theme.spaceXs
                                 horizontalAlignment: Text.AlignHCenter
@@ -116,8 +115,7 @@ Rectangle {
                                 id: titleRow
                                 Layout.fillWidth: true
                                 spacing: Theme.spaceSm
-                                AppText {
-                                    Accessible.ignored: true
+                                QuietText {
                                     Layout.maximumWidth: titleRow.width - priorityBadge.width - 8
                                     text: card.taskTitle
                                     font.pixelSize: Theme.fontSubtitle
@@ -133,8 +131,7 @@ Rectangle {
                                     fillColor: Theme.tone(card.priorityTone).fill
                                 }
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 Layout.fillWidth: true
                                 text: card.notes
                                 color: Theme.textSecondary
@@ -143,9 +140,8 @@ Rectangle {
                                 maximumLineCount: 3
                                 elide: Text.ElideRight
                             }
-                            AppText {
+                            QuietText {
                                 id: assignee
-                                Accessible.ignored: true
                                 Layout.fillWidth: true
                                 text: "Assigned To: Housekeeping Team"
                                 color: Theme.textMuted

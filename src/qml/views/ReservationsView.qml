@@ -187,10 +187,9 @@ Rectangle {
                                 Layout.fillWidth: true
                                 implicitHeight: Math.max(guestNameText.implicitHeight,
                                                          tierBadge ? tierBadge.implicitHeight : 0)
-                                AppText {
+                                QuietText {
                                     id: guestNameText
                                     objectName: "guestName"
-                                    Accessible.ignored: true
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth,
                                                     nameRow.width - (nameRow.tierBadge ? nameRow.tierBadge.width + 8 : 0))
@@ -215,8 +214,7 @@ Rectangle {
                                     }
                                 }
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 Layout.fillWidth: true
                                 text: card.detailLine
                                 color: Theme.textSecondary
@@ -224,9 +222,8 @@ Rectangle {
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                             }
-                            AppText {
+                            QuietText {
                                 objectName: "refLine"
-                                Accessible.ignored: true
                                 Layout.fillWidth: true
                                 text: card.refLine
                                 color: card.balanceOwed ? Theme.danger.text
@@ -240,15 +237,13 @@ Rectangle {
                         ColumnLayout {
                             Layout.alignment: Qt.AlignVCenter
                             spacing: Theme.spaceXs
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 Layout.alignment: Qt.AlignRight
                                 text: card.totalText
                                 font.pixelSize: Theme.fontHeadline
                                 font.weight: Font.ExtraBold
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 Layout.alignment: Qt.AlignRight
                                 text: card.rateText
                                 color: Theme.textMuted

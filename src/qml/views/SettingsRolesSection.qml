@@ -101,20 +101,18 @@ Card {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: Theme.spaceXxs
-                        AppText {
+                        QuietText {
                             Layout.fillWidth: true
                             text: staffRow.fullName
                             font.weight: Font.Bold
                             elide: Text.ElideRight
-                            Accessible.ignored: true
                         }
-                        AppText {
+                        QuietText {
                             Layout.fillWidth: true
                             text: staffRow.roleLine
                             font.pixelSize: Theme.fontSmall
                             color: Theme.textSecondary
                             elide: Text.ElideRight
-                            Accessible.ignored: true
                         }
                     }
                     Badge {

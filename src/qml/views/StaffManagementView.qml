@@ -213,17 +213,15 @@ Rectangle {
                                             Column {
                                                 width: parent.width - 48
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                AppText {
+                                                QuietText {
                                                     objectName: "staffName"
-                                                    Accessible.ignored: true
                                                     width: parent.width
                                                     text: row.fullName
                                                     font.weight: Font.ExtraBold
                                                     elide: Text.ElideRight
                                                 }
-                                                AppText {
+                                                QuietText {
                                                     objectName: "staffEmail"
-                                                    Accessible.ignored: true
                                                     width: parent.width
                                                     text: row.email
                                                     font.pixelSize: Theme.fontSmall
@@ -250,8 +248,7 @@ Rectangle {
                                             borderColor: Theme.tintBorder
                                         }
                                     }
-                                    AppText {
-                                        Accessible.ignored: true
+                                    QuietText {
                                         width: sideways.flexWidth * 2 / 9
                                         height: parent.height
                                         verticalAlignment: Text.AlignVCenter
@@ -271,9 +268,8 @@ Rectangle {
                                             radius: Theme.radiusXs
                                             color: Theme.success.color
                                         }
-                                        AppText {
+                                        QuietText {
                                             id: loginState
-                                            Accessible.ignored: true
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: "Active"
                                             font.pixelSize: Theme.fontSmall

@@ -139,8 +139,7 @@ Rectangle {
                             RowLayout {
                                 Layout.fillWidth: true
                                 spacing: Theme.spaceSm
-                                AppText {
-                                    Accessible.ignored: true
+                                QuietText {
                                     Layout.fillWidth: true
                                     text: cell.title
                                     font.pixelSize: Theme.fontHeadline
@@ -156,8 +155,7 @@ Rectangle {
                                     text: cell.statusText
                                 }
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 Layout.fillWidth: true
                                 Layout.topMargin: Theme.spaceXs
                                 text: cell.categoryName
@@ -166,8 +164,7 @@ Rectangle {
                                 font.weight: Font.DemiBold
                                 elide: Text.ElideRight
                             }
-                            AppText {
-                                Accessible.ignored: true
+                            QuietText {
                                 Layout.fillWidth: true
                                 text: cell.locationLine
                                 color: Theme.textMuted
@@ -175,9 +172,8 @@ Rectangle {
                                 elide: Text.ElideRight
                             }
                             Item { Layout.fillHeight: true }
-                            AppText {
+                            QuietText {
                                 objectName: "statusLine"
-                                Accessible.ignored: true
                                 Layout.fillWidth: true
                                 text: cell.statusLine
                                 elide: Text.ElideRight
@@ -188,17 +184,25 @@ Rectangle {
                                      : cell.statusKind === "dirty" ? Theme.danger.text
                                      : Theme.success.text
                             }
-                            RowLayout {
+                            // Placed by hand, not by a layout: nothing in it stretches. Each
+                            // part sits on whole pixels, centred on the line, as a layout puts it
+                            // (a layout gives a text the whole pixels its width needs).
+                            Item {
+                                id: hintRow
                                 Layout.alignment: Qt.AlignRight
-                                spacing: Theme.spaceXs
-                                AppText {
+                                implicitWidth: hintIcon.x + hintIcon.implicitWidth
+                                implicitHeight: Math.max(tapHint.implicitHeight, hintIcon.implicitHeight)
+                                QuietText {
                                     id: tapHint
-                                    Accessible.ignored: true
+                                    y: Math.round((hintRow.height - height) / 2)
                                     text: "Tap for actions"
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontCaption
                                 }
                                 Icon {
+                                    id: hintIcon
+                                    x: Math.ceil(tapHint.implicitWidth) + Theme.spaceXs
+                                    y: Math.round((hintRow.height - height) / 2)
                                     name: "touch_app"
                                     size: Theme.iconXs
                                     color: Theme.textMuted

@@ -199,21 +199,19 @@ Popup {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: Theme.spaceXxs
-                        AppText {
+                        QuietText {
                             Layout.fillWidth: true
                             text: action.actionTitle
                             font.pixelSize: Theme.fontSubtitle
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
-                            Accessible.ignored: true
                         }
-                        AppText {
+                        QuietText {
                             Layout.fillWidth: true
                             text: action.actionSubtitle
                             color: Theme.textSecondary
                             font.pixelSize: Theme.fontBody
                             elide: Text.ElideRight
-                            Accessible.ignored: true
                         }
                     }
                 }
