@@ -92,19 +92,22 @@ void compare(QQuickItem* item, const QHash<QObject*, QAccessibleInterface*>& tre
         compare(child, tree, top, out);
 }
 
-// The drawn texts below `item` that carry an accessible object of their own.
-void textsWithOwnAccessible(QQuickItem* item, QStringList& found, int& texts)
+// The items below `item` that carry an accessible object of their own, controls aside
+// (which assistive technology reaches on their own), and how many texts there are.
+void partsWithOwnAccessible(QQuickItem* item, QStringList& found, int& texts)
 {
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
-        ++texts;
-        for (QObject* child : item->children())
-            if (child->inherits("QQuickAccessibleAttached"))
-                found << item->property("text").toString();
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+            ++texts;
+        if (child->inherits("QQuickControl"))
+            continue;
+        for (QObject* o : child->children())
+            if (o->inherits("QQuickAccessibleAttached"))
+                found << describe(child) + QStringLiteral(" \"") + child->property("text").toString() + '"';
+        partsWithOwnAccessible(child, found, texts);
     }
-    for (QQuickItem* child : item->childItems())
-        textsWithOwnAccessible(child, found, texts);
 }
 
 // Visible items below `item` whose object name starts with `prefix`.
@@ -281,10 +284,10 @@ private slots:
         QVERIFY2(found.untold.isEmpty(), qPrintable(report(found.untold)));
     }
 
-    // The texts of a card or row are told by the card or row (checked above): they make
-    // no accessible object of their own, which this toolkit builds, and registers, for
-    // each text that has one even while no screen reader runs.
-    void cardTextsMakeNoAccessibleObjectOfTheirOwn_data()
+    // The texts, badges and avatars of a card or row are told by the card or row (checked
+    // above): they make no accessible object of their own, which this toolkit builds, and
+    // registers, for each item that has one even while no screen reader runs.
+    void cardPartsMakeNoAccessibleObjectOfTheirOwn_data()
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("prefix");
@@ -294,7 +297,7 @@ private slots:
         QTest::newRow("staff rows") << QString("staff_rbac") << QString("staffRow");
         QTest::newRow("dashboard figures") << QString("dashboard") << QString("kpiCard");
     }
-    void cardTextsMakeNoAccessibleObjectOfTheirOwn()
+    void cardPartsMakeNoAccessibleObjectOfTheirOwn()
     {
         QFETCH(QString, module);
         QFETCH(QString, prefix);
@@ -306,7 +309,7 @@ private slots:
         QStringList withOwn;
         int texts = 0;
         for (QQuickItem* card : cards)
-            textsWithOwnAccessible(card, withOwn, texts);
+            partsWithOwnAccessible(card, withOwn, texts);
         QVERIFY2(texts >= 2 * cards.size(), qPrintable(QString::number(texts)));
         QVERIFY2(withOwn.isEmpty(), qPrintable(withOwn.mid(0, 5).join(QStringLiteral("; "))));
     }

@@ -112,7 +112,7 @@ Card {
             }
             Repeater {
                 model: card.actionsInHeader ? 0 : 1
-                delegate: Badge {
+                delegate: AnnouncedBadge {
                     text: "ACTIVE LIVE"
                     iconName: "check_circle"
                     fontSize: Theme.fontMicro

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import CorvelPms
 
-// Round avatar with one letter.
+// Round avatar with one letter. Decorative, and out of reach of assistive technology
+// (nothing on it sets Accessible properties): the row or card beside it says the name.
 Rectangle {
     id: avatar
     property string letter
@@ -13,7 +14,6 @@ Rectangle {
     implicitHeight: 36
     radius: width / 2
     color: Theme.accent
-    Accessible.ignored: true
     Text {
         textFormat: Text.PlainText
         anchors.centerIn: parent

@@ -3,7 +3,9 @@ import QtQuick
 import CorvelPms
 
 // Small rounded label: a status word (already in capitals) on its status colours, or any
-// text on given colours, with an optional leading icon and border.
+// text on given colours, with an optional leading icon and border. Assistive technology
+// hears it from the card, row or control around it, which tells its text; a badge that
+// stands alone is an AnnouncedBadge.
 Rectangle {
     id: badge
     property string text
@@ -18,8 +20,6 @@ Rectangle {
     property string fontFamily: Theme.fontFamily
     property int horizontalPadding: 8
     property int verticalPadding: 3
-    // Off inside a row or card whose name already says the text.
-    property bool announced: true
     // When the badge is given less width than its text needs, the text breaks onto a
     // second line inside it instead of running past its edge.
     property bool wrap: false
@@ -31,9 +31,6 @@ Rectangle {
     color: fillColor
     border.color: borderColor
     border.width: borderColor.a > 0 ? 1 : 0
-    Accessible.role: Accessible.StaticText
-    Accessible.name: text
-    Accessible.ignored: !announced
     Row {
         id: row
         anchors.centerIn: parent

@@ -116,7 +116,6 @@ Rectangle {
                         }
                         Badge {
                             objectName: "accountTypeBadge"
-                            announced: false
                             Layout.maximumWidth: 140
                             clip: true
                             text: account.typeLabel

@@ -20,7 +20,7 @@ Card {
             text: "Public REST API Endpoints Reference"
             wrapMode: Text.Wrap
         }
-        Badge {
+        AnnouncedBadge {
             text: "Header required: X-API-Key: {your_key}"
             fontFamily: Theme.monoFamily
             weight: Font.Bold
@@ -51,7 +51,7 @@ Card {
                 Layout.fillWidth: true
                 Layout.topMargin: endpoint.index === 0 ? 8 : 0
                 spacing: Theme.gapRows
-                Badge {
+                AnnouncedBadge {
                     objectName: "method_" + endpoint.index
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: 58

@@ -46,7 +46,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: "Custom Booking Website & Public API"
             }
-            Badge {
+            AnnouncedBadge {
                 objectName: "liveBadge"
                 y: 4
                 text: "LIVE PUBLIC API"
@@ -142,7 +142,7 @@ Rectangle {
                         }
                     }
                 }
-                Badge {
+                AnnouncedBadge {
                     objectName: "sandboxBadge"
                     implicitHeight: 38
                     text: "Scoped Public Sandbox \u2022 No GL Access"

@@ -393,7 +393,6 @@ Rectangle {
                                         font.weight: Font.ExtraBold
                                     }
                                     Badge {
-                                        announced: false
                                         Layout.alignment: Qt.AlignRight
                                         text: bookingRow.statusText
                                     }

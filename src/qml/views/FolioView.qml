@@ -95,7 +95,7 @@ Rectangle {
                                 level: 1
                                 text: vm.folioNumber
                             }
-                            Badge {
+                            AnnouncedBadge {
                                 objectName: "folioStatus"
                                 y: 4
                                 text: vm.statusText
@@ -275,7 +275,6 @@ Rectangle {
                             Badge {
                                 id: categoryBadge
                                 objectName: "categoryBadge"
-                                announced: false
                                 width: Math.min(implicitWidth, parent.width - 12)
                                 clip: true
                                 text: line.categoryLabel

@@ -125,7 +125,6 @@ Rectangle {
                                 Badge {
                                     id: priorityBadge
                                     objectName: "priorityBadge"
-                                    announced: false
                                     text: card.priorityText
                                     textColor: Theme.tone(card.priorityTone).text
                                     fillColor: Theme.tone(card.priorityTone).fill
@@ -153,7 +152,6 @@ Rectangle {
                             spacing: Theme.spaceSm
                             Badge {
                                 objectName: "statusPill"
-                                announced: false
                                 Layout.alignment: Qt.AlignRight
                                 text: card.statusText
                                 textColor: Theme.status(card.status).text

@@ -263,7 +263,6 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             Badge {
                                 id: statusBadge
-                                announced: false
                                 width: Math.min(implicitWidth, parent.width - 12)
                                 clip: true
                                 text: lease.statusLabel

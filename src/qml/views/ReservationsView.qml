@@ -205,7 +205,6 @@ Rectangle {
                                     onItemRemoved: nameRow.tierBadge = null
                                     delegate: Badge {
                                         objectName: "tierBadge"
-                                        announced: false
                                         x: guestNameText.width + 8
                                         anchors.verticalCenter: parent?.verticalCenter
                                         text: card.tierText

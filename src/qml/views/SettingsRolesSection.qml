@@ -117,7 +117,6 @@ Card {
                     }
                     Badge {
                         text: staffRow.roleBadge
-                        announced: false
                         weight: Font.Bold
                         textColor: Theme.accent
                         fillColor: Theme.tintFill

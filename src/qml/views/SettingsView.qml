@@ -31,7 +31,7 @@ Rectangle {
                 text: "Settings & Integrations"
                 elide: Text.ElideRight
             }
-            Badge {
+            AnnouncedBadge {
                 objectName: "tenantBadge"
                 text: vm.tenantBadge
                 textColor: Theme.success.text

@@ -236,7 +236,6 @@ Rectangle {
                                         height: parent.height
                                         Badge {
                                             objectName: "rolePill"
-                                            announced: false
                                             wrap: true
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: Math.min(implicitWidth, parent.width - 8)
@@ -285,7 +284,6 @@ Rectangle {
                                         Repeater {
                                             model: row.isCurrent ? 1 : 0
                                             delegate: Badge {
-                                                announced: false
                                                 anchors.right: parent?.right
                                                 anchors.verticalCenter: parent?.verticalCenter
                                                 text: view.activeNowText

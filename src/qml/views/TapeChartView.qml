@@ -150,7 +150,6 @@ Rectangle {
                                     elide: Text.ElideRight
                                 }
                                 Badge {
-                                    announced: false
                                     Layout.maximumWidth: tile.width * 0.5
                                     text: cell.statusText
                                 }
