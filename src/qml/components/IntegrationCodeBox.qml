@@ -53,7 +53,9 @@ Card {
             x: 16
             y: 16
             width: parent.width - 32
-            text: box.code
+            // Laid out once the box has its width: before the layout gives it one, every
+            // character of the snippet would take a line of its own.
+            text: width > 0 ? box.code : ""
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere

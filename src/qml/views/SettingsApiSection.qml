@@ -257,7 +257,9 @@ ColumnLayout {
                 x: 16
                 y: 16
                 width: parent.width - 32
-                text: section.viewModel.requestExample
+                // Laid out once the card has its width: before the layout gives it one, every
+                // character of the example would take a line of its own.
+                text: width > 0 ? section.viewModel.requestExample : ""
                 textFormat: Text.PlainText
                 font.family: Theme.monoFamily
                 font.pixelSize: Theme.fontSmall
