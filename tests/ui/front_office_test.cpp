@@ -497,6 +497,77 @@ private slots:
         QCOMPARE(settled->property("color").value<QColor>(), QColor(0xFF047857));
     }
 
+    // Each card: avatar, details and amounts side by side inside its padding, each centred
+    // on the card, the details taking the width left and cutting a long name short before
+    // the tier badge, the amounts and buttons flush right; at the default width and a
+    // narrow one, with a guest whose name is far too long.
+    void reservationCardsKeepTheirPartsApart_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("800") << 800;
+    }
+    void reservationCardsKeepTheirPartsApart()
+    {
+        QFETCH(int, width);
+        const QString longName = QStringLiteral("Maximiliana Ottilie Wolkenstein-Trostburg ").repeated(4).trimmed();
+        load("ReservationsView.qml", width, 800);
+        auto* model = vm<ui::ReservationsViewModel>();
+        QVERIFY(model->createReservation(longName, QString(), QString(), 2, QStringLiteral("280.0")));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        const qreal padding = themeSingleton()->property("cardPaddingCompact").toReal();
+        const qreal gap = themeSingleton()->property("spaceLg").toReal();
+        int cards = 0, tiered = 0;
+        bool sawLongName = false;
+        const auto checkCards = [&] {
+            for (QQuickItem* card :
+                 findItem(m_view.item, "reservationList")->property("contentItem").value<QQuickItem*>()->childItems()) {
+                if (!card->isVisible() || !card->objectName().startsWith("reservationCard"))
+                    continue;
+                ++cards;
+                const QString who = card->property("guestName").toString();
+                QQuickItem* avatar = findItem(card, "cardAvatar");
+                QQuickItem* details = findItem(card, "cardDetails");
+                QQuickItem* amounts = findItem(card, "cardAmounts");
+                QQuickItem* buttons = findItem(card, "cardButtons");
+                QQuickItem* name = findItem(card, "guestName");
+                QVERIFY(avatar && details && amounts && buttons && name);
+                QCOMPARE(avatar->x(), padding);
+                QCOMPARE(details->x(), avatar->x() + avatar->width() + gap);
+                QVERIFY2(details->x() + details->width() <= amounts->x() - gap + 0.5, qPrintable(who));
+                QVERIFY2(qAbs(amounts->x() + amounts->width() - (card->width() - padding)) <= 0.5, qPrintable(who));
+                const qreal tallest = std::max({avatar->height(), details->height(), amounts->height()});
+                QCOMPARE(card->height(), tallest + 2 * padding);
+                for (QQuickItem* part : {avatar, details, amounts})
+                    QVERIFY2(qAbs(part->y() + part->height() / 2 - card->height() / 2) <= 1.0, qPrintable(who));
+                QVERIFY2(qAbs(buttons->x() + buttons->width() - amounts->width()) <= 1.0, qPrintable(who));
+                // The name stays within the details, and the tier badge after it.
+                const QRectF n = name->mapRectToItem(details, QRectF(0, 0, name->width(), name->height()));
+                QVERIFY2(n.left() >= 0 && n.right() <= details->width() + 0.5, qPrintable(who));
+                if (QQuickItem* badge = findItem(card, "tierBadge")) {
+                    ++tiered;
+                    const QRectF b = badge->mapRectToItem(details, QRectF(0, 0, badge->width(), badge->height()));
+                    QVERIFY2(b.left() >= n.right() + 8 - 0.5 && b.right() <= details->width() + 0.5, qPrintable(who));
+                }
+                if (who == longName) {
+                    sawLongName = true;
+                    QVERIFY(name->property("truncated").toBool());
+                    QCOMPARE(n.right(), details->width());
+                }
+            }
+        };
+        checkCards();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(cards >= 3);
+        QVERIFY(tiered > 0);
+        // The new guest, alone on the list.
+        model->setSearchText(longName.left(30));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        checkCards();
+        QVERIFY(sawLongName);
+    }
+
     void reservationButtonsFollowStatusAndPermissions_data()
     {
         QTest::addColumn<QString>("role");

@@ -148,7 +148,6 @@ Rectangle {
                     ListView.onPooled: visible = false
                     ListView.onReused: visible = true
                     width: list.width - 12
-                    implicitHeight: cardRow.implicitHeight + 36
                     radius: Theme.radiusCard
                     color: Theme.cardFill
                     border.color: Theme.cardBorder
@@ -157,139 +156,164 @@ Rectangle {
                     Accessible.description: (tierText.length > 0 ? tierText + ", " : "") + detailLine + ", "
                                             + refLine + ", " + totalText + ", " + rateText
 
-                    RowLayout {
-                        id: cardRow
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.margins: Theme.cardPaddingCompact
-                        spacing: Theme.spaceLg
+                    // Placed by hand rather than by three layouts, which made a card
+                    // cost a good part more to build; at the whole pixels the layouts put
+                    // them on: a text takes the whole pixels its width needs, and centred
+                    // positions are rounded. Avatar, details and amounts sit side by side,
+                    // each centred on the tallest, the details taking the width left.
+                    readonly property int padding: Theme.cardPaddingCompact
+                    readonly property int rowHeight: Math.max(avatar.height, details.implicitHeight,
+                                                              amounts.implicitHeight)
+                    implicitHeight: rowHeight + 2 * padding
 
-                        Avatar {
-                            Layout.alignment: Qt.AlignVCenter
-                            implicitWidth: 48
-                            implicitHeight: 48
-                            letter: card.initial
-                            fontSize: Theme.fontHeadline
-                            weight: Font.ExtraBold
-                            color: Theme.status(card.status).softFill
-                            textColor: Theme.status(card.status).mark
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: Theme.gapLabel
-                            // The name takes its own width while the row has room and is
-                            // elided only when it has not; the tier badge, if any, follows it.
-                            Item {
-                                id: nameRow
-                                // The tier badge, built only for a guest who has a tier.
-                                property Badge tierBadge: null
-                                Layout.fillWidth: true
-                                implicitHeight: Math.max(guestNameText.implicitHeight,
-                                                         tierBadge ? tierBadge.implicitHeight : 0)
-                                QuietText {
-                                    id: guestNameText
-                                    objectName: "guestName"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth,
-                                                    nameRow.width - (nameRow.tierBadge ? nameRow.tierBadge.width + 8 : 0))
-                                    text: card.guestName
-                                    font.pixelSize: Theme.fontTitle
-                                    font.weight: Font.Bold
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
-                                }
-                                Repeater {
-                                    model: card.tierText.length > 0 ? 1 : 0
-                                    onItemAdded: (index, item) => nameRow.tierBadge = item as Badge
-                                    onItemRemoved: nameRow.tierBadge = null
-                                    delegate: Badge {
-                                        objectName: "tierBadge"
-                                        x: guestNameText.width + 8
-                                        anchors.verticalCenter: parent?.verticalCenter
-                                        text: card.tierText
-                                        textColor: Theme.warning.text
-                                        fillColor: Theme.warning.fill
-                                    }
-                                }
-                            }
+                    Avatar {
+                        id: avatar
+                        objectName: "cardAvatar"
+                        x: card.padding
+                        y: card.padding + Math.round((card.rowHeight - height) / 2)
+                        width: 48
+                        height: 48
+                        letter: card.initial
+                        fontSize: Theme.fontHeadline
+                        weight: Font.ExtraBold
+                        color: Theme.status(card.status).softFill
+                        textColor: Theme.status(card.status).mark
+                    }
+                    Item {
+                        id: details
+                        objectName: "cardDetails"
+                        x: avatar.x + avatar.width + Theme.spaceLg
+                        y: card.padding + Math.round((card.rowHeight - implicitHeight) / 2)
+                        width: amounts.x - Theme.spaceLg - x
+                        height: implicitHeight
+                        implicitHeight: refText.y + refText.height
+                        // The name takes its own width while the row has room and is
+                        // elided only when it has not; the tier badge, if any, follows it.
+                        Item {
+                            id: nameRow
+                            // The tier badge, built only for a guest who has a tier.
+                            property Badge tierBadge: null
+                            width: details.width
+                            height: Math.max(guestNameText.implicitHeight,
+                                             tierBadge ? tierBadge.implicitHeight : 0)
                             QuietText {
-                                Layout.fillWidth: true
-                                text: card.detailLine
-                                color: Theme.textSecondary
-                                font.pixelSize: Theme.fontBody
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                            }
-                            QuietText {
-                                objectName: "refLine"
-                                Layout.fillWidth: true
-                                text: card.refLine
-                                color: card.balanceOwed ? Theme.danger.text
-                                                        : Theme.success.text
-                                font.pixelSize: Theme.fontBody
+                                id: guestNameText
+                                objectName: "guestName"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth,
+                                                nameRow.width - (nameRow.tierBadge ? nameRow.tierBadge.width + 8 : 0))
+                                text: card.guestName
+                                font.pixelSize: Theme.fontTitle
                                 font.weight: Font.Bold
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                             }
+                            Repeater {
+                                model: card.tierText.length > 0 ? 1 : 0
+                                onItemAdded: (index, item) => nameRow.tierBadge = item as Badge
+                                onItemRemoved: nameRow.tierBadge = null
+                                delegate: Badge {
+                                    objectName: "tierBadge"
+                                    x: guestNameText.width + 8
+                                    anchors.verticalCenter: parent?.verticalCenter
+                                    text: card.tierText
+                                    textColor: Theme.warning.text
+                                    fillColor: Theme.warning.fill
+                                }
+                            }
                         }
-                        ColumnLayout {
-                            Layout.alignment: Qt.AlignVCenter
-                            spacing: Theme.spaceXs
-                            QuietText {
-                                Layout.alignment: Qt.AlignRight
-                                text: card.totalText
-                                font.pixelSize: Theme.fontHeadline
-                                font.weight: Font.ExtraBold
-                            }
-                            QuietText {
-                                Layout.alignment: Qt.AlignRight
-                                text: card.rateText
-                                color: Theme.textMuted
-                                font.pixelSize: Theme.fontSmall
-                            }
-                            Row {
-                                Layout.alignment: Qt.AlignRight
-                                Layout.topMargin: Theme.spaceXs
-                                spacing: Theme.spaceSm
-                                // Check-in for a confirmed booking, check-out for a guest in
-                                // house: never both, so one button serves either.
-                                FilledButton {
-                                    objectName: card.canCheckIn ? "checkInButton" : "checkOutButton"
-                                    // Says whose it is: every card has one.
-                                    Accessible.description: card.guestName
-                                    visible: card.canCheckIn || card.canCheckOut
-                                    text: card.canCheckIn ? "Check In" : "Check Out"
-                                    fillColor: card.canCheckIn ? Theme.success.color : Theme.accent
-                                    textColor: Theme.onAccent
-                                    topPadding: Theme.buttonPaddingY
-                                    bottomPadding: Theme.buttonPaddingY
-                                    leftPadding: Theme.buttonPaddingX
-                                    rightPadding: Theme.buttonPaddingX
-                                    font.pixelSize: Theme.fontBody
-                                    onClicked: {
-                                        if (card.canCheckIn) {
-                                            view.openCheckIn(card.reservationId, folioButton)
-                                            return
-                                        }
-                                        vm.checkOut(card.reservationId)
-                                        // The button is gone now; the card's Folio keeps the focus.
-                                        if (folioButton.visible)
-                                            folioButton.forceActiveFocus(Qt.TabFocusReason)
+                        QuietText {
+                            id: detailText
+                            y: nameRow.height + Theme.gapLabel
+                            width: details.width
+                            text: card.detailLine
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontBody
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        QuietText {
+                            id: refText
+                            objectName: "refLine"
+                            y: detailText.y + detailText.height + Theme.gapLabel
+                            width: details.width
+                            text: card.refLine
+                            color: card.balanceOwed ? Theme.danger.text
+                                                    : Theme.success.text
+                            font.pixelSize: Theme.fontBody
+                            font.weight: Font.Bold
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                    }
+                    // The amounts and the buttons, each to the right.
+                    Item {
+                        id: amounts
+                        objectName: "cardAmounts"
+                        x: card.width - card.padding - width
+                        y: card.padding + Math.round((card.rowHeight - implicitHeight) / 2)
+                        width: Math.max(Math.ceil(totalLabel.implicitWidth), Math.ceil(rateLabel.implicitWidth),
+                                        Math.ceil(cardButtons.implicitWidth))
+                        height: implicitHeight
+                        implicitHeight: cardButtons.y + cardButtons.height
+                        QuietText {
+                            id: totalLabel
+                            x: amounts.width - Math.ceil(implicitWidth)
+                            text: card.totalText
+                            font.pixelSize: Theme.fontHeadline
+                            font.weight: Font.ExtraBold
+                        }
+                        QuietText {
+                            id: rateLabel
+                            x: amounts.width - Math.ceil(implicitWidth)
+                            y: totalLabel.height + Theme.spaceXs
+                            text: card.rateText
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontSmall
+                        }
+                        Row {
+                            id: cardButtons
+                            objectName: "cardButtons"
+                            x: amounts.width - Math.ceil(implicitWidth)
+                            y: rateLabel.y + rateLabel.height + 2 * Theme.spaceXs
+                            spacing: Theme.spaceSm
+                            // Check-in for a confirmed booking, check-out for a guest in
+                            // house: never both, so one button serves either.
+                            FilledButton {
+                                objectName: card.canCheckIn ? "checkInButton" : "checkOutButton"
+                                // Says whose it is: every card has one.
+                                Accessible.description: card.guestName
+                                visible: card.canCheckIn || card.canCheckOut
+                                text: card.canCheckIn ? "Check In" : "Check Out"
+                                fillColor: card.canCheckIn ? Theme.success.color : Theme.accent
+                                textColor: Theme.onAccent
+                                topPadding: Theme.buttonPaddingY
+                                bottomPadding: Theme.buttonPaddingY
+                                leftPadding: Theme.buttonPaddingX
+                                rightPadding: Theme.buttonPaddingX
+                                font.pixelSize: Theme.fontBody
+                                onClicked: {
+                                    if (card.canCheckIn) {
+                                        view.openCheckIn(card.reservationId, folioButton)
+                                        return
                                     }
+                                    vm.checkOut(card.reservationId)
+                                    // The button is gone now; the card's Folio keeps the focus.
+                                    if (folioButton.visible)
+                                        folioButton.forceActiveFocus(Qt.TabFocusReason)
                                 }
-                                OutlinedButton {
-                                    id: folioButton
-                                    objectName: "folioButton"
-                                    Accessible.description: card.guestName
-                                    text: "Folio"
-                                    topPadding: Theme.buttonPaddingY
-                                    bottomPadding: Theme.buttonPaddingY
-                                    leftPadding: Theme.buttonPaddingX
-                                    rightPadding: Theme.buttonPaddingX
-                                    fontSize: Theme.fontBody
-                                    onClicked: view.shell.navigateByIndex(3)
-                                }
+                            }
+                            OutlinedButton {
+                                id: folioButton
+                                objectName: "folioButton"
+                                Accessible.description: card.guestName
+                                text: "Folio"
+                                topPadding: Theme.buttonPaddingY
+                                bottomPadding: Theme.buttonPaddingY
+                                leftPadding: Theme.buttonPaddingX
+                                rightPadding: Theme.buttonPaddingX
+                                fontSize: Theme.fontBody
+                                onClicked: view.shell.navigateByIndex(3)
                             }
                         }
                     }
