@@ -38,19 +38,6 @@ QString textOf(QQuickItem* item)
     return item ? item->property("text").toString() : QStringLiteral("<missing>");
 }
 
-// The first visible Text below `root` showing exactly `text` (an icon shows its name).
-QQuickItem* drawnText(QQuickItem* root, const QString& text)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->inherits("QQuickText") && root->property("text").toString() == text)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = drawnText(child, text))
-            return found;
-    return nullptr;
-}
-
 }  // namespace
 
 class BookingSettingsTest : public QObject {
@@ -871,8 +858,8 @@ private slots:
         const QString sandbox = QStringLiteral("Scoped Public Sandbox \u2022 No GL Access");
         QQuickItem* badge = findByAccessibleName(m_view.item, sandbox);
         QVERIFY(badge);
-        QQuickItem* shield = drawnText(badge, QStringLiteral("shield"));
-        QQuickItem* label = drawnText(badge, sandbox);
+        QQuickItem* shield = findShownText(badge, QStringLiteral("shield"));
+        QQuickItem* label = findShownText(badge, sandbox);
         QVERIFY(shield && label);
         QCOMPARE(notDrawnReason(label), QString());
         QCOMPARE(notDrawnReason(shield), QString());

@@ -75,7 +75,8 @@ QQuickItem* findItem(QObject* root, const QString& objectName);
 int makeLazyDialogs(QObject* root, const QString& dialogName);
 // First visible item whose Accessible name (or text) is exactly `name`.
 QQuickItem* findByAccessibleName(QQuickItem* root, const QString& name);
-// First visible Text below `root` (or `root` itself) showing exactly `text`.
+// First visible Text below `root` (or `root` itself) showing exactly `text` (an icon
+// shows its name).
 QQuickItem* findShownText(QQuickItem* root, const QString& text);
 // All texts shown below `root` (Text items that are visible).
 QStringList visibleTexts(QQuickItem* root);
