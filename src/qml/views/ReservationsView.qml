@@ -162,7 +162,7 @@ Rectangle {
                     // positions are rounded. Avatar, details and amounts sit side by side,
                     // each centred on the tallest, the details taking the width left.
                     readonly property int padding: Theme.cardPaddingCompact
-                    readonly property int rowHeight: Math.max(avatar.height, details.implicitHeight,
+                    readonly property real rowHeight: Math.max(avatar.height, details.implicitHeight,
                                                               amounts.implicitHeight)
                     implicitHeight: rowHeight + 2 * padding
 
