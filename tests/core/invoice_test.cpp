@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -124,6 +125,11 @@ struct SummaryCase {
     std::size_t taxRows;
     bool credit;
 };
+
+void PrintTo(const SummaryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class InvoiceSummaryTest : public corvel::testing::StoreTest, public ::testing::WithParamInterface<SummaryCase> {};
 
