@@ -114,6 +114,17 @@ double folioBalance(double totalCharges, double totalPayments)
     return owed > 0.0 ? owed : 0.0;
 }
 
+double folioCredit(double totalCharges, double totalPayments)
+{
+    const double credit = roundMoney(totalPayments - totalCharges);
+    return credit > 0.0 ? credit : 0.0;
+}
+
+std::string guestCreditText(double credit)
+{
+    return "Guest credit " + formatMoney(credit);
+}
+
 bool balanceOwed(double balance)
 {
     return roundMoney(balance) > 0.0;
@@ -146,6 +157,7 @@ Posting chargePosting(const FolioModel& folio, double taxRatePercent, double amo
         return p;
     }
     p.amount = *cents;
+    p.taxRate = taxRatePercent;
     p.tax = roundMoney((taxRatePercent / 100.0) * p.amount);
     p.totalCharges = roundMoney(folio.totalCharges + p.amount + p.tax);
     p.totalPayments = folio.totalPayments;
@@ -176,6 +188,27 @@ Posting paymentPosting(const FolioModel& folio, double amount)
     }
     p.balance = folioBalance(p.totalCharges, p.totalPayments);
     return p;
+}
+
+double creditKeptBy(const FolioModel& folio, double amount)
+{
+    const Posting p = paymentPosting(folio, amount);
+    if (p.refusal != PostingRefusal::None)
+        return 0.0;
+    return roundMoney(folioCredit(p.totalCharges, p.totalPayments) -
+                      folioCredit(folio.totalCharges, folio.totalPayments));
+}
+
+std::string creditKeptText(const FolioModel& folio, double amount)
+{
+    const double kept = creditKeptBy(folio, amount);
+    if (!(kept > 0.0))
+        return {};
+    std::string text = formatMoney(kept) + " will be kept as guest credit";
+    const double before = folioCredit(folio.totalCharges, folio.totalPayments);
+    if (before > 0.0)
+        text += ", " + formatMoney(roundMoney(before + kept)) + " in all";
+    return text;
 }
 
 Tone accountTypeTone(std::string_view type)

@@ -64,6 +64,12 @@ inline constexpr double kTotalCeiling = 999999999999.99;
 // payments cover the charges (the rest is the guest's credit, used up by the next
 // charges first).
 double folioBalance(double totalCharges, double totalPayments);
+// The guest's credit: what the payments exceed the charges by, in whole cents, and 0
+// while the charges are not covered. The balance then reads 0 and the folio is
+// settled, so this is the only place the guest's money shows.
+double folioCredit(double totalCharges, double totalPayments);
+// "Guest credit $1005.60"
+std::string guestCreditText(double credit);
 // Money is owed from one cent up, so the status and the balance's colour agree with
 // the balance as shown: "$0.01" is owed, "$0.00" is not.
 bool balanceOwed(double balance);
@@ -77,8 +83,9 @@ const char* folioStatusFor(double balance);
 enum class PostingRefusal { None, NoFolio, InvalidAmount, TooLarge, TotalTooLarge };
 struct Posting {
     PostingRefusal refusal = PostingRefusal::None;
-    double amount = 0.0;  // in whole cents
-    double tax = 0.0;     // in whole cents
+    double amount = 0.0;   // in whole cents
+    double tax = 0.0;      // in whole cents
+    double taxRate = 0.0;  // the percent a charge is taxed at, kept on its line
     double totalCharges = 0.0;
     double totalPayments = 0.0;
     double balance = 0.0;
@@ -92,6 +99,12 @@ Posting chargePosting(const FolioModel& folio, double taxRatePercent, double amo
 // Refused as InvalidAmount when the amount is not a finite number of at least one
 // cent, as TotalTooLarge when the payments' total would pass kTotalCeiling.
 Posting paymentPosting(const FolioModel& folio, double amount);
+// What a payment of `amount` would add to the guest's credit (the part above the
+// balance), in whole cents; 0 when it would not or would be refused.
+double creditKeptBy(const FolioModel& folio, double amount);
+// The payment dialog's line under the amount: "$1005.60 will be kept as guest credit",
+// with the credit in all when the folio holds one already; empty when nothing is kept.
+std::string creditKeptText(const FolioModel& folio, double amount);
 
 // --- ledger ---
 

@@ -2,8 +2,12 @@
 
 #include "core/billing_rules.h"
 #include "core/format.h"
+#include "core/status_words.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 
 namespace corvel::invoice {
 
@@ -12,8 +16,70 @@ Contacts profileContacts()
     return {"booking.grandazurehotel.com", "+1 (305) 555-0148", "concierge@grandazurehotel.com"};
 }
 
+namespace {
+
+// Every amount on a folio is whole cents; counted as integers, the sums are exact.
+std::int64_t toCents(double value)
+{
+    return std::llround(value * 100.0);
+}
+
+double fromCents(std::int64_t cents)
+{
+    return double(cents) / 100.0;
+}
+
+}  // namespace
+
+Summary summarize(const FolioModel& folio)
+{
+    struct RateCents {
+        double rate;
+        std::int64_t base;
+        std::int64_t tax;
+    };
+    std::vector<RateCents> rates;
+    std::int64_t net = 0;
+    std::int64_t tax = 0;
+    std::int64_t payments = 0;
+    for (const FolioTransactionModel& t : folio.transactions) {
+        if (t.type == words::kPayment) {
+            payments += toCents(t.amount);
+            continue;
+        }
+        net += toCents(t.amount);
+        tax += toCents(t.taxAmount);
+        auto row = std::find_if(rates.begin(), rates.end(), [&t](const RateCents& r) { return r.rate == t.taxRate; });
+        if (row == rates.end())
+            row = rates.insert(rates.end(), {t.taxRate, 0, 0});
+        row->base += toCents(t.amount);
+        row->tax += toCents(t.taxAmount);
+    }
+    std::sort(rates.begin(), rates.end(), [](const RateCents& a, const RateCents& b) { return a.rate < b.rate; });
+
+    Summary sum;
+    sum.net = fromCents(net);
+    for (const RateCents& r : rates)
+        sum.taxes.push_back({r.rate, fromCents(r.base), fromCents(r.tax)});
+    sum.tax = fromCents(tax);
+    sum.gross = fromCents(net + tax);
+    sum.payments = fromCents(payments);
+    const std::int64_t left = net + tax - payments;
+    sum.due = fromCents(std::max<std::int64_t>(left, 0));
+    sum.credit = fromCents(std::max<std::int64_t>(-left, 0));
+    return sum;
+}
+
+std::string invoiceNumber(std::string_view folioNumber, int sequence)
+{
+    std::string digits = std::to_string(std::max(sequence, 0));
+    if (digits.size() < 4)
+        digits.insert(0, 4 - digits.size(), '0');
+    return "INV-" + std::string(folioNumber) + "-" + digits;
+}
+
 Document makeDocument(const PropertyModel& property, const FolioModel& folio, const Contacts& contacts,
-                      std::string issueDate)
+                      std::string issueDate, std::string number)
 {
     Document d;
     d.propertyName = property.name;
@@ -24,21 +90,30 @@ Document makeDocument(const PropertyModel& property, const FolioModel& folio, co
     d.folioNumber = folio.folioNumber;
     d.guestName = folio.guestName;
     d.unitNumber = folio.unitNumber;
+    d.invoiceNumber = std::move(number);
     d.issueDate = std::move(issueDate);
 
-    double tax = 0.0;
     d.lines.reserve(folio.transactions.size());
     for (const FolioTransactionModel& t : folio.transactions) {
+        const bool payment = t.type == words::kPayment;
         d.lines.push_back({t.timestamp, billing::categoryLabel(t.category), t.description, t.reference,
-                           billing::amountCellText(t), billing::taxCellText(t.taxAmount)});
-        tax += t.taxAmount;
+                           billing::amountCellText(t), payment ? std::string("-") : billing::taxRateText(t.taxRate),
+                           billing::taxCellText(t.taxAmount)});
     }
-    d.totals = {
-        {"Total Charges", formatMoney(folio.totalCharges)},
-        {"Tax (" + billing::taxRateText(property.taxRate) + ")", formatMoney(roundMoney(tax))},
-        {"Total Payments", folio.totalPayments > 0.0 ? "-" + formatMoney(folio.totalPayments) : formatMoney(0.0)},
-        {"Balance Due", formatMoney(folio.balance)},
-    };
+
+    // The lines' own rates, not the selected property's: a folio kept across a switch
+    // of property was taxed where it was posted.
+    const Summary sum = summarize(folio);
+    d.totals.push_back({"Net Total", formatMoney(sum.net)});
+    for (const TaxRow& row : sum.taxes)
+        d.totals.push_back({"Tax (" + billing::taxRateText(row.rate) + ")", formatMoney(row.tax)});
+    d.totals.push_back({"Gross Total", formatMoney(sum.gross)});
+    d.totals.push_back({"Total Payments", sum.payments > 0.0 ? "-" + formatMoney(sum.payments) : formatMoney(0.0)});
+    if (sum.credit > 0.0)
+        d.totals.push_back({"Guest Credit", formatMoney(sum.credit)});
+    d.totals.push_back({"Balance Due", formatMoney(sum.due)});
+    if (!sum.taxes.empty())
+        d.taxNote = kTaxNote;
     return d;
 }
 

@@ -29,6 +29,7 @@ struct Line {
     std::string description;
     std::string reference;
     std::string amount;  // payments negative: "-$500.00"
+    std::string rate;    // the rate the charge was taxed at, "12.0%"; "-" for a payment
     std::string tax;     // "-" when the line carries none
 };
 
@@ -37,6 +38,34 @@ struct Total {
     std::string amount;
 };
 
+// The tax of one rate: the net amounts of the charges taxed at it and their taxes.
+struct TaxRow {
+    double rate = 0.0;  // percent
+    double base = 0.0;
+    double tax = 0.0;
+};
+
+// The invoice's arithmetic, worked out from the folio's lines in whole cents: the
+// charges' net amounts add up to `net`; each rate's tax is the sum of its lines' taxes;
+// net plus tax is `gross`; gross minus the payments is `due`, never below 0, and what
+// the payments exceed it by is the guest's `credit`.
+struct Summary {
+    double net = 0.0;
+    std::vector<TaxRow> taxes;  // one per rate, the lowest rate first
+    double tax = 0.0;
+    double gross = 0.0;
+    double payments = 0.0;
+    double credit = 0.0;
+    double due = 0.0;
+};
+Summary summarize(const FolioModel& folio);
+
+// Said under the totals: how each rate's tax was found.
+inline constexpr const char* kTaxNote = "Tax per rate is the sum of the lines' taxes.";
+
+// "INV-FOL-2026-1001-0001": the folio number and the invoice's place in the run.
+std::string invoiceNumber(std::string_view folioNumber, int sequence);
+
 struct Document {
     std::string propertyName;
     std::string propertyCode;
@@ -44,15 +73,18 @@ struct Document {
     std::string folioNumber;
     std::string guestName;
     std::string unitNumber;
+    std::string invoiceNumber;
     std::string issueDate;  // YYYY-MM-DD
     std::vector<Line> lines;
-    // Total charges, the tax at the property's rate, total payments and the balance
-    // due, in that order; the balance is the last.
+    // The summary of the lines: the net total, a tax row per rate, the gross total,
+    // the payments, the guest's credit when there is one and the balance due, in that
+    // order; the balance is the last.
     std::vector<Total> totals;
+    std::string taxNote;
 };
 
 Document makeDocument(const PropertyModel& property, const FolioModel& folio, const Contacts& contacts,
-                      std::string issueDate);
+                      std::string issueDate, std::string invoiceNumber);
 
 // The invoice's file name: the folio number with every character a file system could
 // read as a path or a device turned into "-", and ".pdf".

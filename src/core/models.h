@@ -63,6 +63,9 @@ struct FolioTransactionModel {
     double taxAmount = 0.0;
     std::string reference;
     std::string timestamp;  // YYYY-MM-DD HH:MM, local time
+    // The percent the charge was taxed at when it was posted (12.0 means 12 %); 0 for
+    // payments. The invoice prints this rate, whatever the selected property's is now.
+    double taxRate = 0.0;
 };
 
 struct FolioModel {

@@ -456,7 +456,7 @@ billing::PostingRefusal PmsState::addFolioCharge(const std::string& category, co
         return posting.refusal;
     FolioModel folio = *m_activeFolio;
     folio.transactions.push_back({words::kCharge, category, description, posting.amount, posting.tax,
-                                  "CHG-" + postingDigits(), formatTimestamp(m_clock->localNow())});
+                                  "CHG-" + postingDigits(), formatTimestamp(m_clock->localNow()), posting.taxRate});
     folio.totalCharges = posting.totalCharges;
     folio.balance = posting.balance;
     // Money owed reopens a settled folio; a charge that the guest's credit covers
@@ -476,7 +476,7 @@ billing::PostingRefusal PmsState::addFolioPayment(const std::string& method, dou
         return posting.refusal;
     FolioModel folio = *m_activeFolio;
     folio.transactions.push_back({words::kPayment, words::kPayment, "Payment collected via " + method, posting.amount,
-                                  0.0, "PAY-" + postingDigits(), formatTimestamp(m_clock->localNow())});
+                                  0.0, "PAY-" + postingDigits(), formatTimestamp(m_clock->localNow()), 0.0});
     folio.totalPayments = posting.totalPayments;
     folio.balance = posting.balance;
     folio.status = billing::folioStatusFor(folio.balance);

@@ -114,21 +114,25 @@ std::vector<AccountModel> accounts()
 
 FolioModel folio()
 {
-    return {1,
-            "FOL-2026-1001",
-            "Lena Farrow",
-            "102",
-            620.0,
-            500.0,
-            120.0,
-            "open",
-            {
-                {"charge", "room_rent", "Room Night 1 Charge (Unit 102)", 280.0, 33.6, "RN-1012", "2026-10-12 14:00"},
-                {"charge", "food_beverage", "Azure Rooftop Bistro Dinner", 185.0, 22.2, "POS-9981", "2026-10-12 20:30"},
-                {"charge", "spa", "Seaside Hydrotherapy Massage", 155.0, 18.6, "SPA-4412", "2026-10-13 11:15"},
-                {"payment", "payment_card", "Mastercard Pre-Authorization Settlement", 500.0, 0.0, "AUTH-882910",
-                 "2026-10-13 11:30"},
-            }};
+    return {
+        1,
+        "FOL-2026-1001",
+        "Lena Farrow",
+        "102",
+        // The totals follow the lines as every posting does: the charges with their
+        // tax (620.00 net + 74.40 tax), so the balance is what the lines owe.
+        694.4,
+        500.0,
+        194.4,
+        "open",
+        {
+            {"charge", "room_rent", "Room Night 1 Charge (Unit 102)", 280.0, 33.6, "RN-1012", "2026-10-12 14:00", 12.0},
+            {"charge", "food_beverage", "Azure Rooftop Bistro Dinner", 185.0, 22.2, "POS-9981", "2026-10-12 20:30",
+             12.0},
+            {"charge", "spa", "Seaside Hydrotherapy Massage", 155.0, 18.6, "SPA-4412", "2026-10-13 11:15", 12.0},
+            {"payment", "payment_card", "Mastercard Pre-Authorization Settlement", 500.0, 0.0, "AUTH-882910",
+             "2026-10-13 11:30", 0.0},
+        }};
 }
 
 DashboardMetrics dashboardMetrics()

@@ -131,6 +131,14 @@ int FolioViewModel::balanceTone() const
     return int(billing::folioBalanceTone(folio() ? folio()->balance : 0.0));
 }
 
+QString FolioViewModel::creditText() const
+{
+    if (!folio())
+        return {};
+    const double credit = billing::folioCredit(folio()->totalCharges, folio()->totalPayments);
+    return credit > 0.0 ? q(billing::guestCreditText(credit)) : QString();
+}
+
 QString FolioViewModel::totalChargesText() const
 {
     return folio() ? q(formatMoney(folio()->totalCharges)) : QString();
@@ -173,6 +181,14 @@ QString FolioViewModel::methodValueAt(int index) const
 QString FolioViewModel::paymentPrefill() const
 {
     return folio() ? q(billing::balancePrefill(folio()->balance)) : QString();
+}
+
+QString FolioViewModel::paymentCreditNote(const QString& amountText) const
+{
+    if (!folio())
+        return {};
+    const auto amount = billing::parsePostingAmount(s(amountText));
+    return amount ? q(billing::creditKeptText(*folio(), *amount)) : QString();
 }
 
 void FolioViewModel::copyTable()
@@ -275,9 +291,11 @@ void FolioViewModel::prepareInvoice()
     if (!folio())
         return;
     const PmsState& state = m_store->state();
-    m_invoice->setDocument(invoice::makeDocument(state.currentProperty(), *folio(), invoice::profileContacts(),
-                                                 formatDate(state.clock().localNow())),
-                           InvoicePreview::systemPaper());
+    m_invoice->setDocument(
+        invoice::makeDocument(state.currentProperty(), *folio(), invoice::profileContacts(),
+                              formatDate(state.clock().localNow()),
+                              invoice::invoiceNumber(folio()->folioNumber, m_store->nextInvoiceSequence())),
+        InvoicePreview::systemPaper());
     m_invoice->refreshPrinters();
 }
 

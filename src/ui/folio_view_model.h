@@ -27,6 +27,9 @@ class FolioViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString detailLine READ detailLine NOTIFY changed)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
     Q_PROPERTY(int balanceTone READ balanceTone NOTIFY changed)
+    // The guest's credit, when the payments exceed the charges: "Guest credit $1005.60",
+    // else empty. The balance then reads $0.00.
+    Q_PROPERTY(QString creditText READ creditText NOTIFY changed)
     Q_PROPERTY(QString totalChargesText READ totalChargesText NOTIFY changed)
     Q_PROPERTY(QString totalPaymentsText READ totalPaymentsText NOTIFY changed)
     Q_PROPERTY(QString taxRateText READ taxRateText NOTIFY changed)
@@ -67,6 +70,7 @@ public:
     QString detailLine() const;
     QString balanceText() const;
     int balanceTone() const;
+    QString creditText() const;
     QString totalChargesText() const;
     QString totalPaymentsText() const;
     QString taxRateText() const;
@@ -84,6 +88,9 @@ public:
     Q_INVOKABLE QString methodValueAt(int index) const;
     // The balance as it stands now, two decimals: read when the dialog opens.
     Q_INVOKABLE QString paymentPrefill() const;
+    // The payment dialog's line under the amount: how much of the typed amount would be
+    // kept as guest credit ("$1005.60 will be kept as guest credit"); empty when none.
+    Q_INVOKABLE QString paymentCreditNote(const QString& amountText) const;
     // The lines as the table shows them, to the clipboard: amounts signed (a payment
     // is negative) and as plain numbers.
     Q_INVOKABLE void copyTable();

@@ -37,7 +37,7 @@ constexpr qreal kBalanceSize = 11;
 constexpr qreal kTotalsWidth = 230;
 constexpr qreal kGap = 12;
 // The most each column takes; the description (index 2) takes the rest of the width.
-constexpr qreal kColumnCaps[] = {92, 96, 0, 96, 96, 72};
+constexpr qreal kColumnCaps[] = {92, 96, 0, 96, 96, 44, 72};
 constexpr int kDescription = 2;
 
 // Printed on white paper in both themes.
@@ -47,7 +47,7 @@ const QColor kAccent(0x1A, 0x73, 0xE8);
 const QColor kRule(0xE2, 0xE8, 0xF0);
 const QColor kHeaderFill(0xF1, 0xF5, 0xF9);
 
-const char* const kColumnTitles[] = {"Date & Time", "Category", "Description", "Reference", "Amount", "Tax"};
+const char* const kColumnTitles[] = {"Date & Time", "Category", "Description", "Reference", "Amount", "Rate", "Tax"};
 
 // A font of `points` for a device of `dpi` whose painter draws in points: the size is
 // taken down by the painter's scale, and hinting is off so that text measures the
@@ -241,8 +241,8 @@ void InvoicePreview::layOut()
     // The fixed columns take the width of their longest text, up to a cap, so a date or
     // an amount stays on one line; the description takes the rest and wraps.
     const std::string invoice::Line::*fields[] = {
-        &invoice::Line::dateTime,  &invoice::Line::category, nullptr,
-        &invoice::Line::reference, &invoice::Line::amount,   &invoice::Line::tax};
+        &invoice::Line::dateTime, &invoice::Line::category, nullptr, &invoice::Line::reference, &invoice::Line::amount,
+        &invoice::Line::rate,     &invoice::Line::tax};
     qreal fixed = 0;
     for (int c = 0; c < kColumns; ++c) {
         if (c == kDescription)
@@ -253,9 +253,9 @@ void InvoicePreview::layOut()
         m_columnWidths[c] = std::min(widest + 2 * kCellPadX + 2, kColumnCaps[c]);
         fixed += m_columnWidths[c];
     }
-    // The description keeps at least 150 points; past that the others give way in
+    // The description keeps at least 100 points; past that the others give way in
     // proportion (and wrap).
-    const qreal room = width - 150;
+    const qreal room = width - 100;
     if (fixed > room) {
         for (int c = 0; c < kColumns; ++c)
             if (c != kDescription)
@@ -280,14 +280,22 @@ void InvoicePreview::layOut()
     m_billedTo.lines << wrap(QStringLiteral("Room / Unit: ") + flat(m_document.unitNumber), kBodySize, false, width);
     m_billedTo.height = m_billedTo.lines.size() * lineHeight(kBodySize, false) + lineHeight(kSmallSize, true);
     const qreal rightWidth = width - leftWidth - kGap;
-    m_folio.lines = wrap(QStringLiteral("Folio ") + flat(m_document.folioNumber), kBodySize, true, rightWidth);
+    m_folio.lines = wrap(QStringLiteral("Invoice No. ") + flat(m_document.invoiceNumber), kBodySize, true, rightWidth);
+    m_folio.lines << wrap(QStringLiteral("Folio ") + flat(m_document.folioNumber), kBodySize, true, rightWidth);
     m_folio.lines << wrap(QStringLiteral("Date of issue ") + flat(m_document.issueDate), kBodySize, false, rightWidth);
     const qreal rightHeight = lineHeight(kTitleSize, true) + m_folio.lines.size() * lineHeight(kBodySize, false);
     m_firstHeaderHeight =
         std::max(m_propertyName.height + 4 + m_contacts.height, rightHeight) + 18 + m_billedTo.height + 14;
 
     m_headerRowHeight = lineHeight(kHeaderSize, true) + 2 * kCellPadY;
-    m_totalsHeight = 16 + 3 * (lineHeight(kBodySize, false) + 4) + 8 + lineHeight(kBalanceSize, true);
+    // The totals: every row but the last in body text, the balance due under a rule,
+    // and the note on the tax below it.
+    const qreal totalRows = qreal(std::max<std::size_t>(m_document.totals.size(), 1) - 1);
+    m_taxNote.lines =
+        m_document.taxNote.empty() ? QStringList() : wrap(flat(m_document.taxNote), kSmallSize, false, kTotalsWidth);
+    m_taxNote.height = m_taxNote.lines.isEmpty() ? 0 : 6 + m_taxNote.lines.size() * lineHeight(kSmallSize, false);
+    m_totalsHeight =
+        16 + totalRows * (lineHeight(kBodySize, false) + 4) + 8 + lineHeight(kBalanceSize, true) + m_taxNote.height;
 
     const qreal bodyLine = lineHeight(kBodySize, false);
     // Later pages: the property's name and the invoice's title on one band.
@@ -302,8 +310,8 @@ void InvoicePreview::layOut()
 
     m_rows.clear();
     for (const invoice::Line& line : m_document.lines) {
-        const std::string* texts[] = {&line.dateTime,  &line.category, &line.description,
-                                      &line.reference, &line.amount,   &line.tax};
+        const std::string* texts[] = {&line.dateTime, &line.category, &line.description, &line.reference,
+                                      &line.amount,   &line.rate,     &line.tax};
         Row row;
         int tallest = 1;
         for (int c = 0; c < kColumns; ++c) {
@@ -400,6 +408,8 @@ void InvoicePreview::paintTotals(QPainter& p, qreal y, qreal dpi) const
         drawLines(p, {amount}, x, y, kTotalsWidth, size, last, kInk, dpi, true);
         y += lineHeight(size, last) + (last ? 0 : 4);
     }
+    if (!m_taxNote.lines.isEmpty())
+        drawLines(p, m_taxNote.lines, x, y + 6, kTotalsWidth, kSmallSize, false, kInkSoft, dpi);
 }
 
 void InvoicePreview::paintPage(QPainter& p, int page, qreal dpi) const
@@ -462,6 +472,7 @@ QString InvoicePreview::pageText(int page) const
     QStringList parts;
     if (page == 0) {
         parts << flat(m_document.propertyName) << m_contacts.lines.join(u' ') << QStringLiteral("TAX INVOICE")
+              << QStringLiteral("Invoice No. ") + flat(m_document.invoiceNumber)
               << QStringLiteral("Folio ") + flat(m_document.folioNumber)
               << QStringLiteral("Date of issue ") + flat(m_document.issueDate) << m_billedTo.lines.join(u' ');
     }
@@ -475,8 +486,18 @@ QString InvoicePreview::pageText(int page) const
     if (pg.totals)
         for (const invoice::Total& t : m_document.totals)
             parts << flat(t.label) + QStringLiteral(": ") + flat(t.amount);
+    if (pg.totals && !m_taxNote.lines.isEmpty())
+        parts << m_taxNote.lines.join(u' ');
     parts << pageName(page);
     return parts.join(QStringLiteral(". "));
+}
+
+QStringList InvoicePreview::pageTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < pageCount(); ++i)
+        texts << pageText(i);
+    return texts;
 }
 
 void InvoicePreview::setError(const QString& text)

@@ -34,6 +34,9 @@ class InvoicePreview : public QObject {
     Q_PROPERTY(QString paperName READ paperName NOTIFY documentChanged)
     // "Tax Invoice FOL-2026-1001 · A4 · 2 pages"
     Q_PROPERTY(QString summary READ summary NOTIFY documentChanged)
+    // The texts of each page in reading order, for screen readers: a property, so the
+    // pages are read anew whenever the document changes.
+    Q_PROPERTY(QStringList pageTexts READ pageTexts NOTIFY documentChanged)
     // file:// URL of <folio number>.pdf in the user's documents folder.
     Q_PROPERTY(QUrl suggestedFile READ suggestedFile NOTIFY documentChanged)
     Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
@@ -76,6 +79,7 @@ public:
     Q_INVOKABLE QString pageName(int page) const;
     // The texts of a page in reading order, for screen readers.
     Q_INVOKABLE QString pageText(int page) const;
+    QStringList pageTexts() const;
     Q_INVOKABLE void clearError();
 
     // Draws every page on a paged device (a PDF writer or a printer) set to the paper.
@@ -94,7 +98,7 @@ signals:
     void errorChanged();
 
 private:
-    static constexpr int kColumns = 6;
+    static constexpr int kColumns = 7;
     using Lines = QStringList;
     // A table row as it is drawn: the wrapped lines of each cell, or a part of a row
     // too tall for one page.
@@ -126,7 +130,7 @@ private:
     std::array<qreal, kColumns> m_columnWidths{};
     std::vector<Row> m_rows;
     std::vector<Page> m_pages;
-    Block m_propertyName, m_contacts, m_billedTo, m_folio, m_laterName;
+    Block m_propertyName, m_contacts, m_billedTo, m_folio, m_laterName, m_taxNote;
     qreal m_firstHeaderHeight = 0;
     qreal m_laterHeaderHeight = 0;
     qreal m_headerRowHeight = 0;

@@ -95,6 +95,10 @@ public:
     RecordListModel* leases() const { return m_leases; }
     RecordListModel* folioTransactions() const { return m_folioTransactions; }
 
+    // The next number of the run's invoices, from 1: every invoice laid out takes its
+    // own, so no two invoices of a run share a number (a property switch keeps count).
+    int nextInvoiceSequence() { return ++m_invoiceSequence; }
+
     // Permission test on the login in use.
     bool may(Permission permission) const { return m_state->currentUser().may(permission); }
 
@@ -143,6 +147,7 @@ private:
     std::unique_ptr<PmsState> m_state;
     PmsState::ListenerId m_listener = 0;
     int m_revision = 0;
+    int m_invoiceSequence = 0;
     QTimer* m_releaseTimer = nullptr;
 
     RecordListModel* m_staffUsers = nullptr;

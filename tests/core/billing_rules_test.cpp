@@ -266,8 +266,9 @@ TEST(FolioArithmetic, TaxIsPostedInCentsSoTheLinesAddUpToTheTotals)
         folio.totalCharges = p.totalCharges;
         folio.balance = p.balance;
     }
-    EXPECT_EQ(formatMoney(folio.totalCharges), "$661.52");
-    EXPECT_EQ(formatMoney(folio.balance), "$161.52");
+    // The seed's 694.40 and 194.40, each with 2 x 20.76.
+    EXPECT_EQ(formatMoney(folio.totalCharges), "$735.92");
+    EXPECT_EQ(formatMoney(folio.balance), "$235.92");
 }
 
 struct BalanceCase {
@@ -276,6 +277,7 @@ struct BalanceCase {
     double payments;
     double balance;
     const char* status;
+    double credit;
 };
 
 void PrintTo(const BalanceCase& c, std::ostream* os)
@@ -295,25 +297,80 @@ TEST_P(FolioBalance, IsChargesMinusPaymentsFlooredAtZero)
     const bool owed = std::string_view(c.status) == "open";
     EXPECT_EQ(balanceOwed(balance), owed);
     EXPECT_EQ(folioBalanceTone(balance), owed ? Tone::Danger : Tone::Success);
+    // The credit is the other side of the balance: never both, and between them the
+    // difference of the totals to the cent.
+    const double credit = folioCredit(c.charges, c.payments);
+    EXPECT_EQ(credit, c.credit);
+    EXPECT_FALSE(balance > 0.0 && credit > 0.0);
+    EXPECT_EQ(roundMoney(balance - credit), roundMoney(c.charges - c.payments));
+    EXPECT_EQ(guestCreditText(credit), "Guest credit " + formatMoney(c.credit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FolioBalance,
-                         ::testing::Values(BalanceCase{"Seed", 620.0, 500.0, 120.0, "open"},
+                         ::testing::Values(BalanceCase{"Seed", 694.4, 500.0, 194.4, "open", 0.0},
                                            // Exactly one cent is owed and reads so; the status must not say settled.
-                                           BalanceCase{"OneCent", 620.01, 620.0, 0.01, "open"},
-                                           BalanceCase{"Even", 620.0, 620.0, 0.0, "settled"},
-                                           BalanceCase{"Credit", 704.0, 1500.0, 0.0, "settled"},
-                                           BalanceCase{"FarPastTheOldLimit", 100000694.4, 501.0, 100000193.4, "open"}),
+                                           BalanceCase{"OneCent", 620.01, 620.0, 0.01, "open", 0.0},
+                                           BalanceCase{"Even", 620.0, 620.0, 0.0, "settled", 0.0},
+                                           BalanceCase{"Credit", 704.0, 1500.0, 0.0, "settled", 796.0},
+                                           BalanceCase{"CentOfCredit", 694.4, 694.41, 0.0, "settled", 0.01},
+                                           // 1200 typed for 120.00 on the seed folio.
+                                           BalanceCase{"SeedOverpaid", 694.4, 1700.0, 0.0, "settled", 1005.6},
+                                           BalanceCase{"FarPastTheOldLimit", 100000694.4, 501.0, 100000193.4, "open",
+                                                       0.0}),
                          [](const auto& info) { return caseName(info.param.name); });
+
+struct CreditKeptCase {
+    const char* name;
+    double paidBefore;  // on the seed's 694.40 of charges
+    double amount;
+    double kept;
+    const char* text;
+};
+
+void PrintTo(const CreditKeptCase& c, std::ostream* os)
+{
+    *os << "paid=" << numberText(c.paidBefore) << ", amount=" << numberText(c.amount);
+}
+
+class CreditKept : public ::testing::TestWithParam<CreditKeptCase> {};
+
+// What the payment dialog says before a payment is applied, and what the folio then holds.
+TEST_P(CreditKept, IsThePartOfThePaymentAboveTheBalance)
+{
+    const CreditKeptCase& c = GetParam();
+    FolioModel folio = seed::folio();
+    folio.totalPayments = c.paidBefore;
+    folio.balance = folioBalance(folio.totalCharges, folio.totalPayments);
+    EXPECT_EQ(creditKeptBy(folio, c.amount), c.kept);
+    EXPECT_EQ(creditKeptText(folio, c.amount), c.text);
+    const Posting p = paymentPosting(folio, c.amount);
+    if (p.refusal == PostingRefusal::None) {
+        EXPECT_EQ(roundMoney(folioCredit(p.totalCharges, p.totalPayments) -
+                             folioCredit(folio.totalCharges, folio.totalPayments)),
+                  c.kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreditKept,
+    ::testing::Values(
+        CreditKeptCase{"TypedTenTimesTooMuch", 500.0, 1200.0, 1005.6, "$1005.60 will be kept as guest credit"},
+        CreditKeptCase{"TheBalance", 500.0, 194.4, 0.0, ""}, CreditKeptCase{"Partial", 500.0, 100.0, 0.0, ""},
+        CreditKeptCase{"ACentOver", 500.0, 194.41, 0.01, "$0.01 will be kept as guest credit"},
+        CreditKeptCase{"HalfACentOverIsACent", 500.0, 194.405, 0.01, "$0.01 will be kept as guest credit"},
+        CreditKeptCase{"OnACreditAlready", 1500.0, 50.0, 50.0, "$50.00 will be kept as guest credit, $855.60 in all"},
+        CreditKeptCase{"NotAnAmount", 500.0, 0.0, 0.0, ""}, CreditKeptCase{"TooLargeToCount", 500.0, 1e308, 0.0, ""}),
+    [](const auto& info) { return caseName(info.param.name); });
 
 TEST(FolioArithmetic, TheCeilingRefusesACharge)
 {
-    FolioModel folio = seed::folio();  // owes 120.00, 12 % tax
-    // 8 928 463.39 + 12 % = 9 999 879.00 (rounded), + 120 = 9 999 999.00 exactly.
-    const Posting last = chargePosting(folio, 12.0, 8928463.39);
+    FolioModel folio = seed::folio();  // owes 194.40, 12 % tax
+    // 8 928 396.96 + 12 % = 9 999 804.60 (rounded), + 194.40 = 9 999 999.00 exactly.
+    const Posting last = chargePosting(folio, 12.0, 8928396.96);
     EXPECT_EQ(last.refusal, PostingRefusal::None);
     EXPECT_EQ(last.balance, 9999999.0);
-    EXPECT_EQ(chargePosting(folio, 12.0, 8928463.40).refusal, PostingRefusal::TooLarge);
+    EXPECT_EQ(last.taxRate, 12.0);
+    EXPECT_EQ(chargePosting(folio, 12.0, 8928396.97).refusal, PostingRefusal::TooLarge);
     EXPECT_EQ(chargePosting(folio, 12.0, 1e8).refusal, PostingRefusal::TooLarge);
     // The guest's credit is used first: with $100 M paid, the same charge fits.
     folio.totalPayments = 1e8;

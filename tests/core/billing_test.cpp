@@ -2,6 +2,7 @@
 
 #include "case_text.h"
 #include "core/api_key.h"
+#include "core/billing_rules.h"
 #include "core/format.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +33,12 @@ TEST_F(StoreTest, ChargeAddsATaxedLineFromTheClock)
     EXPECT_DOUBLE_EQ(line.taxAmount, 9.0);
     EXPECT_EQ(line.reference, "CHG-51234");
     EXPECT_EQ(line.timestamp, "2026-10-14 21:47");
+    EXPECT_EQ(line.taxRate, 12.0);
 
-    EXPECT_DOUBLE_EQ(folio.totalCharges, 704.0);
+    // The seed's 694.40 (620.00 + 74.40 tax) and the new 84.00.
+    EXPECT_DOUBLE_EQ(folio.totalCharges, 694.4 + 84.0);
     EXPECT_DOUBLE_EQ(folio.totalPayments, 500.0);
-    EXPECT_DOUBLE_EQ(folio.balance, 204.0);
+    EXPECT_DOUBLE_EQ(folio.balance, 194.4 + 84.0);
     EXPECT_EQ(folio.status, "open");
     EXPECT_EQ(folio.folioNumber, "FOL-2026-1001");
     EXPECT_EQ(folio.guestName, "Lena Farrow");
@@ -83,7 +86,10 @@ TEST_P(ChargeTax, UsesTheSelectedPropertysRate)
     store.addFolioCharge("room_rent", "Night", GetParam().amount);
     const FolioModel& folio = *store.activeFolio();
     EXPECT_DOUBLE_EQ(folio.transactions.back().taxAmount, GetParam().tax);
-    EXPECT_DOUBLE_EQ(folio.balance, 120.0 + GetParam().amount + GetParam().tax);
+    // The line keeps the rate it was taxed at; the reloaded seed lines keep theirs.
+    EXPECT_EQ(folio.transactions.back().taxRate, property(GetParam().propertyId).taxRate);
+    EXPECT_EQ(folio.transactions.front().taxRate, 12.0);
+    EXPECT_DOUBLE_EQ(folio.balance, 194.4 + GetParam().amount + GetParam().tax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChargeTax,
@@ -93,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChargeTax,
 
 TEST_F(StoreTest, ChargeReopensASettledFolio)
 {
-    store.addFolioPayment("Visa", 120.0);
+    store.addFolioPayment("Visa", 194.4);
     ASSERT_EQ(store.activeFolio()->status, "settled");
 
     store.addFolioCharge("food_beverage", "Breakfast", 25.0);
@@ -104,7 +110,7 @@ TEST_F(StoreTest, ChargeReopensASettledFolio)
 
 TEST_F(StoreTest, ChargeBelowHalfACentIsRefused)
 {
-    store.addFolioPayment("Visa", 120.0);
+    store.addFolioPayment("Visa", 194.4);
     notifications = 0;
     EXPECT_EQ(store.addFolioCharge("minibar", "Mint", 0.004), billing::PostingRefusal::InvalidAmount);
     EXPECT_EQ(notifications, 0);
@@ -127,14 +133,14 @@ TEST_F(StoreTest, APaymentNeverWipesOutOwedMoney)
     EXPECT_EQ(store.addFolioCharge("room_rent", "Block booking", 100000000.0), billing::PostingRefusal::TooLarge);
     EXPECT_EQ(notifications, 0);
     EXPECT_EQ(store.activeFolio()->transactions.size(), 4u);
-    EXPECT_EQ(store.activeFolio()->balance, 120.0);
+    EXPECT_EQ(store.activeFolio()->balance, 194.4);
 
     EXPECT_EQ(store.addFolioPayment("Cash", 1.0), billing::PostingRefusal::None);
-    EXPECT_EQ(store.activeFolio()->balance, 119.0);
+    EXPECT_EQ(store.activeFolio()->balance, 193.4);
 
     // Up to the ceiling itself a charge posts, and a payment takes off exactly itself.
-    // 12 % of 8 928 464.29 is 1 071 415.71: 119 + 9 999 880.00 = 9 999 999.00.
-    EXPECT_EQ(store.addFolioCharge("room_rent", "Block booking", 8928464.29), billing::PostingRefusal::None);
+    // 12 % of 8 928 397.86 is 1 071 407.74: 193.40 + 9 999 805.60 = 9 999 999.00.
+    EXPECT_EQ(store.addFolioCharge("room_rent", "Block booking", 8928397.86), billing::PostingRefusal::None);
     EXPECT_EQ(store.activeFolio()->balance, 9999999.0);
     EXPECT_EQ(store.addFolioCharge("minibar", "Water", 0.01), billing::PostingRefusal::TooLarge);
     EXPECT_EQ(store.addFolioPayment("Cash", 1.0), billing::PostingRefusal::None);
@@ -160,7 +166,7 @@ TEST_F(StoreTest, EveryPostedPaymentMovesThePaymentsTotal)
     EXPECT_EQ(store.activeFolio()->transactions.size(), 5u);
     // The credit pays for charges, which still count to the cent.
     EXPECT_EQ(store.addFolioCharge("spa", "Massage", 4020.0), billing::PostingRefusal::None);
-    EXPECT_DOUBLE_EQ(store.activeFolio()->totalCharges, 620.0 + 4020.0 + 482.4);
+    EXPECT_DOUBLE_EQ(store.activeFolio()->totalCharges, 694.4 + 4020.0 + 482.4);
     EXPECT_EQ(store.activeFolio()->balance, 0.0);
 }
 
@@ -169,20 +175,27 @@ TEST_F(StoreTest, AnOverpaymentIsCreditThatTheNextChargesUseFirst)
     store.addFolioPayment("Cash", 1000.0);
     EXPECT_EQ(store.activeFolio()->balance, 0.0);
     EXPECT_EQ(store.activeFolio()->status, "settled");
+    // 1500.00 paid against 694.40 charged.
+    const auto credit = [this] {
+        return billing::folioCredit(store.activeFolio()->totalCharges, store.activeFolio()->totalPayments);
+    };
+    EXPECT_EQ(credit(), 805.6);
 
-    // $880 of credit: a charge of 75 (+9 tax) is covered by it.
+    // $805.60 of credit: a charge of 75 (+9 tax) is covered by it.
     store.addFolioCharge("minibar", "Snacks", 75.0);
     const FolioModel& f = *store.activeFolio();
-    EXPECT_EQ(f.totalCharges, 704.0);
+    EXPECT_EQ(f.totalCharges, 778.4);
     EXPECT_EQ(f.totalPayments, 1500.0);
     EXPECT_EQ(f.balance, 0.0);
     EXPECT_EQ(f.status, "settled");
+    EXPECT_EQ(credit(), 721.6);
 
-    // 800 + 96 tax uses up the remaining $796 and leaves $100 owed.
-    store.addFolioCharge("room_rent", "Night", 800.0);
-    EXPECT_EQ(store.activeFolio()->totalCharges, 1600.0);
-    EXPECT_EQ(store.activeFolio()->balance, 100.0);
+    // 700 + 84 tax uses up the remaining $721.60 and leaves $62.40 owed.
+    store.addFolioCharge("room_rent", "Night", 700.0);
+    EXPECT_EQ(store.activeFolio()->totalCharges, 1562.4);
+    EXPECT_EQ(store.activeFolio()->balance, 62.4);
     EXPECT_EQ(store.activeFolio()->status, "open");
+    EXPECT_EQ(credit(), 0.0);
 }
 
 TEST_F(StoreTest, PostedLinesAddUpToTheTotalsInCents)
@@ -195,11 +208,11 @@ TEST_F(StoreTest, PostedLinesAddUpToTheTotalsInCents)
         EXPECT_EQ(f.transactions[i].amount, 18.54);
         EXPECT_EQ(f.transactions[i].taxAmount, 2.22);
     }
-    EXPECT_EQ(f.totalCharges, 620.0 + 41.52);
-    EXPECT_EQ(f.balance, 161.52);
+    EXPECT_EQ(f.totalCharges, 694.4 + 41.52);
+    EXPECT_EQ(f.balance, 235.92);
 
     // One cent short: the folio owes a cent, shows it, and is open.
-    store.addFolioPayment("Cash", 161.51);
+    store.addFolioPayment("Cash", 235.91);
     EXPECT_EQ(store.activeFolio()->balance, 0.01);
     EXPECT_EQ(formatMoney(store.activeFolio()->balance), "$0.01");
     EXPECT_EQ(store.activeFolio()->status, "open");
@@ -217,28 +230,29 @@ TEST_F(StoreTest, RefusedPostingsChangeNothingAndTellNobody)
     }
     EXPECT_EQ(notifications, 0);
     EXPECT_EQ(store.activeFolio()->transactions.size(), 4u);
-    EXPECT_EQ(store.activeFolio()->balance, 120.0);
+    EXPECT_EQ(store.activeFolio()->balance, 194.4);
 }
 
 // --- payments ---
 
 TEST_F(StoreTest, PaymentOfTheBalanceSettlesTheFolio)
 {
-    store.addFolioPayment("Amex", 120.0);
+    store.addFolioPayment("Amex", 194.4);
 
     EXPECT_EQ(notifications, 1);
     const FolioModel& folio = *store.activeFolio();
     EXPECT_DOUBLE_EQ(folio.balance, 0.0);
     EXPECT_EQ(folio.status, "settled");
-    EXPECT_DOUBLE_EQ(folio.totalPayments, 620.0);
-    EXPECT_DOUBLE_EQ(folio.totalCharges, 620.0);
+    EXPECT_DOUBLE_EQ(folio.totalPayments, 694.4);
+    EXPECT_DOUBLE_EQ(folio.totalCharges, 694.4);
     ASSERT_EQ(folio.transactions.size(), 5u);
     const FolioTransactionModel& line = folio.transactions.back();
     EXPECT_EQ(line.type, "payment");
     EXPECT_EQ(line.category, "payment");
     EXPECT_EQ(line.description, "Payment collected via Amex");
-    EXPECT_DOUBLE_EQ(line.amount, 120.0);
+    EXPECT_DOUBLE_EQ(line.amount, 194.4);
     EXPECT_DOUBLE_EQ(line.taxAmount, 0.0);
+    EXPECT_EQ(line.taxRate, 0.0);
     EXPECT_EQ(line.reference, "PAY-51234");
     EXPECT_EQ(line.timestamp, "2026-10-14 21:47");
 }
@@ -271,12 +285,12 @@ TEST_P(Payment, BalanceStopsAtZeroAndStatusFollowsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Payment,
-                         ::testing::Values(PaymentCase{"Partial", 20.0, 20.0, 100.0, "open"},
-                                           PaymentCase{"TwoCentsShort", 119.98, 119.98, 0.02, "open"},
-                                           PaymentCase{"OneCentShort", 119.99, 119.99, 0.01, "open"},
-                                           PaymentCase{"Exact", 120.0, 120.0, 0.0, "settled"},
-                                           PaymentCase{"HalfACentOver", 120.005, 120.01, 0.0, "settled"},
-                                           PaymentCase{"HalfACentShort", 119.995, 120.0, 0.0, "settled"},
+                         ::testing::Values(PaymentCase{"Partial", 20.0, 20.0, 174.4, "open"},
+                                           PaymentCase{"TwoCentsShort", 194.38, 194.38, 0.02, "open"},
+                                           PaymentCase{"OneCentShort", 194.39, 194.39, 0.01, "open"},
+                                           PaymentCase{"Exact", 194.4, 194.4, 0.0, "settled"},
+                                           PaymentCase{"HalfACentOver", 194.405, 194.41, 0.0, "settled"},
+                                           PaymentCase{"HalfACentShort", 194.395, 194.4, 0.0, "settled"},
                                            PaymentCase{"Overpayment", 500.0, 500.0, 0.0, "settled"}),
                          [](const auto& info) { return caseName(info.param.name); });
 
@@ -290,7 +304,7 @@ TEST_F(StoreTest, FolioOperationsKeepAppending)
     EXPECT_EQ(folio.transactions[4].type, "charge");
     EXPECT_EQ(folio.transactions[5].type, "payment");
     EXPECT_EQ(folio.transactions[6].description, "Oil");
-    EXPECT_DOUBLE_EQ(folio.balance, 120.0 + 112.0 - 50.0 + 11.2);
+    EXPECT_DOUBLE_EQ(folio.balance, 194.4 + 112.0 - 50.0 + 11.2);
     EXPECT_EQ(notifications, 3);
 }
 

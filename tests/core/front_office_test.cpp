@@ -212,7 +212,7 @@ TEST_F(StoreTest, CheckOutFreesTheRoomAndQueuesARushClean)
     EXPECT_EQ(t.notes, "Checkout completed. Clean for incoming guest.");
 
     // The folio is not part of a check-out.
-    EXPECT_DOUBLE_EQ(store.activeFolio()->balance, 120.0);
+    EXPECT_DOUBLE_EQ(store.activeFolio()->balance, 194.4);
 
     bool taskInsertedAtTop = false;
     for (const auto& row : store.lastChange().rows)

@@ -1,6 +1,8 @@
 #include "store_fixture.h"
 
+#include "core/format.h"
 #include "core/role_catalog.h"
+#include "core/seed_data.h"
 
 #include <gtest/gtest.h>
 
@@ -326,18 +328,25 @@ TEST_F(StoreTest, SeedFolioAndItsLines)
     EXPECT_EQ(folio.folioNumber, "FOL-2026-1001");
     EXPECT_EQ(folio.guestName, "Lena Farrow");
     EXPECT_EQ(folio.unitNumber, "102");
-    EXPECT_DOUBLE_EQ(folio.totalCharges, 620.0);
-    EXPECT_DOUBLE_EQ(folio.totalPayments, 500.0);
-    EXPECT_DOUBLE_EQ(folio.balance, 120.0);
     EXPECT_EQ(folio.status, "open");
 
     const FolioTransactionModel rows[] = {
-        {"charge", "room_rent", "Room Night 1 Charge (Unit 102)", 280.0, 33.6, "RN-1012", "2026-10-12 14:00"},
-        {"charge", "food_beverage", "Azure Rooftop Bistro Dinner", 185.0, 22.2, "POS-9981", "2026-10-12 20:30"},
-        {"charge", "spa", "Seaside Hydrotherapy Massage", 155.0, 18.6, "SPA-4412", "2026-10-13 11:15"},
+        {"charge", "room_rent", "Room Night 1 Charge (Unit 102)", 280.0, 33.6, "RN-1012", "2026-10-12 14:00", 12.0},
+        {"charge", "food_beverage", "Azure Rooftop Bistro Dinner", 185.0, 22.2, "POS-9981", "2026-10-12 20:30", 12.0},
+        {"charge", "spa", "Seaside Hydrotherapy Massage", 155.0, 18.6, "SPA-4412", "2026-10-13 11:15", 12.0},
         {"payment", "payment_card", "Mastercard Pre-Authorization Settlement", 500.0, 0.0, "AUTH-882910",
-         "2026-10-13 11:30"},
+         "2026-10-13 11:30", 0.0},
     };
+    // The totals follow the lines as every posting does: the charges with their tax
+    // (620.00 + 74.40), the payments, and the balance between them.
+    double charged = 0.0, paid = 0.0;
+    for (const FolioTransactionModel& row : rows)
+        (row.type == "payment" ? paid : charged) += row.amount + row.taxAmount;
+    EXPECT_EQ(folio.totalCharges, roundMoney(charged));
+    EXPECT_EQ(folio.totalCharges, 694.4);
+    EXPECT_EQ(folio.totalPayments, roundMoney(paid));
+    EXPECT_EQ(folio.balance, roundMoney(charged - paid));
+    EXPECT_EQ(folio.balance, 194.4);
     ASSERT_EQ(folio.transactions.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].reference);
@@ -349,6 +358,7 @@ TEST_F(StoreTest, SeedFolioAndItsLines)
         EXPECT_DOUBLE_EQ(line.taxAmount, rows[i].taxAmount);
         EXPECT_EQ(line.reference, rows[i].reference);
         EXPECT_EQ(line.timestamp, rows[i].timestamp);
+        EXPECT_EQ(line.taxRate, rows[i].taxRate);
     }
 }
 
@@ -412,7 +422,7 @@ TEST_F(StoreTest, MallKeepsReservationsAndTasksOfTheHotelAndLoadsItsLeases)
     // Accounts and folio are reloaded: the charge is gone.
     EXPECT_EQ(store.accounts().size(), 10u);
     EXPECT_EQ(store.activeFolio()->transactions.size(), 4u);
-    EXPECT_DOUBLE_EQ(store.activeFolio()->balance, 120.0);
+    EXPECT_DOUBLE_EQ(store.activeFolio()->balance, seed::folio().balance);
 
     const StoreChange& change = store.lastChange();
     EXPECT_TRUE(change.listReloaded(StoreChange::Units));
@@ -487,7 +497,7 @@ TEST_F(StoreTest, ApartmentsUseTheHotelSeedWithTheirOwnPropertyId)
 TEST_F(StoreTest, ChoosingTheSamePropertyAgainDiscardsChangesAndNotifiesOnce)
 {
     store.checkIn(3, 1);
-    store.addFolioPayment("Cash", 120.0);
+    store.addFolioPayment("Cash", 194.4);
     store.updateHousekeepingStatus(1, "in_progress");
     notifications = 0;
 

@@ -364,8 +364,9 @@ def charge_and_payment():
     ui.find_one(role="heading", name="FOL-2026-1001", timeout=WAIT)
     wait_until(lambda: entry.has_state("selected"), "the rail to mark Folio & Billing as selected")
 
-    wait_value("Outstanding Balance", "$120.00")
-    wait_value("Total Charges Posted", "$620.00")
+    # The seed's lines: 620.00 net + 74.40 tax charged, 500.00 paid.
+    wait_value("Outstanding Balance", "$194.40")
+    wait_value("Total Charges Posted", "$694.40")
     wait_value("Total Payments Collected", "$500.00")
     check(value_after("Local Lodging VAT Rate") == "12.0%", "unexpected VAT rate")
 
@@ -381,8 +382,8 @@ def charge_and_payment():
     wait_message("\u2713 Charge posted to guest folio!")
     wait_dialog_closed(title)
     # 50.00 plus 12 % VAT.
-    wait_value("Outstanding Balance", "$176.00")
-    wait_value("Total Charges Posted", "$676.00")
+    wait_value("Outstanding Balance", "$250.40")
+    wait_value("Total Charges Posted", "$750.40")
     wait_value("Total Payments Collected", "$500.00")
     check("Minibar restock, $50.00" in list_items("Folio transactions", "table row"),
           f"no line for the charge: {list_items('Folio transactions', 'table row')}")
@@ -392,25 +393,41 @@ def charge_and_payment():
     activate(is_node(role="push button", name="Collect Payment"))
     wait_dialog(title)
     amount = wait_focus(is_node(name="Payment Amount ($)"), "the payment amount")
-    check(field_text(amount) == "176.00", f"the amount starts at {field_text(amount)!r}, not the balance")
+    check(field_text(amount) == "250.40", f"the amount starts at {field_text(amount)!r}, not the balance")
     type_into_focused("100", "Payment Amount ($)")
     ui.key("Return")
     wait_message(re.compile(r"^\u2713 Collected \$100\.00 via .+!$"))
     wait_dialog_closed(title)
-    wait_value("Outstanding Balance", "$76.00")
+    wait_value("Outstanding Balance", "$150.40")
     wait_value("Total Payments Collected", "$600.00")
-    wait_value("Total Charges Posted", "$676.00")
+    wait_value("Total Charges Posted", "$750.40")
 
     # The rest: the amount now starts at the new balance, and Enter takes it.
     wait_focus(is_node(role="push button", name="Collect Payment"), "the Collect Payment button")
     ui.key("Return")
     wait_dialog(title)
     amount = wait_focus(is_node(name="Payment Amount ($)"), "the payment amount")
-    check(field_text(amount) == "76.00", f"the amount starts at {field_text(amount)!r}, not the balance")
+    check(field_text(amount) == "150.40", f"the amount starts at {field_text(amount)!r}, not the balance")
     ui.key("Return")
-    wait_message(re.compile(r"^\u2713 Collected \$76\.00 via .+!$"))
+    wait_message(re.compile(r"^\u2713 Collected \$150\.40 via .+!$"))
     wait_value("Outstanding Balance", "$0.00")
-    wait_value("Total Payments Collected", "$676.00")
+    wait_value("Total Payments Collected", "$750.40")
+
+    # Too much typed: the dialog says what will be kept as credit before Enter applies
+    # it, and the settled folio then shows the guest's money.
+    wait_focus(is_node(role="push button", name="Collect Payment"), "the Collect Payment button")
+    ui.key("Return")
+    wait_dialog(title)
+    wait_focus(is_node(name="Payment Amount ($)"), "the payment amount")
+    type_into_focused("120", "Payment Amount ($)")
+    ui.find_one(role="label", name="$120.00 will be kept as guest credit", timeout=WAIT)
+    ui.key("Return")
+    wait_message(re.compile(r"^\u2713 Collected \$120\.00 via .+!$"))
+    wait_dialog_closed(title)
+    ui.find_one(role="label", name="Guest credit $120.00", timeout=WAIT)
+    wait_value("Outstanding Balance", "$0.00")
+    check(ui.exists(role="label", name="$0.00", description="Guest credit $120.00"),
+          "the balance does not tell the guest's credit")
 
 
 @scenario
@@ -708,7 +725,8 @@ def save_invoice(home):
     path = os.path.join(home, "Documents", "guest-bill.pdf")
     check(os.path.exists(path), f"no file at {path}")
     text = subprocess.run(["pdftotext", "-raw", path, "-"], capture_output=True, text=True, check=True).stdout
-    for expected in ("TAX INVOICE", "Folio FOL-2026-1001", "Guest: Lena Farrow", "Balance Due", "$120.00"):
+    for expected in ("TAX INVOICE", "Invoice No. INV-FOL-2026-1001-", "Folio FOL-2026-1001", "Guest: Lena Farrow",
+                     "Net Total $620.00", "Tax (12.0%) $74.40", "Gross Total $694.40", "Balance Due $194.40"):
         check(expected in text, f"{expected!r} is not in the saved invoice: {text!r}")
 
 

@@ -36,7 +36,7 @@ bool sameLine(const FolioTransactionModel& a, const FolioTransactionModel& b)
     const auto bits = [](double v) { return std::isnan(v) ? -1.0 : v; };
     return a.type == b.type && a.category == b.category && a.description == b.description &&
            bits(a.amount) == bits(b.amount) && bits(a.taxAmount) == bits(b.taxAmount) && a.reference == b.reference &&
-           a.timestamp == b.timestamp;
+           a.timestamp == b.timestamp && bits(a.taxRate) == bits(b.taxRate);
 }
 
 }  // namespace
@@ -273,6 +273,10 @@ void InvariantChecker::checkFolio(const Snapshot& s, std::vector<std::string>& o
             if (line.taxAmount != tax)
                 out.push_back("folio line " + std::to_string(i) + ": tax " + num(line.taxAmount) + " on " +
                               num(line.amount) + " at " + num(s.currentProperty.taxRate) + " %");
+            // The line keeps the rate it was taxed at, for the invoice.
+            if (line.taxRate != s.currentProperty.taxRate)
+                out.push_back("folio line " + std::to_string(i) + " keeps the rate " + num(line.taxRate) +
+                              ", taxed at " + num(s.currentProperty.taxRate) + " %");
         } else {
             paid += line.amount;
         }

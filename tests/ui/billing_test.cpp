@@ -4,10 +4,12 @@
 #include "ui_test_support.h"
 
 #include "accounting_view_model.h"
+#include "core/format.h"
 #include "folio_view_model.h"
 #include "mall_view_model.h"
 #include "theme/tokens.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QFile>
 #include <QMetaObject>
@@ -115,13 +117,15 @@ private slots:
         QCOMPARE(vm.statusText(), QString("OPEN"));
         QCOMPARE(lightOf(toneOf(vm.statusTone()).text), QColor(0xB4, 0x53, 0x09));
         QCOMPARE(vm.detailLine(), QString("Guest: Lena Farrow \u2022 Room: 102 \u2022 Currency: USD"));
-        QCOMPARE(vm.balanceText(), QString("$120.00"));
+        // The seed's lines: 620.00 net + 74.40 tax charged, 500.00 paid.
+        QCOMPARE(vm.balanceText(), QString("$194.40"));
         QCOMPARE(lightOf(toneOf(vm.balanceTone()).text), QColor(0xB9, 0x1C, 0x1C));
         QCOMPARE(darkOf(toneOf(vm.balanceTone()).text), QColor(0xEF, 0x44, 0x44));
-        QCOMPARE(vm.totalChargesText(), QString("$620.00"));
+        QCOMPARE(vm.totalChargesText(), QString("$694.40"));
         QCOMPARE(vm.totalPaymentsText(), QString("$500.00"));
         QCOMPARE(vm.taxRateText(), QString("12.0%"));
-        QCOMPARE(vm.paymentPrefill(), QString("120.00"));
+        QCOMPARE(vm.paymentPrefill(), QString("194.40"));
+        QCOMPARE(vm.creditText(), QString());
 
         auto* lines = vm.lines();
         QCOMPARE(lines->count(), 4);
@@ -158,8 +162,8 @@ private slots:
         QCOMPARE(roleText(lines, 4, "taxText"), QString("$9.00"));
         QCOMPARE(roleText(lines, 4, "amountText"), QString("$75.00"));
         QCOMPARE(roleText(lines, 4, "description"), QString("Aroma Stone Massage"));
-        QCOMPARE(vm.totalChargesText(), QString("$704.00"));
-        QCOMPARE(vm.balanceText(), QString("$204.00"));
+        QCOMPARE(vm.totalChargesText(), QString("$778.40"));
+        QCOMPARE(vm.balanceText(), QString("$278.40"));
         QCOMPARE(vm.totalPaymentsText(), QString("$500.00"));
     }
 
@@ -235,17 +239,21 @@ private slots:
         QCOMPARE(vm.totalPaymentsText(), QString("$1500.00"));
         QCOMPARE(vm.paymentPrefill(), QString("0.00"));
         QVERIFY(!vm.collectPayment("Cash", vm.paymentPrefill()));
+        // The guest's money is shown: 1500.00 paid against 694.40 charged.
+        QCOMPARE(vm.creditText(), QString("Guest credit $805.60"));
 
-        // $880 of credit: the guest is not asked for a charge of 75 (+9 tax).
+        // $805.60 of credit: the guest is not asked for a charge of 75 (+9 tax).
         QVERIFY(vm.postCharge("minibar", "", "75"));
-        QCOMPARE(vm.totalChargesText(), QString("$704.00"));
+        QCOMPARE(vm.totalChargesText(), QString("$778.40"));
         QCOMPARE(vm.balanceText(), QString("$0.00"));
         QCOMPARE(vm.statusText(), QString("SETTLED"));
+        QCOMPARE(vm.creditText(), QString("Guest credit $721.60"));
         QCOMPARE(roleText(vm.lines(), 5, "description"), QString());
 
-        // 800 + 96 tax uses up the remaining $796: $100 is owed and the folio reopens.
+        // 800 + 96 tax uses up the remaining $721.60: $174.40 is owed and the folio reopens.
         QVERIFY(vm.postCharge("room_rent", "Night", "800"));
-        QCOMPARE(vm.balanceText(), QString("$100.00"));
+        QCOMPARE(vm.balanceText(), QString("$174.40"));
+        QCOMPARE(vm.creditText(), QString());
         QCOMPARE(vm.statusText(), QString("OPEN"));
         QCOMPARE(lightOf(toneOf(vm.balanceTone()).text), QColor(0xB9, 0x1C, 0x1C));
     }
@@ -265,7 +273,7 @@ private slots:
         QVERIFY(!vm.postCharge("spa", "x", "abc"));
         QCOMPARE(vm.chargeRefusal(), QString());
         QVERIFY(vm.postCharge("spa", "x", "10"));
-        QCOMPARE(vm.balanceText(), QString("$131.20"));
+        QCOMPARE(vm.balanceText(), QString("$205.60"));
     }
 
     // A charge of 100 000 000 and a payment of 1 once left $9999999.00 owed: the
@@ -286,7 +294,7 @@ private slots:
         typeInto(view.item, "chargeAmountField", "100");
         QTRY_VERIFY(!reason->isVisible());
 
-        // Cancel, then the payment of 1: exactly 1 comes off the seed's $120.00.
+        // Cancel, then the payment of 1: exactly 1 comes off the seed's $194.40.
         QTest::keyClick(view.window.get(), Qt::Key_Escape);
         QTRY_VERIFY(popupAtRest(view.item, "chargeDialog"));
         QVERIFY(!popupVisible(view.item, "chargeDialog"));
@@ -296,8 +304,8 @@ private slots:
         click(findItem(view.item, "applyPaymentButton"));
         QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
         QVERIFY(!popupVisible(view.item, "paymentDialog"));
-        QTRY_COMPARE(findItem(view.item, "folioBalance")->property("text").toString(), QString("$119.00"));
-        QCOMPARE(m_store->state().activeFolio()->balance, 119.0);
+        QTRY_COMPARE(findItem(view.item, "folioBalance")->property("text").toString(), QString("$193.40"));
+        QCOMPARE(m_store->state().activeFolio()->balance, 193.4);
 
         // The next opening shows no stale reason.
         click(findItem(view.item, "postChargeButton"));
@@ -359,12 +367,13 @@ private slots:
         // The table makes its rows on the next layout pass.
         QTRY_COMPARE(visibleTexts(view.item).count("$18.54"), 2);
         const QStringList texts = visibleTexts(view.item);
-        QVERIFY(texts.contains("$661.52"));
+        // The seed's 694.40 charged and 194.40 owed, each with 2 x 20.76.
+        QVERIFY(texts.contains("$735.92"));
         QCOMPARE(texts.count("$2.22"), 2);
-        QVERIFY(texts.contains("$161.52"));
+        QVERIFY(texts.contains("$235.92"));
 
         // A cent short: the folio shows a cent owed and says it is open.
-        QVERIFY(vm.collectPayment("Cash", "161.51"));
+        QVERIFY(vm.collectPayment("Cash", "235.91"));
         QTRY_COMPARE(findItem(view.item, "folioBalance")->property("text").toString(), QString("$0.01"));
         QVERIFY(visibleTexts(view.item).contains("OPEN"));
         QCOMPARE(findItem(view.item, "folioBalance")->property("color").value<QColor>(), QColor(0xB9, 0x1C, 0x1C));
@@ -567,7 +576,7 @@ private slots:
         auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
         QVERIFY(view.item);
         QStringList texts = visibleTexts(view.item);
-        for (const char* t : {"FOL-2026-1001", "OPEN", "$120.00", "$620.00", "$500.00", "12.0%", "PAYMENT CARD",
+        for (const char* t : {"FOL-2026-1001", "OPEN", "$194.40", "$694.40", "$500.00", "12.0%", "PAYMENT CARD",
                               "-$500.00", "Itemized Folio Transactions"})
             QVERIFY2(texts.contains(t), t);
         QVERIFY(texts.contains("Guest: Lena Farrow \u2022 Room: 102 \u2022 Currency: USD"));
@@ -587,7 +596,7 @@ private slots:
         QVERIFY(!popupVisible(view.item, "chargeDialog"));
         QCOMPARE(chargeProbe.text(), QString("\u2713 Charge posted to guest folio!"));
         texts = visibleTexts(view.item);
-        for (const char* t : {"$204.00", "$704.00", "SPA", "Hot Stone Therapy", "$9.00", "$75.00"})
+        for (const char* t : {"$278.40", "$778.40", "SPA", "Hot Stone Therapy", "$9.00", "$75.00"})
             QVERIFY2(texts.contains(t), t);
         auto* table = findItem(view.item, "folioTable");
         auto* list = table->property("listView").value<QQuickItem*>();
@@ -597,7 +606,7 @@ private slots:
         click(findItem(view.item, "collectPaymentButton"));
         QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
         QVERIFY(popupVisible(view.item, "paymentDialog"));
-        QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("204.00"));
+        QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("278.40"));
         typeInto(view.item, "paymentAmountField", "-5");
         const MessageProbe refused;
         click(findItem(view.item, "applyPaymentButton"));
@@ -607,14 +616,14 @@ private slots:
         QVERIFY(!refused.raised());
 
         choose(view.item, "paymentMethodBox", 1);
-        typeInto(view.item, "paymentAmountField", "204");
+        typeInto(view.item, "paymentAmountField", "278.40");
         const MessageProbe paid;
         click(findItem(view.item, "applyPaymentButton"));
         QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
         QVERIFY(!popupVisible(view.item, "paymentDialog"));
-        QCOMPARE(paid.text(), QString("\u2713 Collected $204.00 via Cash!"));
+        QCOMPARE(paid.text(), QString("\u2713 Collected $278.40 via Cash!"));
         texts = visibleTexts(view.item);
-        for (const char* t : {"SETTLED", "$0.00", "$704.00", "-$204.00", "Payment collected via Cash"})
+        for (const char* t : {"SETTLED", "$0.00", "$778.40", "-$278.40", "Payment collected via Cash"})
             QVERIFY2(texts.contains(t), t);
         QCOMPARE(findItem(view.item, "folioBalance")->property("color").value<QColor>(), QColor(0x04, 0x78, 0x57));
         QCOMPARE(list->property("count").toInt(), 6);
@@ -625,6 +634,102 @@ private slots:
         QVERIFY(popupVisible(view.item, "paymentDialog"));
         QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("0.00"));
         QCOMPARE(findItem(view.item, "paymentMethodBox")->property("currentIndex").toInt(), 0);
+    }
+
+    // The payment dialog says, under the amount and before anything is applied, how
+    // much of it goes beyond the balance; the guest's money then shows beside the
+    // settled balance, to the eye and to a screen reader, until charges use it up.
+    void anOverpaymentIsToldBeforeAndShownAfter()
+    {
+        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        QQuickItem* credit = findItem(view.item, "folioCredit");
+        QVERIFY(credit);
+        QVERIFY(!credit->isVisible());
+        const double owed = m_store->state().activeFolio()->balance;
+
+        click(findItem(view.item, "collectPaymentButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        QQuickItem* note = findItem(view.item, "paymentCreditText");
+        QVERIFY(note);
+        // The balance itself: nothing kept.
+        QVERIFY(!note->isVisible());
+        // 1200 typed for 120.00.
+        typeInto(view.item, "paymentAmountField", "1200");
+        const QString kept = QString::fromStdString(formatMoney(1200.0 - owed));
+        QTRY_VERIFY2(notDrawnReason(note).isEmpty(), qPrintable(notDrawnReason(note)));
+        QCOMPARE(note->property("text").toString(), kept + " will be kept as guest credit");
+        QCOMPARE(kept, QString("$1005.60"));
+        QCOMPARE(m_store->state().activeFolio()->transactions.size(), std::size_t{4});
+
+        // Enter applies at once: no question in between.
+        const MessageProbe paid;
+        QTest::keyClick(view.window.get(), Qt::Key_Return);
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        QVERIFY(!popupVisible(view.item, "paymentDialog"));
+        QCOMPARE(paid.text(), QString("\u2713 Collected $1200.00 via Credit Card!"));
+        const FolioModel& folio = *m_store->state().activeFolio();
+        QCOMPARE(formatMoney(folio.totalPayments - folio.totalCharges), formatMoney(1200.0 - owed));
+
+        // The balance and status read as before; the credit is drawn under them.
+        QQuickItem* balance = findItem(view.item, "folioBalance");
+        QCOMPARE(balance->property("text").toString(), QString("$0.00"));
+        QCOMPARE(balance->property("color").value<QColor>(), QColor(0x04, 0x78, 0x57));
+        QCOMPARE(findItem(view.item, "folioStatus")->property("text").toString(), QString("SETTLED"));
+        QTRY_VERIFY2(notDrawnReason(credit).isEmpty(), qPrintable(notDrawnReason(credit)));
+        QCOMPARE(credit->property("text").toString(), "Guest credit " + kept);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(balance);
+        QVERIFY(told);
+        QCOMPARE(told->text(QAccessible::Name), QString("$0.00"));
+        QCOMPARE(told->text(QAccessible::Description), "Guest credit " + kept);
+
+        // A charge the credit covers lowers it; one past it leaves money owed and no credit.
+        ui::FolioViewModel* vm = view.item->findChild<ui::FolioViewModel*>();
+        QVERIFY(vm->postCharge("spa", "Massage", "100"));
+        QTRY_COMPARE(credit->property("text").toString(),
+                     "Guest credit " + QString::fromStdString(formatMoney(1200.0 - owed - 112.0)));
+        QVERIFY(vm->postCharge("room_rent", "Night", "1000"));
+        QTRY_VERIFY(!credit->isVisible());
+        QCOMPARE(told->text(QAccessible::Description), QString());
+        QCOMPARE(balance->property("text").toString(),
+                 QString::fromStdString(formatMoney(owed + 112.0 + 1120.0 - 1200.0)));
+    }
+
+    // What the line under the amount says for what was typed, on the seed's balance.
+    void theCreditLineFollowsTheTypedAmount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");  // empty: no line drawn
+        QTest::newRow("the balance") << "194.40"
+                                     << "";
+        QTest::newRow("less") << "20"
+                              << "";
+        QTest::newRow("a cent over") << "194.41"
+                                     << "$0.01 will be kept as guest credit";
+        QTest::newRow("blanks around") << " 200 "
+                                       << "$5.60 will be kept as guest credit";
+        QTest::newRow("letters") << "abc"
+                                 << "";
+        QTest::newRow("too large to count") << "1e308"
+                                            << "";
+    }
+    void theCreditLineFollowsTheTypedAmount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
+        QVERIFY(view.item);
+        click(findItem(view.item, "collectPaymentButton"));
+        QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
+        typeInto(view.item, "paymentAmountField", typed);
+        QQuickItem* note = findItem(view.item, "paymentCreditText");
+        QVERIFY(note);
+        QVERIFY(waitForFrame(view.window.get()));
+        QCOMPARE(note->isVisible(), !said.isEmpty());
+        if (!said.isEmpty()) {
+            QCOMPARE(note->property("text").toString(), said);
+            QVERIFY2(notDrawnReason(note).isEmpty(), qPrintable(notDrawnReason(note)));
+        }
     }
 
     void longAndMixedTextsStayInTheirCells()

@@ -132,8 +132,8 @@ private slots:
     {
         auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
         QVERIFY(view.item);
-        QCOMPARE(textOf(view.item, "folioBalance"), QString("$120.00"));
-        QCOMPARE(textOf(view.item, "totalChargesFigure", "value"), QString("$620.00"));
+        QCOMPARE(textOf(view.item, "folioBalance"), QString("$194.40"));
+        QCOMPARE(textOf(view.item, "totalChargesFigure", "value"), QString("$694.40"));
         QCOMPARE(textOf(view.item, "taxRateFigure", "value"), QString("12.0%"));
         QVERIFY(visibleTexts(view.item).contains("12.0%"));
 
@@ -142,12 +142,12 @@ private slots:
         QTRY_VERIFY(popupVisible(view.item, "paymentDialog"));
         QQuickItem* amount = findItem(view.item, "paymentAmountField");
         QVERIFY(amount);
-        QCOMPARE(amount->property("text").toString(), QString("120.00"));
+        QCOMPARE(amount->property("text").toString(), QString("194.40"));
         const int serial = ui::MessageService::instance()->serial();
         click(findItem(view.item, "applyPaymentButton"));
         QTRY_VERIFY(!popupVisible(view.item, "paymentDialog"));
         QCOMPARE(ui::MessageService::instance()->serial(), serial + 1);
-        QCOMPARE(ui::MessageService::instance()->text(), QString("\u2713 Collected $120.00 via Credit Card!"));
+        QCOMPARE(ui::MessageService::instance()->text(), QString("\u2713 Collected $194.40 via Credit Card!"));
         QCOMPARE(textOf(view.item, "folioStatus"), QString("SETTLED"));
         QCOMPARE(textOf(view.item, "folioBalance"), QString("$0.00"));
         QCOMPARE(m_store->state().activeFolio()->balance, 0.0);

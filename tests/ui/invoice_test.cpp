@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
+#include <cstdlib>
+#include <limits>
+#include <map>
 
 using namespace corvel;
 using namespace corvel::test;
@@ -71,6 +74,76 @@ private:
     QString m_folder;
     QStringList m_names;
 };
+
+// A printed amount in cents: "$620.00" is 62000, "-$500.00" is -50000.
+qint64 centsOf(const QString& text)
+{
+    static const QRegularExpression money(QStringLiteral("^(-?)\\$(\\d+)\\.(\\d\\d)$"));
+    const QRegularExpressionMatch m = money.match(text);
+    if (!m.hasMatch())
+        return std::numeric_limits<qint64>::min();
+    const qint64 cents = m.captured(2).toLongLong() * 100 + m.captured(3).toLongLong();
+    return m.captured(1).isEmpty() ? cents : -cents;
+}
+
+QString moneyOf(qint64 cents)
+{
+    return QStringLiteral("%1$%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(std::abs(cents) / 100)
+        .arg(std::abs(cents) % 100, 2, 10, QLatin1Char('0'));
+}
+
+// What a reader works out from the lines printed on an invoice, against the summary
+// printed under them; empty when they agree, else what does not. `lines` counts the
+// lines read.
+QString summaryMismatch(const QString& text, int* lines = nullptr)
+{
+    // A line: its date and time, category, description and reference, then the amount,
+    // the rate it was taxed at and its tax.
+    static const QRegularExpression line(
+        QStringLiteral("(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d) [^$]*? (-?\\$\\d+\\.\\d\\d) (\\d+\\.\\d%|-) "
+                       "(\\$\\d+\\.\\d\\d|-)(?= |$)"));
+    static const QRegularExpression total(QStringLiteral(
+        "(Net Total|Tax \\(\\d+\\.\\d%\\)|Gross Total|Total Payments|Guest Credit|Balance Due) (-?\\$\\d+\\.\\d\\d)"));
+    qint64 net = 0, payments = 0;
+    std::map<double, std::pair<QString, qint64>> taxByRate;
+    int count = 0;
+    for (auto it = line.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++count;
+        const qint64 amount = centsOf(m.captured(2));
+        if (amount < 0) {
+            payments -= amount;
+            continue;
+        }
+        net += amount;
+        auto& [rate, tax] = taxByRate[m.captured(3).chopped(1).toDouble()];
+        rate = m.captured(3);
+        tax += m.captured(4) == QStringLiteral("-") ? 0 : centsOf(m.captured(4));
+    }
+    if (lines)
+        *lines = count;
+    QStringList expected{QStringLiteral("Net Total ") + moneyOf(net)};
+    qint64 taxes = 0;
+    for (const auto& [value, rateAndTax] : taxByRate) {
+        expected << QStringLiteral("Tax (%1) %2").arg(rateAndTax.first, moneyOf(rateAndTax.second));
+        taxes += rateAndTax.second;
+    }
+    const qint64 gross = net + taxes;
+    expected << QStringLiteral("Gross Total ") + moneyOf(gross);
+    expected << QStringLiteral("Total Payments ") + (payments > 0 ? moneyOf(-payments) : moneyOf(0));
+    if (payments > gross)
+        expected << QStringLiteral("Guest Credit ") + moneyOf(payments - gross);
+    expected << QStringLiteral("Balance Due ") + moneyOf(std::max<qint64>(gross - payments, 0));
+    QStringList printed;
+    for (auto it = total.globalMatch(text); it.hasNext();)
+        printed << it.next().captured(0);
+    if (printed != expected)
+        return QStringLiteral("printed: %1\nfrom the lines: %2\nin: %3")
+            .arg(printed.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")), text);
+    return {};
+}
 
 }  // namespace
 
@@ -144,7 +217,9 @@ private slots:
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Page 1 of 1"));
         const QString told = iface->text(QAccessible::Description);
-        QVERIFY2(told.contains(QStringLiteral("Balance Due: $120.00")), qPrintable(told));
+        // The balance due is the folio screen's balance.
+        QVERIFY2(told.contains(QStringLiteral("Balance Due: ") + viewModel()->balanceText()), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Tax per rate is the sum of the lines' taxes.")), qPrintable(told));
         // The save button has the focus; Escape closes the preview and the focus goes back.
         QCOMPARE(m_view.window->activeFocusItem()->objectName(), QStringLiteral("invoiceSaveButton"));
         QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
@@ -168,6 +243,7 @@ private slots:
                                      "+1 (305) 555-0148",
                                      "concierge@grandazurehotel.com",
                                      "TAX INVOICE",
+                                     "Invoice No. INV-FOL-2026-1001-0001",
                                      "Folio FOL-2026-1001",
                                      "Date of issue 2026-10-15",
                                      "Guest: Lena Farrow",
@@ -182,15 +258,16 @@ private slots:
                                      "FOOD BEVERAGE",
                                      "-$500.00",
                                      "$22.20",
-                                     "Total Charges",
-                                     "$620.00",
-                                     "Tax (12.0%)",
-                                     "$74.40",
-                                     "Total Payments",
-                                     "Balance Due",
-                                     "$120.00",
+                                     "Rate",
+                                     "Net Total $620.00",
+                                     "Tax (12.0%) $74.40",
+                                     "Gross Total $694.40",
+                                     "Total Payments -$500.00",
+                                     "Balance Due $194.40",
+                                     "Tax per rate is the sum of the lines' taxes.",
                                      "Page 1 of 1"}) {
-            QVERIFY2(text.contains(QString::fromUtf8(expected)),
+            // A wrapped cell reads back with a space where its line broke.
+            QVERIFY2(QString(text).remove(u' ').contains(QString::fromUtf8(expected).remove(u' ')),
                      qPrintable(QStringLiteral("%1 not in: %2").arg(QString::fromUtf8(expected), text)));
         }
         // The fonts travel with the file.
@@ -203,6 +280,82 @@ private slots:
             QVERIFY2(
                 row.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"))),
                 qPrintable(QStringLiteral("not embedded: ") + row));
+    }
+
+    // The summary under the lines, as the saved PDF prints it, adds up from the printed
+    // lines alone, and its amount due is the folio screen's balance.
+    void theSummaryAddsUpFromThePrintedLines_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("taxRows");
+        QTest::addColumn<QString>("credit");  // the folio screen's credit line, or empty
+        QTest::newRow("seed") << "" << 1 << "";
+        QTest::newRow("after a charge") << "charge 75" << 1 << "";
+        QTest::newRow("after a payment") << "pay 94.40" << 1 << "";
+        QTest::newRow("after an overpayment") << "pay 1200" << 1 << "Guest credit $1005.60";
+        QTest::newRow("a credit, then a charge") << "pay 1200,charge 33.33" << 1 << "Guest credit $968.27";
+        // The apartments tax at 10 %; the reloaded folio's lines were taxed at 12 %.
+        QTest::newRow("at the apartments") << "switch 1" << 1 << "";
+        QTest::newRow("a charge at the apartments") << "switch 1,charge 40.05" << 2 << "";
+    }
+    void theSummaryAddsUpFromThePrintedLines()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, taxRows);
+        QFETCH(QString, credit);
+        for (const QString& step : steps.split(u',', Qt::SkipEmptyParts)) {
+            const QStringList parts = step.split(u' ');
+            if (parts[0] == QStringLiteral("charge"))
+                QVERIFY(viewModel()->postCharge(QStringLiteral("spa"), QStringLiteral("Massage"), parts[1]));
+            else if (parts[0] == QStringLiteral("pay"))
+                QVERIFY(viewModel()->collectPayment(QStringLiteral("Cash"), parts[1]));
+            else
+                m_store->switchPropertyAt(parts[1].toInt());
+        }
+        QCOMPARE(viewModel()->creditText(), credit);
+        openPreview();
+        const QString path = file(QStringLiteral("summary.pdf"));
+        QVERIFY2(invoice()->savePdf(QUrl::fromLocalFile(path)), qPrintable(invoice()->error()));
+        const QString text = pdfText(path);
+        int lines = 0;
+        const QString mismatch = summaryMismatch(text, &lines);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QCOMPARE(lines, int(m_store->state().activeFolio()->transactions.size()));
+        QVERIFY2(text.contains(QStringLiteral("Balance Due ") + viewModel()->balanceText()), qPrintable(text));
+        if (!credit.isEmpty()) {
+            QVERIFY2(text.contains(QStringLiteral("Guest Credit ") + credit.mid(credit.indexOf(u'$'))),
+                     qPrintable(text));
+            QCOMPARE(viewModel()->balanceText(), QStringLiteral("$0.00"));
+        }
+        QCOMPARE(int(text.count(QRegularExpression(QStringLiteral("Tax \\(\\d+\\.\\d%\\) \\$")))), taxRows);
+        QVERIFY2(text.contains(QStringLiteral("Tax per rate is the sum of the lines' taxes.")), qPrintable(text));
+        // The rate printed is the lines' own: 12 % even where the property now taxes 10 %.
+        QVERIFY2(text.contains(QStringLiteral("Tax (12.0%) $74.40")) || steps.contains(QStringLiteral("charge")),
+                 qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("10.0%")), taxRows == 2);
+    }
+
+    // Every invoice laid out in the run has a number of its own, and its issue date.
+    void eachInvoiceOfTheRunHasItsOwnNumber()
+    {
+        QStringList numbers;
+        for (int i = 0; i < 3; ++i) {
+            openPreview();
+            const QString told = QAccessible::queryAccessibleInterface(findItem(m_view.item, "invoicePage_0"))
+                                     ->text(QAccessible::Description);
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("Invoice No\\. (INV-FOL-2026-1001-\\d{4})")).match(told);
+            QVERIFY2(m.hasMatch(), qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral("Date of issue 2026-10-15")), qPrintable(told));
+            numbers << m.captured(1);
+            QTest::keyClick(m_view.window.get(), Qt::Key_Escape);
+            QTRY_VERIFY(popupAtRest(m_view.item, "invoicePreviewDialog"));
+            // A property switch reloads the folio, not the count.
+            if (i == 1)
+                m_store->switchPropertyAt(1);
+        }
+        numbers.removeDuplicates();
+        QCOMPARE(numbers.size(), 3);
     }
 
     void aLongFolioBreaksIntoPagesWithTheHeaderRepeatedAndTheTotalsLast()
@@ -244,8 +397,9 @@ private slots:
             QCOMPARE(all.count(line), 1);
         }
         QCOMPARE(all.count(QStringLiteral("withanotethefrontdesktypedatlengthfortheguest'srecords")), 11);
-        // The balance: 120 before, and 116 charges of 11 to 126 with 12 % tax.
-        QVERIFY2(texts.last().contains(QStringLiteral("$9019.52")), qPrintable(texts.last()));
+        // The balance: the seed's 194.40, and 116 charges of 11 to 126 with 12 % tax.
+        QCOMPARE(viewModel()->balanceText(), QStringLiteral("$9093.92"));
+        QVERIFY2(texts.last().contains(QStringLiteral("Balance Due $9093.92")), qPrintable(texts.last()));
     }
 
     void theTextIsTheSameUnderAGermanLocale()
@@ -264,8 +418,14 @@ private slots:
         QLocale::setDefault(before);
         std::setlocale(LC_ALL, cBefore.c_str());
         QVERIFY(saved);
-        const QString text = pdfText(german);
-        QCOMPARE(text, pdfText(plain));
+        // The same but for the number: laid out again, the invoice is a new one.
+        const QRegularExpression number(QStringLiteral("INV-FOL-2026-1001-\\d{4}"));
+        QString text = pdfText(german);
+        QString plainText = pdfText(plain);
+        QVERIFY(number.match(text).captured() != number.match(plainText).captured());
+        text.replace(number, QStringLiteral("INV"));
+        plainText.replace(number, QStringLiteral("INV"));
+        QCOMPARE(text, plainText);
         QVERIFY2(text.contains(QStringLiteral("$1234.50")) && text.contains(QStringLiteral("$148.14")),
                  qPrintable(text));
     }

@@ -313,7 +313,7 @@ private slots:
         open("folio");
         openPopupBy("collectPaymentButton", "paymentDialog");
         QQuickItem* field = inPopup("paymentDialog", "paymentAmountField");
-        QCOMPARE(field->property("text").toString(), QString("120.00"));
+        QCOMPARE(field->property("text").toString(), QString("194.40"));
         type("100");
         QCOMPARE(field->property("text").toString(), QString("100"));
         key(Qt::Key_Return);

@@ -130,6 +130,18 @@ Rectangle {
                             font.pixelSize: Theme.fontHero
                             font.weight: Font.Black
                             color: Theme.tone(vm.balanceTone).text
+                            // A settled balance may hide the guest's money: the credit
+                            // is heard with it.
+                            Accessible.description: vm.creditText
+                        }
+                        AppText {
+                            objectName: "folioCredit"
+                            Layout.alignment: Qt.AlignRight
+                            visible: text.length > 0
+                            text: vm.creditText
+                            font.pixelSize: Theme.fontBody
+                            font.weight: Font.DemiBold
+                            color: Theme.success.text
                         }
                     }
                 }

@@ -78,7 +78,7 @@ AppDialog {
             activeFocusOnTab: true
             Accessible.role: Accessible.Graphic
             Accessible.name: dialog.invoice.pageName(index)
-            Accessible.description: dialog.invoice.pageText(index)
+            Accessible.description: dialog.invoice.pageTexts[index] ?? ""
             InvoicePage {
                 anchors.fill: parent
                 anchors.margins: Theme.hairline

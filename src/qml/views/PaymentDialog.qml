@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import CorvelPms
 
 // Collects a payment on the active folio. The amount starts at the balance read
-// when the dialog opens; an amount too large to count leaves the dialog open with
-// the reason under it.
+// when the dialog opens; an amount above the balance says under it how much will be
+// kept as guest credit; an amount too large to count leaves the dialog open with the
+// reason under it.
 AppDialog {
     id: dialog
     required property FolioViewModel viewModel
@@ -46,6 +47,16 @@ AppDialog {
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         // A new amount is a new attempt: the last refusal no longer applies.
         onTextChanged: dialog.viewModel.clearPaymentRefusal()
+    }
+    // Said before the payment is applied: what of the amount goes beyond the balance.
+    AppText {
+        objectName: "paymentCreditText"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        text: dialog.viewModel.paymentCreditNote(amountField.text)
+        wrapMode: Text.Wrap
+        color: Theme.textSecondary
+        font.pixelSize: Theme.fontBody
     }
     AppText {
         objectName: "paymentRefusalText"
