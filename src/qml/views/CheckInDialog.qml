@@ -3,8 +3,10 @@ import QtQuick
 import QtQuick.Layouts
 import CorvelPms
 
-// Assigns an available clean room to a confirmed reservation. The reservation and
-// the candidate rooms are those taken when the dialog opened.
+// Assigns a room to a confirmed reservation: the room held for it first (chosen when
+// the dialog opens), then the available clean ones. The reservation and the rooms are
+// those taken when the dialog opened. A room of another category than booked is said
+// so under the choice before anything is confirmed.
 AppDialog {
     id: dialog
     required property ReservationsViewModel viewModel
@@ -45,6 +47,18 @@ AppDialog {
         Layout.topMargin: Theme.gapIcon
         label: "Available Room"
         model: dialog.viewModel.checkInOptions
+        valueRole: "note"
+    }
+    // Empty while the room chosen is of the category booked.
+    readonly property string categoryNote: hasCandidates && roomBox.currentIndex >= 0 ? roomBox.currentValue ?? "" : ""
+    AppText {
+        objectName: "categoryNoteText"
+        visible: dialog.categoryNote.length > 0
+        Layout.fillWidth: true
+        text: dialog.categoryNote
+        color: Theme.warning.text
+        font.weight: Font.DemiBold
+        wrapMode: Text.Wrap
     }
     AppText {
         objectName: "noRoomText"
@@ -66,6 +80,8 @@ AppDialog {
         FilledButton {
             objectName: "confirmCheckInButton"
             text: "Confirm Check-In"
+            // Heard before the guest is put in a room of another category.
+            Accessible.description: dialog.categoryNote
             fillColor: Theme.success.color
             textColor: Theme.onAccent
             enabled: dialog.hasCandidates && roomBox.currentIndex >= 0
