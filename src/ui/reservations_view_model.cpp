@@ -39,6 +39,7 @@ ReservationsViewModel::ReservationsViewModel(QObject* parent)
               {CheckInOptionRole::UnitId, "unitId",
                [this](int r) { return QVariant::fromValue(static_cast<qlonglong>(m_checkInRows[r].unitId)); }},
               {CheckInOptionRole::Note, "note", [this](int r) { return QVariant(m_checkInRows[r].note); }},
+              {CheckInOptionRole::HeldText, "heldText", [this](int r) { return QVariant(m_checkInRows[r].heldText); }},
           },
           this))
 {
@@ -132,10 +133,10 @@ bool ReservationsViewModel::prepareCheckIn(int reservationId)
     const auto held = heldUnitFor(state, found->id);
     for (std::size_t i : checkInUnitsFor(state, found->id)) {
         const UnitModel& u = state.units()[i];
-        QString text = QStringLiteral("Room %1 (%2) - Floor %3").arg(q(u.unitNumber), q(u.categoryName), q(u.floor));
-        if (held == i)
-            text += QStringLiteral(" - Held for this booking");
-        options.push_back({text, u.id, q(u.unitNumber), q(categoryMismatchNote(*found, u))});
+        options.push_back(
+            {QStringLiteral("Room %1 (%2) - Floor %3").arg(q(u.unitNumber), q(u.categoryName), q(u.floor)), u.id,
+             q(u.unitNumber), q(categoryMismatchNote(*found, u)),
+             held == i ? QStringLiteral("Room %1 is held for this booking.").arg(q(u.unitNumber)) : QString()});
     }
     m_checkInOptions->replaceRows(m_checkInRows, std::move(options));
     emit checkInChanged();
@@ -147,6 +148,13 @@ QString ReservationsViewModel::checkInNote(int index) const
     if (index < 0 || static_cast<std::size_t>(index) >= m_checkInRows.size())
         return {};
     return m_checkInRows[static_cast<std::size_t>(index)].note;
+}
+
+QString ReservationsViewModel::checkInHeldText(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_checkInRows.size())
+        return {};
+    return m_checkInRows[static_cast<std::size_t>(index)].heldText;
 }
 
 bool ReservationsViewModel::confirmCheckIn(int index)

@@ -46,10 +46,11 @@ class ReservationsViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString defaultRateText READ defaultRateText CONSTANT)
 
 public:
-    // A unit of the check-in dialog: "text" ("Room 101 (Deluxe Ocean King) - Floor 1",
-    // and " - Held for this booking" after the room held for it), "unitId" and "note"
-    // (what the dialog says when the unit's category is not the one booked, else empty).
-    enum class CheckInOptionRole { Text = Qt::UserRole, UnitId, Note };
+    // A unit of the check-in dialog: "text" ("Room 101 (Deluxe Ocean King) - Floor 1"),
+    // "unitId", "note" (what the dialog says when the unit's category is not the one
+    // booked, else empty) and "heldText" ("Room 202 is held for this booking." for the
+    // room held for it, else empty).
+    enum class CheckInOptionRole { Text = Qt::UserRole, UnitId, Note, HeldText };
 
     explicit ReservationsViewModel(QObject* parent = nullptr);
 
@@ -80,6 +81,9 @@ public:
     // The note of the unit offered at `index` (empty when its category is the one
     // booked, or there is no such unit).
     Q_INVOKABLE QString checkInNote(int index) const;
+    // "Room 202 is held for this booking." when the unit at `index` is the room held
+    // for it, else empty.
+    Q_INVOKABLE QString checkInHeldText(int index) const;
     // Checks the prepared reservation in to the candidate at `index`; false (and
     // nothing changes) when there is none.
     Q_INVOKABLE bool confirmCheckIn(int index);
@@ -103,6 +107,7 @@ private:
         std::int64_t unitId = 0;
         QString unitNumber;
         QString note;
+        QString heldText;
         bool operator==(const CheckInOption&) const = default;
     };
     void storeSet() override;

@@ -302,8 +302,9 @@ def check_in_and_out():
     # The room held for her comes first and is chosen.
     rooms = wait_focus(is_node(role="combo box", name="Available Room"), "the room choice")
     offered = rooms.description
-    check(offered == "Room 202 (Executive Double Suite) - Floor 2 - Held for this booking",
+    check(offered == "Room 202 (Executive Double Suite) - Floor 2",
           f"the room drop-down offers {offered!r}, not the room held for her")
+    check("Room 202 is held for this booking." in app_texts(), "the dialog does not say the room is held for her")
     room = "202"
     activate(is_node(role="push button", name="Confirm Check-In"))
     wait_message(f"\u2713 Checked in {guest} to Room {room}!")

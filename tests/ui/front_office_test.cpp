@@ -805,15 +805,17 @@ private slots:
         QVERIFY(box->isVisible());
         QVERIFY(box->hasActiveFocus());
         auto* model = vm<ui::ReservationsViewModel>();
-        QCOMPARE(
-            roleColumn(model->checkInOptions(), "text"),
-            (QStringList{"Room 202 (Executive Double Suite) - Floor 2 - Held for this booking",
-                         "Room 101 (Deluxe Ocean King) - Floor 1", "Room PH-01 (Presidential Penthouse) - Floor 14"}));
+        QCOMPARE(roleColumn(model->checkInOptions(), "text"),
+                 (QStringList{"Room 202 (Executive Double Suite) - Floor 2", "Room 101 (Deluxe Ocean King) - Floor 1",
+                              "Room PH-01 (Presidential Penthouse) - Floor 14"}));
         // The held room is chosen, as drawn; its category is the one booked: no note.
         QCOMPARE(box->property("currentIndex").toInt(), 0);
         QQuickItem* shown = findItem(box, "shownEntry");
-        QCOMPARE(shown->property("text").toString(),
-                 QString("Room 202 (Executive Double Suite) - Floor 2 - Held for this booking"));
+        QCOMPARE(shown->property("text").toString(), QString("Room 202 (Executive Double Suite) - Floor 2"));
+        QQuickItem* heldText = findItem(m_view.item, "heldRoomText");
+        QVERIFY(heldText);
+        QCOMPARE(heldText->property("text").toString(), QString("Room 202 is held for this booking."));
+        QCOMPARE(notDrawnReason(heldText), QString());
         QQuickItem* noteText = findItem(m_view.item, "categoryNoteText");
         QVERIFY(noteText);
         QVERIFY(!noteText->isVisible());
@@ -823,6 +825,7 @@ private slots:
             QTest::keyClick(m_view.window.get(), Qt::Key_Down);
         QVERIFY(waitForFrame(m_view.window.get()));
         QCOMPARE(box->property("currentIndex").toInt(), downs);
+        QCOMPARE(heldText->isVisible(), downs == 0);
         QCOMPARE(noteText->isVisible(), !note.isEmpty());
         if (!note.isEmpty()) {
             QCOMPARE(noteText->property("text").toString(), note);
@@ -904,7 +907,8 @@ private slots:
         // Ines Calloway still has the room held for her.
         QVERIFY(model->prepareCheckIn(3));
         QCOMPARE(roleColumn(model->checkInOptions(), "text"),
-                 QStringList{"Room 202 (Executive Double Suite) - Floor 2 - Held for this booking"});
+                 QStringList{"Room 202 (Executive Double Suite) - Floor 2"});
+        QCOMPARE(model->checkInHeldText(0), QString("Room 202 is held for this booking."));
         // A new booking has none.
         QVERIFY(model->createReservation("Hal Brisk", "", "", 2, "300"));
         QVERIFY(waitForFrame(m_view.window.get()));

@@ -19,6 +19,9 @@ AppDialog {
     readonly property bool hasCandidates: viewModel.checkInOptions.count > 0
 
     onAboutToShow: {
+        // Through -1: the notes below follow the index, and the rooms may be another
+        // booking's under the same index.
+        roomBox.currentIndex = -1
         roomBox.currentIndex = viewModel.checkInPreselected
         // The room choice has the focus, so Enter confirms and Up/Down pick a room.
         if (hasCandidates)
@@ -47,10 +50,19 @@ AppDialog {
         Layout.topMargin: Theme.gapIcon
         label: "Available Room"
         model: dialog.viewModel.checkInOptions
-        valueRole: "note"
     }
+    // Empty unless the room chosen is the one held for the booking.
+    readonly property string heldText: hasCandidates ? viewModel.checkInHeldText(roomBox.currentIndex) : ""
     // Empty while the room chosen is of the category booked.
-    readonly property string categoryNote: hasCandidates && roomBox.currentIndex >= 0 ? roomBox.currentValue ?? "" : ""
+    readonly property string categoryNote: hasCandidates ? viewModel.checkInNote(roomBox.currentIndex) : ""
+    AppText {
+        objectName: "heldRoomText"
+        visible: dialog.heldText.length > 0
+        Layout.fillWidth: true
+        text: dialog.heldText
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+    }
     AppText {
         objectName: "categoryNoteText"
         visible: dialog.categoryNote.length > 0
