@@ -1,9 +1,11 @@
 #include "core/front_office_rules.h"
 
+#include "core/billing_rules.h"
 #include "core/format.h"
 #include "core/pms_state.h"
 #include "core/status_words.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <unordered_set>
@@ -109,6 +111,81 @@ bool canCheckIn(const PmsState& state, std::int64_t reservationId, std::int64_t 
     if (unit->status != words::kAvailable && !heldForIt)
         return false;
     return !unitsInHouse(state, reservationId).contains(unitId);
+}
+
+std::optional<std::size_t> heldUnitFor(const PmsState& state, std::int64_t reservationId)
+{
+    const auto& units = state.units();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (units[i].status != words::kReserved || units[i].reservationId != reservationId)
+            continue;
+        // A property switch may have reloaded the hold while another guest is in it.
+        if (unitsInHouse(state, reservationId).contains(units[i].id))
+            return std::nullopt;
+        return i;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::size_t> checkInUnitsFor(const PmsState& state, std::int64_t reservationId)
+{
+    std::vector<std::size_t> out;
+    if (const auto held = heldUnitFor(state, reservationId))
+        out.push_back(*held);
+    for (std::size_t i : checkInCandidates(state))
+        out.push_back(i);
+    return out;
+}
+
+namespace {
+
+// "a" or "an" before a category name, by its first letter.
+const char* articleFor(std::string_view name)
+{
+    const char c = name.empty() ? 'x' : static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+    return std::string_view("aeiou").find(c) != std::string_view::npos ? "an" : "a";
+}
+
+}  // namespace
+
+std::string categoryMismatchNote(const ReservationModel& reservation, const UnitModel& unit)
+{
+    if (unit.categoryName == reservation.roomType)
+        return {};
+    return "Unit " + unit.unitNumber + " is " + articleFor(unit.categoryName) + " " + unit.categoryName +
+           "; the booking is for " + articleFor(reservation.roomType) + " " + reservation.roomType + ".";
+}
+
+std::string roomText(const ReservationModel& reservation, std::string_view unassigned)
+{
+    const std::string unit =
+        " (Unit " + (reservation.unitNumber ? *reservation.unitNumber : std::string(unassigned)) + ")";
+    if (reservation.unitCategory && *reservation.unitCategory != reservation.roomType)
+        return *reservation.unitCategory + unit + " \u00B7 booked " + reservation.roomType;
+    return reservation.roomType + unit;
+}
+
+bool holdsActiveFolio(const PmsState& state, const ReservationModel& reservation)
+{
+    const auto& folio = state.activeFolio();
+    return folio && reservation.folioId == folio->id;
+}
+
+bool unitHoldsActiveFolio(const PmsState& state, const UnitModel& unit)
+{
+    if (!unit.reservationId)
+        return false;
+    const ReservationModel* reservation = findReservation(state, *unit.reservationId);
+    return reservation && holdsActiveFolio(state, *reservation);
+}
+
+CardBalance cardBalance(const PmsState& state, const ReservationModel& reservation)
+{
+    if (holdsActiveFolio(state, reservation)) {
+        const double balance = state.activeFolio()->balance;
+        return {balance, billing::balanceOwed(balance), true};
+    }
+    return {reservation.balanceDue, reservation.balanceDue > 0, false};
 }
 
 bool canCheckOut(const PmsState& state, std::int64_t reservationId)

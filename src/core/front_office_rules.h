@@ -57,6 +57,46 @@ std::vector<std::size_t> checkInCandidates(const PmsState& state);
 // ("reserved") for this very reservation.
 bool canCheckIn(const PmsState& state, std::int64_t reservationId, std::int64_t unitId);
 
+// Position in the store's units of the room held for reservation `reservationId`:
+// the first unit "reserved" with that reservation's link and no other guest in
+// house in it; none when no unit is held for it.
+std::optional<std::size_t> heldUnitFor(const PmsState& state, std::int64_t reservationId);
+
+// The units the check-in dialog offers a confirmed reservation, as positions in the
+// store's units: the room held for it first, then the candidates in list order.
+std::vector<std::size_t> checkInUnitsFor(const PmsState& state, std::int64_t reservationId);
+
+// What the check-in dialog says before a guest is put in a unit of another category
+// than booked: "Unit 101 is a Deluxe Ocean King; the booking is for an Executive
+// Double Suite." Empty when the unit's category is the one booked.
+std::string categoryMismatchNote(const ReservationModel& reservation, const UnitModel& unit);
+
+// The room of a reservation as its card names it: "{roomType} (Unit {number})", or,
+// when the guest is in a unit of another category than booked, "{unit's category}
+// (Unit {number}) · booked {roomType}". `unassigned` stands for the number of a
+// reservation without a unit.
+std::string roomText(const ReservationModel& reservation, std::string_view unassigned);
+
+// --- the active folio on the cards ---
+
+// The store holds one guest folio; its reservation is the one whose `folioId` is the
+// folio's `id`. Only that card shows the folio and opens it: the folio screen
+// always shows the active folio, so every other guest's "Folio" would show that
+// guest's bill to the wrong person.
+bool holdsActiveFolio(const PmsState& state, const ReservationModel& reservation);
+// Whether the unit's guest (its reservation link) holds the active folio.
+bool unitHoldsActiveFolio(const PmsState& state, const UnitModel& unit);
+
+// The balance a reservation card shows: the active folio's live balance on its own
+// card (owed from one cent up, as on the folio screen, whatever the reservation's
+// status), the reservation's `balanceDue` on every other card (owed above 0).
+struct CardBalance {
+    double balance = 0.0;
+    bool owed = false;
+    bool fromFolio = false;
+};
+CardBalance cardBalance(const PmsState& state, const ReservationModel& reservation);
+
 // Whether `reservationId` is a reservation in house ("checked_in"), which a
 // check-out needs.
 bool canCheckOut(const PmsState& state, std::int64_t reservationId);

@@ -53,6 +53,10 @@ struct ReservationModel {
     std::string status;  // "confirmed", "checked_in", "checked_out"
     std::int64_t folioId = 0;
     double balanceDue = 0.0;
+    // Category of the unit the guest was checked in to, kept with the stay (the unit
+    // list is reloaded by a property switch while the guest stays in house); absent
+    // until a check-in. `roomType` stays the category booked.
+    std::optional<std::string> unitCategory;
 };
 
 struct FolioTransactionModel {

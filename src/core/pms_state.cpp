@@ -301,8 +301,10 @@ bool PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
         const auto u = indexOf(m_units, byId(unitId));
         ReservationModel reservation = m_reservations[*r];
         reservation.unitId = unitId;
-        if (u)
+        if (u) {
             reservation.unitNumber = m_units[*u].unitNumber;
+            reservation.unitCategory = m_units[*u].categoryName;
+        }
         reservation.status = words::kCheckedIn;
         replaceReservation(*r, reservation);
         change.areas |= StoreChange::Reservations;

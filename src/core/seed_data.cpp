@@ -70,11 +70,12 @@ std::vector<ReservationModel> reservations(std::int64_t p)
 {
     return {
         {1, "BK-2026-001", p, 2, "102", "Deluxe Ocean King", "Lena Farrow", "lena.farrow@example.com",
-         "+44 20 7946 0112", "platinum", "2026-10-12", "2026-10-16", 280.0, 1120.0, "checked_in", 1, 120.0},
+         "+44 20 7946 0112", "platinum", "2026-10-12", "2026-10-16", 280.0, 1120.0, "checked_in", 1, 120.0,
+         std::nullopt},
         {2, "BK-2026-002", p, 4, "201", "Executive Double Suite", "Ravi Dunmore", "ravi.dunmore@example.com",
-         "+91 22 5550 1843", "gold", "2026-10-13", "2026-10-18", 450.0, 2250.0, "checked_in", 2, 0.0},
+         "+91 22 5550 1843", "gold", "2026-10-13", "2026-10-18", 450.0, 2250.0, "checked_in", 2, 0.0, std::nullopt},
         {3, "BK-2026-003", p, 5, "202", "Executive Double Suite", "Ines Calloway", "ines.calloway@example.com",
-         "+34 91 555 0176", "silver", "2026-10-14", "2026-10-17", 450.0, 1350.0, "confirmed", 3, 0.0},
+         "+34 91 555 0176", "silver", "2026-10-14", "2026-10-17", 450.0, 1350.0, "confirmed", 3, 0.0, std::nullopt},
     };
 }
 

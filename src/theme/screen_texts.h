@@ -7,6 +7,10 @@
 
 namespace corvel::theme {
 
+// Why a reservation card's "Folio" (and the tape chart's folio action) is not
+// offered: the guest does not hold the one folio the folio screen shows.
+inline constexpr std::string_view kNoOpenFolioText = "No open folio for this guest";
+
 // The label of the housekeeping button that moves a task to `nextStatus`:
 // "in_progress" "Start Cleaning", "completed" "Mark Completed", "inspected"
 // "Supervisor Inspect"; empty for any other word.

@@ -81,6 +81,7 @@ ReservationRowsModel::ReservationRowsModel(Store* store, QObject* parent)
     const auto end = [this] {
         m_sourceCount = m_source->rowCount();
         refilter();
+        findFolioRows();
         endResetModel();
         emit countChanged();
     };
@@ -92,6 +93,70 @@ ReservationRowsModel::ReservationRowsModel(Store* store, QObject* parent)
     connect(m_source, &QAbstractItemModel::layoutChanged, this, end);
     // A login switch changes what the buttons allow on every row.
     connect(store, &Store::currentUserChanged, this, [this] { refreshAllRows(this); });
+    connect(store, &Store::folioChanged, this, &ReservationRowsModel::folioChanged);
+    findFolioRows();
+}
+
+void ReservationRowsModel::findFolioRows()
+{
+    m_folioRows.clear();
+    m_folioId.reset();
+    if (!m_store || !m_store->state().activeFolio())
+        return;
+    m_folioId = m_store->state().activeFolio()->id;
+    const auto& list = m_store->state().reservations();
+    for (int fromBack = 0; fromBack < m_sourceCount; ++fromBack) {
+        const std::size_t row = storeRowOf(fromBack);
+        if (row < list.size() && list[row].folioId == *m_folioId)
+            m_folioRows.push_back(fromBack);
+    }
+}
+
+void ReservationRowsModel::noteFolioRows(int first, int last)
+{
+    if (!m_store)
+        return;
+    const PmsState& state = m_store->state();
+    for (int row = first; row <= last; ++row) {
+        if (row < 0 || static_cast<std::size_t>(row) >= state.reservations().size())
+            continue;
+        const int fromBack = fromBackOf(row);
+        const auto at = std::lower_bound(m_folioRows.begin(), m_folioRows.end(), fromBack);
+        const bool listed = at != m_folioRows.end() && *at == fromBack;
+        const bool holds = holdsActiveFolio(state, state.reservations()[static_cast<std::size_t>(row)]);
+        if (holds && !listed)
+            m_folioRows.insert(at, fromBack);
+        else if (!holds && listed)
+            m_folioRows.erase(at);
+    }
+}
+
+int ReservationRowsModel::shownRowOf(int fromBack) const
+{
+    if (fromBack < 0 || fromBack >= m_sourceCount)
+        return -1;
+    if (!m_filtered)
+        return m_sourceCount - 1 - fromBack;
+    const std::size_t at = lowerBound(fromBack);
+    return at < m_fromBack.size() && m_fromBack[at] == fromBack ? static_cast<int>(at) : -1;
+}
+
+void ReservationRowsModel::folioChanged()
+{
+    if (!m_store)
+        return;
+    std::vector<int> told = m_folioRows;
+    const auto& folio = m_store->state().activeFolio();
+    if ((folio ? std::optional<std::int64_t>(folio->id) : std::nullopt) != m_folioId) {
+        findFolioRows();
+        told.insert(told.end(), m_folioRows.begin(), m_folioRows.end());
+    }
+    const QList<int> roles{RefLineRole, BalanceOwedRole, HoldsFolioRole, FolioNoteRole, CardBalanceRole};
+    for (int fromBack : told) {
+        const int row = shownRowOf(fromBack);
+        if (row >= 0)
+            emit dataChanged(index(row), index(row), roles);
+    }
 }
 
 void ReservationRowsModel::setStatusFilter(const QString& status)
@@ -231,6 +296,12 @@ void ReservationRowsModel::refilter()
 void ReservationRowsModel::sourceInserted(int first, int last)
 {
     const int oldCount = m_sourceCount;
+    // Rows before the new ones are further from the end now.
+    if (first > 0)
+        for (int& fromBack : m_folioRows)
+            if (fromBack >= oldCount - first)
+                fromBack += last - first + 1;
+    noteFolioRows(first, last);
     if (!m_filtered) {
         beginInsertRows({}, first, last);
         m_sourceCount = m_source->rowCount();
@@ -269,6 +340,7 @@ void ReservationRowsModel::sourceChanged(int first, int last)
 {
     if (first < 0 || last < first)
         return;
+    noteFolioRows(first, last);
     if (!m_filtered) {
         emit dataChanged(index(first), index(last));
         return;
@@ -349,15 +421,15 @@ QList<RoleTable::Role> ReservationRowsModel::roles()
              return r.loyaltyTier && *r.loyaltyTier != "standard" ? q(toUpperAscii(*r.loyaltyTier)) : QString();
          })},
         {DetailLineRole, "detailLine", text([](const ReservationModel& r) {
-             return QStringLiteral("%1 (Unit %2)%3Dates: %4 \u2192 %5")
-                 .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("Unassigned")), kBullet, q(r.checkInDate),
-                      q(r.checkOutDate));
+             return QStringLiteral("%1%2Dates: %3 \u2192 %4")
+                 .arg(q(roomText(r, "Unassigned")), kBullet, q(r.checkInDate), q(r.checkOutDate));
          })},
-        {RefLineRole, "refLine", text([](const ReservationModel& r) {
+        {RefLineRole, "refLine", text([this](const ReservationModel& r) {
              return QStringLiteral("Ref: %1%2Folio Bal: %3")
-                 .arg(q(r.bookingRef), kBullet, q(formatMoney(r.balanceDue)));
+                 .arg(q(r.bookingRef), kBullet, q(formatMoney(cardBalance(m_store->state(), r).balance)));
          })},
-        {BalanceOwedRole, "balanceOwed", text([](const ReservationModel& r) { return r.balanceDue > 0; })},
+        {BalanceOwedRole, "balanceOwed",
+         text([this](const ReservationModel& r) { return cardBalance(m_store->state(), r).owed; })},
         {TotalTextRole, "totalText", text([](const ReservationModel& r) { return q(formatMoney(r.totalAmount)); })},
         {RateTextRole, "rateText",
          text([](const ReservationModel& r) { return q(formatMoneyWhole(r.nightlyRate)) + QStringLiteral("/night"); })},
@@ -369,10 +441,16 @@ QList<RoleTable::Role> ReservationRowsModel::roles()
              return r.status == words::kCheckedIn && user().may(Permission::ReservationsCheckOut);
          })},
         {BookingLineRole, "bookingLine", text([](const ReservationModel& r) {
-             return QStringLiteral("%1 (Unit %2)%3Ref: %4")
-                 .arg(q(r.roomType), q(r.unitNumber, QStringLiteral("TBD")), kBullet, q(r.bookingRef));
+             return QStringLiteral("%1%2Ref: %3").arg(q(roomText(r, "TBD")), kBullet, q(r.bookingRef));
          })},
         {TotalShortRole, "totalShort", text([](const ReservationModel& r) { return q(formatMoney(r.totalAmount)); })},
+        {HoldsFolioRole, "holdsFolio",
+         text([this](const ReservationModel& r) { return holdsActiveFolio(m_store->state(), r); })},
+        {FolioNoteRole, "folioNote", text([this](const ReservationModel& r) {
+             return holdsActiveFolio(m_store->state(), r) ? QString() : q(std::string(theme::kNoOpenFolioText));
+         })},
+        {CardBalanceRole, "cardBalance",
+         text([this](const ReservationModel& r) { return cardBalance(m_store->state(), r).balance; })},
     };
 }
 

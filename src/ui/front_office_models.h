@@ -15,6 +15,8 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,8 @@ public:
         InitialRole = kDerivedRoleBase,  // first character of the name
         TierTextRole,                    // "GOLD"; empty for none or "standard"
         DetailLineRole,                  // room type, unit, dates
-        RefLineRole,                     // reference and folio balance
-        BalanceOwedRole,                 // balance above zero (red)
+        RefLineRole,                     // reference and the card's folio balance
+        BalanceOwedRole,                 // that balance is owed (red)
         TotalTextRole,                   // "$1120.00"
         RateTextRole,                    // "$450/night"
         StatusTextRole,                  // "CHECKED_IN"
@@ -44,6 +46,9 @@ public:
         CanCheckOutRole,                 // checked in and permitted
         BookingLineRole,                 // dashboard line: room type, unit or TBD, ref
         TotalShortRole,                  // dashboard total "$1120.00"
+        HoldsFolioRole,                  // the guest holds the active folio: "Folio" opens it
+        FolioNoteRole,                   // why "Folio" is not offered; empty when it is
+        CardBalanceRole,                 // the balance the card shows, as a number
     };
 
     explicit ReservationRowsModel(Store* store, QObject* parent = nullptr);
@@ -80,6 +85,15 @@ private:
     std::size_t lowerBound(int fromBack) const;
     void sourceInserted(int first, int last);
     void sourceChanged(int first, int last);
+    // A posting changed the active folio: its card's balance is told again, no row
+    // is rebuilt. A reloaded folio (a property switch) may belong to other rows.
+    void folioChanged();
+    // Rows (counted from the end of the store's list) whose guest holds the active
+    // folio, ascending; kept as rows come and change, so a posting looks at no other.
+    void findFolioRows();
+    void noteFolioRows(int first, int last);
+    // Shown row of a store row counted from the end, or -1 when it is not shown.
+    int shownRowOf(int fromBack) const;
     // Shows the store row `fromBack` (from the end) as row `at`.
     void insertShown(int at, int fromBack);
     const ReservationModel* reservationAt(int storeRow) const;
@@ -100,6 +114,8 @@ private:
     // With a filter: the matching store rows as positions from the end of the list,
     // in store order (so from the largest down).
     std::vector<int> m_fromBack;
+    std::vector<int> m_folioRows;
+    std::optional<std::int64_t> m_folioId;
     RoleTable m_roles;
 };
 

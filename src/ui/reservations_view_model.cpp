@@ -38,6 +38,8 @@ ReservationsViewModel::ReservationsViewModel(QObject* parent)
               {CheckInOptionRole::Text, "text", [this](int r) { return QVariant(m_checkInRows[r].text); }},
               {CheckInOptionRole::UnitId, "unitId",
                [this](int r) { return QVariant::fromValue(static_cast<qlonglong>(m_checkInRows[r].unitId)); }},
+              {CheckInOptionRole::Note, "note", [this](int r) { return QVariant(m_checkInRows[r].note); }},
+              {CheckInOptionRole::HeldText, "heldText", [this](int r) { return QVariant(m_checkInRows[r].heldText); }},
           },
           this))
 {
@@ -128,15 +130,31 @@ bool ReservationsViewModel::prepareCheckIn(int reservationId)
     m_checkInText = QStringLiteral("Assign an available clean room for this stay (%1 to %2):")
                         .arg(q(found->checkInDate), q(found->checkOutDate));
     std::vector<CheckInOption> options;
-    for (std::size_t i : checkInCandidates(state)) {
+    const auto held = heldUnitFor(state, found->id);
+    for (std::size_t i : checkInUnitsFor(state, found->id)) {
         const UnitModel& u = state.units()[i];
         options.push_back(
             {QStringLiteral("Room %1 (%2) - Floor %3").arg(q(u.unitNumber), q(u.categoryName), q(u.floor)), u.id,
-             q(u.unitNumber)});
+             q(u.unitNumber), q(categoryMismatchNote(*found, u)),
+             held == i ? QStringLiteral("Room %1 is held for this booking.").arg(q(u.unitNumber)) : QString()});
     }
     m_checkInOptions->replaceRows(m_checkInRows, std::move(options));
     emit checkInChanged();
     return true;
+}
+
+QString ReservationsViewModel::checkInNote(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_checkInRows.size())
+        return {};
+    return m_checkInRows[static_cast<std::size_t>(index)].note;
+}
+
+QString ReservationsViewModel::checkInHeldText(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_checkInRows.size())
+        return {};
+    return m_checkInRows[static_cast<std::size_t>(index)].heldText;
 }
 
 bool ReservationsViewModel::confirmCheckIn(int index)
@@ -191,7 +209,8 @@ void ReservationsViewModel::copyTable()
                                      textColumn("Status", ReservationRowsModel::StatusTextRole),
                                      numberColumn("Nightly Rate", ReservationRole::NightlyRate),
                                      numberColumn("Total", ReservationRole::TotalAmount),
-                                     numberColumn("Folio Balance", ReservationRole::BalanceDue),
+                                     // The balance the card shows: the folio's own on its guest's row.
+                                     numberColumn("Folio Balance", ReservationRowsModel::CardBalanceRole),
                                  }),
                          m_store);
 }

@@ -34,7 +34,8 @@ class ReservationsViewModel : public corvel::ui::ScreenViewModel {
     // The check-in dialog, as taken when it opened.
     Q_PROPERTY(QString checkInTitle READ checkInTitle NOTIFY checkInChanged)
     Q_PROPERTY(QString checkInText READ checkInText NOTIFY checkInChanged)
-    // The candidate units (roles of CheckInOptionRole).
+    // The units offered (roles of CheckInOptionRole): the room held for the booking
+    // first, then the available ones.
     Q_PROPERTY(corvel::ui::RecordListModel* checkInOptions READ checkInOptions CONSTANT)
     Q_PROPERTY(int checkInPreselected READ checkInPreselected NOTIFY checkInChanged)
 
@@ -45,9 +46,11 @@ class ReservationsViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(QString defaultRateText READ defaultRateText CONSTANT)
 
 public:
-    // A candidate unit of the check-in dialog: "text" ("Room 101 (Deluxe Ocean King) -
-    // Floor 1") and "unitId".
-    enum class CheckInOptionRole { Text = Qt::UserRole, UnitId };
+    // A unit of the check-in dialog: "text" ("Room 101 (Deluxe Ocean King) - Floor 1"),
+    // "unitId", "note" (what the dialog says when the unit's category is not the one
+    // booked, else empty) and "heldText" ("Room 202 is held for this booking." for the
+    // room held for it, else empty).
+    enum class CheckInOptionRole { Text = Qt::UserRole, UnitId, Note, HeldText };
 
     explicit ReservationsViewModel(QObject* parent = nullptr);
 
@@ -73,8 +76,14 @@ public:
 
     // Chooses a status entry by position; an empty choice (-1) is ignored.
     Q_INVOKABLE void chooseStatus(int index);
-    // Takes the reservation and the candidate rooms for the check-in dialog.
+    // Takes the reservation and the rooms it may take for the check-in dialog.
     Q_INVOKABLE bool prepareCheckIn(int reservationId);
+    // The note of the unit offered at `index` (empty when its category is the one
+    // booked, or there is no such unit).
+    Q_INVOKABLE QString checkInNote(int index) const;
+    // "Room 202 is held for this booking." when the unit at `index` is the room held
+    // for it, else empty.
+    Q_INVOKABLE QString checkInHeldText(int index) const;
     // Checks the prepared reservation in to the candidate at `index`; false (and
     // nothing changes) when there is none.
     Q_INVOKABLE bool confirmCheckIn(int index);
@@ -97,6 +106,8 @@ private:
         QString text;
         std::int64_t unitId = 0;
         QString unitNumber;
+        QString note;
+        QString heldText;
         bool operator==(const CheckInOption&) const = default;
     };
     void storeSet() override;

@@ -5,6 +5,7 @@
 #include "message_service.h"
 #include "qt_convert.h"
 #include "theme/layout.h"
+#include "theme/screen_texts.h"
 
 namespace corvel::ui {
 namespace {
@@ -33,11 +34,15 @@ void TapeChartViewModel::storeSet()
         m_units->setUnitFilter(m_filter);
         connect(m_units, &UnitRowsModel::countChanged, this, &TapeChartViewModel::headerChanged);
         watch(store(), &Store::currentPropertyChanged, this, &TapeChartViewModel::headerChanged);
-        // An open sheet follows its unit; a closed one is left as it was.
-        watch(store(), &Store::unitsChanged, this, [this] {
+        // An open sheet follows its unit, and who holds the folio; a closed one is left
+        // as it was.
+        const auto follow = [this] {
             if (m_sheetUnitId)
                 emit sheetChanged();
-        });
+        };
+        watch(store(), &Store::unitsChanged, this, follow);
+        watch(store(), &Store::reservationsChanged, this, follow);
+        watch(store(), &Store::folioChanged, this, follow);
     }
     emit headerChanged();
 }
@@ -101,6 +106,8 @@ TapeChartViewModel::TapeChartViewModel(QObject* parent)
                [this](int r) { return QVariant(m_sheetActionRows[r].subtitle); }},
               {SheetActionRole::Icon, "actionIcon", [this](int r) { return QVariant(m_sheetActionRows[r].icon); }},
               {SheetActionRole::Tone, "actionTone", [this](int r) { return QVariant(m_sheetActionRows[r].tone); }},
+              {SheetActionRole::Enabled, "actionEnabled",
+               [this](int r) { return QVariant(m_sheetActionRows[r].enabled); }},
           },
           this)),
       m_chips(new RecordListModel(
@@ -163,11 +170,17 @@ void TapeChartViewModel::refreshSheetActions()
     };
     for (UnitAction a : unit ? unitActions(unit->status) : std::vector<UnitAction>{}) {
         switch (a) {
-        case UnitAction::OpenFolio:
-            list.push_back(action("folio", QStringLiteral("Open Guest Folio & Charges"),
-                                  QStringLiteral("Guest: ") + q(unit->occupantName, QStringLiteral("Active Guest")),
-                                  "receipt_long", Tone::Accent));
+        case UnitAction::OpenFolio: {
+            // The folio screen shows the store's one folio: offered only for its guest's unit.
+            const bool holds = unitHoldsActiveFolio(m_store->state(), *unit);
+            QString subtitle = QStringLiteral("Guest: ") + q(unit->occupantName, QStringLiteral("Active Guest"));
+            if (!holds)
+                subtitle += QStringLiteral(" \u2022 ") + q(std::string(theme::kNoOpenFolioText));
+            list.push_back(
+                action("folio", QStringLiteral("Open Guest Folio & Charges"), subtitle, "receipt_long", Tone::Accent));
+            list.back().enabled = holds;
             break;
+        }
         case UnitAction::CheckOut:
             list.push_back(action("checkout", QStringLiteral("Execute Guest Check-out"),
                                   QStringLiteral("Settle folio and notify housekeeping"), "logout", Tone::Danger));
@@ -195,7 +208,8 @@ void TapeChartViewModel::runAction(const QString& key)
     // A copy: the operation below replaces the store's record.
     const UnitModel unit = *current;
     if (key == QLatin1String("folio")) {
-        emit navigateRequested(kFolioModule);
+        if (unitHoldsActiveFolio(m_store->state(), unit))
+            emit navigateRequested(kFolioModule);
     } else if (key == QLatin1String("checkout")) {
         // An occupied unit without a booking link has nothing to check out.
         if (!unit.reservationId || !m_store->checkOut(*unit.reservationId))

@@ -35,8 +35,10 @@ class TapeChartViewModel : public corvel::ui::ScreenViewModel {
 
 public:
     // A sheet action: "actionKey" ("folio", "checkout", "clean", "walkin"), "actionTitle",
-    // "actionSubtitle", "actionIcon" and "actionTone" (a Theme.Tone).
-    enum class SheetActionRole { Key = Qt::UserRole, Title, Subtitle, Icon, Tone };
+    // "actionSubtitle", "actionIcon", "actionTone" (a Theme.Tone) and "actionEnabled"
+    // (false for the folio of a unit whose guest does not hold the active folio; its
+    // subtitle then says so).
+    enum class SheetActionRole { Key = Qt::UserRole, Title, Subtitle, Icon, Tone, Enabled };
     // A filter chip: "filterKey" (a unit status or "all"), "text" and "selected".
     enum class ChipRole { Key = Qt::UserRole, Text, Selected };
 
@@ -65,7 +67,7 @@ public:
     Q_INVOKABLE void closeSheet();
     // Runs a sheet action ("folio", "checkout", "clean", "walkin") on that unit as the
     // store holds it now, once the sheet has closed; nothing when the unit is gone
-    // (another property was chosen).
+    // (another property was chosen) or the action is not offered for it now.
     // Navigation is asked for through navigateRequested.
     Q_INVOKABLE void runAction(const QString& key);
 
@@ -87,6 +89,7 @@ private:
         QString subtitle;
         QString icon;
         int tone = 0;
+        bool enabled = true;
         bool operator==(const SheetAction&) const = default;
     };
     std::vector<SheetAction> m_sheetActionRows;

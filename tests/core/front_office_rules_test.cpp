@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -268,6 +269,183 @@ TEST(UnitActions, PerStatus)
     EXPECT_EQ(unitActions("dirty"), (std::vector<A>{A::MarkClean}));
     for (const char* s : {"available", "reserved", "inspected", "out_of_order", "maintenance", "Occupied", "DIRTY", ""})
         EXPECT_EQ(unitActions(s), (std::vector<A>{A::WalkIn})) << s;
+}
+
+// --- the room held for a booking ---
+
+TEST_F(StoreTest, TheRoomHeldForABookingIsOfferedFirstThenTheAvailableOnes)
+{
+    const auto numbers = [this](std::int64_t reservationId) {
+        std::vector<std::string> out;
+        for (std::size_t i : checkInUnitsFor(store, reservationId))
+            out.push_back(store.units()[i].unitNumber);
+        return out;
+    };
+    // 202 is held for Ines Calloway (reservation 3), for her only.
+    ASSERT_TRUE(heldUnitFor(store, 3).has_value());
+    EXPECT_EQ(store.units()[*heldUnitFor(store, 3)].unitNumber, "202");
+    EXPECT_EQ(numbers(3), (std::vector<std::string>{"202", "101", "PH-01"}));
+    store.addReservation(buildNewReservation(store, {"Hal Brisk", "", "", 2, 300.0}));
+    EXPECT_FALSE(heldUnitFor(store, 4).has_value());
+    EXPECT_EQ(numbers(4), (std::vector<std::string>{"101", "PH-01"}));
+
+    // The held room is hers to take, and nobody else's.
+    EXPECT_TRUE(canCheckIn(store, 3, 5));
+    EXPECT_FALSE(canCheckIn(store, 4, 5));
+    EXPECT_FALSE(store.checkIn(4, 5));
+    EXPECT_EQ(unit(5).status, "reserved");
+
+    // A hold whose room another guest is in (the hotel's units reloaded under a guest
+    // in house) is not offered.
+    ASSERT_TRUE(store.checkIn(4, 1));
+    UnitModel held = unit(1);
+    held.status = "reserved";
+    held.reservationId = 3;
+    store.updateUnit(held);
+    UnitModel other = unit(5);
+    other.status = "dirty";
+    other.reservationId.reset();
+    store.updateUnit(other);
+    EXPECT_FALSE(heldUnitFor(store, 3).has_value());
+    EXPECT_EQ(numbers(3), (std::vector<std::string>{"PH-01"}));
+}
+
+struct CategoryCase {
+    const char* name;
+    const char* booked;
+    const char* unitCategory;
+    const char* note;
+};
+
+void PrintTo(const CategoryCase& c, std::ostream* os)
+{
+    *os << "booked=" << literal(c.booked) << ", unit=" << literal(c.unitCategory);
+}
+
+class CategoryNoteTest : public ::testing::TestWithParam<CategoryCase> {};
+
+TEST_P(CategoryNoteTest, SaysWhenTheUnitIsNotTheCategoryBooked)
+{
+    const CategoryCase& c = GetParam();
+    ReservationModel r;
+    r.roomType = c.booked;
+    UnitModel u;
+    u.unitNumber = "101";
+    u.categoryName = c.unitCategory;
+    EXPECT_EQ(categoryMismatchNote(r, u), c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CategoryNoteTest,
+    ::testing::Values(CategoryCase{"Same", "Executive Double Suite", "Executive Double Suite", ""},
+                      CategoryCase{"VowelAndConsonant", "Executive Double Suite", "Deluxe Ocean King",
+                                   "Unit 101 is a Deluxe Ocean King; the booking is for an Executive Double Suite."},
+                      CategoryCase{"ConsonantAndVowel", "Deluxe Ocean King", "Island Kiosk",
+                                   "Unit 101 is an Island Kiosk; the booking is for a Deluxe Ocean King."},
+                      // Letter case counts, as everywhere the categories are compared.
+                      CategoryCase{"OtherCase", "deluxe ocean king", "Deluxe Ocean King",
+                                   "Unit 101 is a Deluxe Ocean King; the booking is for a deluxe ocean king."}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+struct RoomTextCase {
+    const char* name;
+    std::optional<std::string> unitNumber;
+    std::optional<std::string> unitCategory;
+    const char* text;
+};
+
+void PrintTo(const RoomTextCase& c, std::ostream* os)
+{
+    *os << "unit=" << literal(c.unitNumber.value_or("<none>").c_str())
+        << ", category=" << literal(c.unitCategory.value_or("<none>").c_str());
+}
+
+class RoomTextTest : public ::testing::TestWithParam<RoomTextCase> {};
+
+TEST_P(RoomTextTest, NamesTheUnitsOwnCategoryWithTheBookedType)
+{
+    const RoomTextCase& c = GetParam();
+    ReservationModel r;
+    r.roomType = "Executive Double Suite";
+    r.unitNumber = c.unitNumber;
+    r.unitCategory = c.unitCategory;
+    EXPECT_EQ(roomText(r, "Unassigned"), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoomTextTest,
+    ::testing::Values(RoomTextCase{"NoUnit", {}, {}, "Executive Double Suite (Unit Unassigned)"},
+                      RoomTextCase{"HeldUnitNoCheckIn", "202", {}, "Executive Double Suite (Unit 202)"},
+                      RoomTextCase{"SameCategory", "202", "Executive Double Suite",
+                                   "Executive Double Suite (Unit 202)"},
+                      RoomTextCase{"OtherCategory", "101", "Deluxe Ocean King",
+                                   "Deluxe Ocean King (Unit 101) \u00B7 booked Executive Double Suite"}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+TEST_F(StoreTest, CheckingInElsewhereKeepsTheBookedTypeAndTheUnitsCategory)
+{
+    ASSERT_TRUE(store.checkIn(3, 1));
+    EXPECT_EQ(reservation(3).roomType, "Executive Double Suite");
+    EXPECT_EQ(reservation(3).unitCategory, "Deluxe Ocean King");
+    EXPECT_EQ(roomText(reservation(3), "TBD"), "Deluxe Ocean King (Unit 101) \u00B7 booked Executive Double Suite");
+    // The stay keeps it while the mall's units replace the hotel's.
+    store.switchProperty(property(3));
+    EXPECT_EQ(roomText(reservation(3), "TBD"), "Deluxe Ocean King (Unit 101) \u00B7 booked Executive Double Suite");
+}
+
+// --- the active folio on the cards ---
+
+TEST_F(StoreTest, OnlyTheFoliosOwnReservationShowsItsLiveBalance)
+{
+    ASSERT_TRUE(store.activeFolio().has_value());
+    const auto folioBalance = [this] { return store.activeFolio()->balance; };
+    EXPECT_TRUE(holdsActiveFolio(store, reservation(1)));
+    for (std::int64_t id : {2, 3})
+        EXPECT_FALSE(holdsActiveFolio(store, reservation(id))) << id;
+    EXPECT_TRUE(unitHoldsActiveFolio(store, unit(2)));   // 102, Lena Farrow
+    EXPECT_FALSE(unitHoldsActiveFolio(store, unit(4)));  // 201, Ravi Dunmore
+    EXPECT_FALSE(unitHoldsActiveFolio(store, unit(5)));  // 202, held for Ines Calloway
+    EXPECT_FALSE(unitHoldsActiveFolio(store, unit(1)));  // 101, nobody
+
+    // A charge: her card follows the folio at once, the others keep their own.
+    const double before = folioBalance();
+    ASSERT_EQ(store.addFolioCharge("minibar", "Minibar", 75.0), billing::PostingRefusal::None);
+    const double tax = 75.0 * store.currentProperty().taxRate / 100.0;
+    EXPECT_NEAR(folioBalance(), before + 75.0 + tax, 0.005);
+    CardBalance lena = cardBalance(store, reservation(1));
+    EXPECT_TRUE(lena.fromFolio);
+    EXPECT_DOUBLE_EQ(lena.balance, folioBalance());
+    EXPECT_TRUE(lena.owed);
+    for (std::int64_t id : {2, 3}) {
+        const CardBalance other = cardBalance(store, reservation(id));
+        EXPECT_FALSE(other.fromFolio);
+        EXPECT_DOUBLE_EQ(other.balance, reservation(id).balanceDue);
+    }
+
+    // A check-out clears the reservation's own balance, not the folio's debt.
+    ASSERT_TRUE(store.checkOut(1));
+    EXPECT_DOUBLE_EQ(reservation(1).balanceDue, 0.0);
+    lena = cardBalance(store, reservation(1));
+    EXPECT_DOUBLE_EQ(lena.balance, folioBalance());
+    EXPECT_TRUE(lena.owed);
+
+    // Paid in full: settled, and so is her card.
+    ASSERT_EQ(store.addFolioPayment("cash", folioBalance()), billing::PostingRefusal::None);
+    lena = cardBalance(store, reservation(1));
+    EXPECT_DOUBLE_EQ(lena.balance, 0.0);
+    EXPECT_FALSE(lena.owed);
+}
+
+TEST_F(StoreTest, ACardOwesItsOwnBalanceAboveZero)
+{
+    ReservationModel r = reservation(2);
+    for (double due : {-5.0, 0.0, 0.001, 12.5}) {
+        r.balanceDue = due;
+        const CardBalance b = cardBalance(store, r);
+        EXPECT_FALSE(b.fromFolio);
+        EXPECT_DOUBLE_EQ(b.balance, due);
+        EXPECT_EQ(b.owed, due > 0) << due;
+    }
 }
 
 // --- breakpoints ---

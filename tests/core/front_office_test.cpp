@@ -31,7 +31,8 @@ ReservationModel walkIn(std::int64_t id)
             2500.0,
             "confirmed",
             id,
-            0.0};
+            0.0,
+            {}};
 }
 
 // --- checkIn ---

@@ -452,7 +452,8 @@ TEST_F(StoreTest, HotelAfterMallRebuildsFrontOfficeListsButKeepsEveryLease)
                           300.0,
                           "confirmed",
                           9,
-                          0.0});
+                          0.0,
+                          {}});
     store.switchProperty(property(3));
     store.addMallLease(popUpLease());
     notifications = 0;

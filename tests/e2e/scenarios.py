@@ -290,33 +290,41 @@ def check_in_and_out():
     def card() -> str:
         return ui.find_one(role="list item", name=guest, timeout=WAIT).description
     check("(Unit 202)" in card(), f"unexpected card before check-in: {card()!r}")
+    # She does not hold the open folio (Lena Farrow does): her Folio says so.
+    no_folio = "No open folio for this guest"
+    check(no_folio in card(), f"her card does not say she has no open folio: {card()!r}")
+    check(ui.exists(role="push button", name="Folio", description=f"{guest}: {no_folio}"),
+          "her Folio does not tell why it is not offered")
 
     activate(is_node(role="push button", name="Check In", description=guest))
     title = f"Check-in: {guest}"
     wait_dialog(title)
-    rooms = tab_to(is_node(role="combo box", name="Available Room"))
+    # The room held for her comes first and is chosen.
+    rooms = wait_focus(is_node(role="combo box", name="Available Room"), "the room choice")
     offered = rooms.description
-    found = re.fullmatch(r"Room (\S+) \(.+\) - Floor \S+", offered)
-    check(found, f"the room drop-down offers {offered!r}")
-    room = found.group(1)
+    check(offered == "Room 202 (Executive Double Suite) - Floor 2",
+          f"the room drop-down offers {offered!r}, not the room held for her")
+    check("Room 202 is held for this booking." in app_texts(), "the dialog does not say the room is held for her")
+    room = "202"
     activate(is_node(role="push button", name="Confirm Check-In"))
     wait_message(f"\u2713 Checked in {guest} to Room {room}!")
     wait_dialog_closed(title)
-    wait_until(lambda: f"(Unit {room})" in card(), f"the card of {guest} to name room {room}", card)
+    wait_until(lambda: f"Executive Double Suite (Unit {room})" in card(), f"the card of {guest} to name room {room}",
+               card)
     check(not ui.exists(role="push button", name="Check In", description=guest),
           "Check In is still offered after the check-in")
-    # The button that opened the dialog is gone: the focus is on the card's Folio, so a
-    # second key press cannot check the guest straight out again.
-    wait_focus(is_node(role="push button", name="Folio", description=guest), f"Folio of {guest}")
+    # The button that opened the dialog is gone, and her card's Folio is not offered: the
+    # search field has the focus, so a second key press cannot check her straight out.
+    wait_focus(is_node(role="text", name="Search reservations"), "the search field")
 
-    activate(is_node(role="push button", name="Check Out", description=guest), backwards=True)
+    activate(is_node(role="push button", name="Check Out", description=guest))
     wait_message(f"\u2713 {guest} checked out successfully. Room marked Dirty for Housekeeping.")
     wait_until(lambda: not ui.exists(role="push button", name="Check Out", description=guest),
                "Check Out to go away after the check-out")
     check(not ui.exists(role="push button", name="Check In", description=guest),
           "Check In is offered again after the check-out")
-    # The focus stays on the card.
-    wait_focus(is_node(role="push button", name="Folio", description=guest), f"Folio of {guest}")
+    # Not on the next card's Check Out either.
+    wait_focus(is_node(role="text", name="Search reservations"), "the search field")
 
 
 @scenario

@@ -3,6 +3,7 @@
 
 #include "ui_test_support.h"
 
+#include "core/format.h"
 #include "core/front_office_rules.h"
 #include "dashboard_view_model.h"
 #include "housekeeping_view_model.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <cmath>
 
 #include <functional>
 
@@ -78,6 +80,20 @@ private:
         return m_view.item ? m_view.item->findChild<T*>() : nullptr;
     }
     PmsState& state() { return m_store->mutableState(); }
+    // The folio's balance as the store holds it, checked against its totals (charges
+    // minus payments, never below 0).
+    double folioBalance()
+    {
+        const FolioModel& folio = *state().activeFolio();
+        const double owed = std::max(0.0, folio.totalCharges - folio.totalPayments);
+        if (std::abs(folio.balance - owed) > 0.005)
+            qWarning("folio balance %f is not its totals' %f", folio.balance, owed);
+        return folio.balance;
+    }
+    QString lenasRefLine()
+    {
+        return QStringLiteral("Ref: BK-2026-001 \u2022 Folio Bal: ") + ui::q(formatMoney(folioBalance()));
+    }
 
 private slots:
     void init()
@@ -465,8 +481,10 @@ private slots:
         const QStringList texts = visibleTexts(findItem(m_view.item, "reservationList"));
         for (const char* t : {"Lena Farrow", "PLATINUM", "GOLD", "SILVER", "$1120.00", "$280/night", "$450/night",
                               "Executive Double Suite (Unit 202) \u2022 Dates: 2026-10-14 \u2192 2026-10-17",
-                              "Ref: BK-2026-001 \u2022 Folio Bal: $120.00", "Ref: BK-2026-002 \u2022 Folio Bal: $0.00"})
+                              "Ref: BK-2026-002 \u2022 Folio Bal: $0.00"})
             QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
+        // Lena Farrow holds the folio: her card shows its balance.
+        QVERIFY2(texts.contains(lenasRefLine()), qPrintable(lenasRefLine()));
         // A tier badge is built only on the cards of guests with a tier: a new guest has none.
         // A search shows only her, then all again: the cards are reused by other guests, and
         // each gains or loses its badge with them.
@@ -606,29 +624,244 @@ private slots:
         QVERIFY(visible("reservationCard1", "folioButton"));
     }
 
-    void checkInDialogOffersAvailableRoomsOnly()
+    // The folio screen shows the store's one folio, Lena Farrow's: only her card's
+    // "Folio" opens it. Every other card's is disabled and says why, on hover and to
+    // screen readers, and a click on it opens nothing.
+    void folioOpensOnlyTheGuestsOwnFolio_data()
     {
+        QTest::addColumn<int>("reservation");
+        QTest::addColumn<QString>("guest");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("Lena Farrow, the folio's guest") << 1 << "Lena Farrow" << true;
+        QTest::newRow("Ravi Dunmore, in house") << 2 << "Ravi Dunmore" << false;
+        QTest::newRow("Ines Calloway, arriving") << 3 << "Ines Calloway" << false;
+        QTest::newRow("a new booking") << 4 << "Hal Brisk" << false;
+    }
+    void folioOpensOnlyTheGuestsOwnFolio()
+    {
+        QFETCH(int, reservation);
+        QFETCH(QString, guest);
+        QFETCH(bool, holds);
+        load("ReservationsView.qml");
+        QVERIFY(vm<ui::ReservationsViewModel>()->createReservation("Hal Brisk", "", "", 2, "300"));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QQuickItem* card = findItem(m_view.item, QStringLiteral("reservationCard%1").arg(reservation));
+        QVERIFY(card);
+        scrollIntoView(card);
+        QQuickItem* folio = findItem(card, "folioButton");
+        QVERIFY(folio && folio->isVisible());
+        QCOMPARE(visibleTexts(folio), QStringList{"Folio"});
+        QCOMPARE(folio->isEnabled(), holds);
+        const QString reason = QStringLiteral("No open folio for this guest");
+        // The toolkit's accessible buttons do not say they are disabled: the reason is
+        // in what screen readers read out.
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(folio);
+        QCOMPARE(button->text(QAccessible::Description), holds ? guest : guest + ": " + reason);
+        QCOMPARE(QAccessible::queryAccessibleInterface(card)->text(QAccessible::Description).endsWith(reason), !holds);
+
+        // Pointing at it tells why it is not offered.
+        QTest::mouseMove(m_view.window.get(),
+                         folio->mapToScene(QPointF(folio->width() / 2, folio->height() / 2)).toPoint());
+        if (!holds) {
+            QQuickItem* tip = nullptr;
+            QTRY_VERIFY((tip = findShownText(m_view.window->contentItem(), reason)));
+            QCOMPARE(notDrawnReason(tip), QString());
+        }
+        const QString before = m_shell->activeModule();
+        QSignalSpy changes(m_store.get(), &ui::Store::changed);
+        click(folio);
+        QCOMPARE(m_shell->activeModule(), holds ? QString("folio") : before);
+        QCOMPARE(changes.count(), 0);
+        if (holds)
+            QCOMPARE(ui::q(state().activeFolio()->guestName), guest);
+    }
+
+    // Lena Farrow's card shows the folio's balance as it changes, at once: a charge, her
+    // check-out (the folio is still open and owed: red), a payment in full (green). The
+    // card is refreshed in place, the list is not rebuilt, and no other card is told.
+    void theFoliosCardFollowsEveryPosting()
+    {
+        load("ReservationsView.qml");
+        auto* rows = vm<ui::ReservationsViewModel>()->reservations();
+        const QPointer<QQuickItem> card = findItem(m_view.item, "reservationCard1");
+        QVERIFY(card);
+        const auto refLine = [&] { return findItem(card, "refLine"); };
+        const auto shownLine = [&] { return refLine()->property("text").toString(); };
+        const auto shownColour = [&] { return refLine()->property("color").value<QColor>(); };
+        const QColor red(0xFFB91C1C), green(0xFF047857);
+        QCOMPARE(shownLine(), lenasRefLine());
+        QCOMPARE(shownColour(), folioBalance() > 0 ? red : green);
+        const QString raviLine = textOf(findItem(m_view.item, "reservationCard2"), "refLine");
+
+        QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy told(rows, &QAbstractItemModel::dataChanged);
+        const double before = folioBalance();
+        QCOMPARE(m_store->addFolioCharge("minibar", "Minibar restock", 75.0), billing::PostingRefusal::None);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        // $75 and its tax on top of what the folio owed.
+        const double tax = std::round(75.0 * state().currentProperty().taxRate) / 100.0;
+        QVERIFY2(std::abs(folioBalance() - (before + 75.0 + tax)) < 0.005, qPrintable(QString::number(folioBalance())));
+        QCOMPARE(shownLine(), lenasRefLine());
+        QCOMPARE(shownColour(), red);
+        QCOMPARE(notDrawnReason(refLine()), QString());
+        QCOMPARE(findItem(m_view.item, "reservationCard1"), card.data());
+        QCOMPARE(resets.count() + removed.count() + inserted.count(), 0);
+        QVERIFY(!told.isEmpty());
+        const int lenasRow = int(roleColumn(rows, "bookingRef").indexOf("BK-2026-001"));
+        QVERIFY(lenasRow >= 0);
+        for (const auto& signal : told) {
+            QCOMPARE(signal.at(0).toModelIndex().row(), lenasRow);
+            QCOMPARE(signal.at(1).toModelIndex().row(), lenasRow);
+        }
+        QCOMPARE(textOf(findItem(m_view.item, "reservationCard2"), "refLine"), raviLine);
+
+        // Checked out, she still owes the folio.
+        click(findItem(card, "checkOutButton"));
+        QCOMPARE(state().reservations()[0].status, std::string("checked_out"));
+        QCOMPARE(state().reservations()[0].balanceDue, 0.0);
+        QCOMPARE(state().activeFolio()->status, std::string("open"));
+        QCOMPARE(shownLine(), lenasRefLine());
+        QCOMPARE(shownColour(), red);
+        QVERIFY(findItem(card, "folioButton")->isEnabled());
+
+        // Paid in full: settled, green.
+        QCOMPARE(m_store->addFolioPayment("card", folioBalance()), billing::PostingRefusal::None);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QCOMPARE(folioBalance(), 0.0);
+        QCOMPARE(shownLine(), QString("Ref: BK-2026-001 \u2022 Folio Bal: $0.00"));
+        QCOMPARE(shownColour(), green);
+    }
+
+    // A filtered list tells the folio's card too, and only while it is shown.
+    void aFilteredListTellsTheFoliosCardWhereItIs()
+    {
+        load("ReservationsView.qml");
+        auto* model = vm<ui::ReservationsViewModel>();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(model->createReservation(QStringLiteral("Guest %1").arg(i), "", "", 2, "300"));
+        model->setStatusFilter("checked_in");
+        QVERIFY(waitForFrame(m_view.window.get()));
+        auto* rows = model->reservations();
+        QCOMPARE(roleColumn(rows, "bookingRef"), (QStringList{"BK-2026-001", "BK-2026-002"}));
+        QSignalSpy told(rows, &QAbstractItemModel::dataChanged);
+        QCOMPARE(m_store->addFolioCharge("spa", "Spa", 10.0), billing::PostingRefusal::None);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(roleColumn(rows, "refLine").first(), lenasRefLine());
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QQuickItem* lena = findItem(m_view.item, "reservationList")->property("contentItem").value<QQuickItem*>();
+        QQuickItem* shownCard = nullptr;
+        for (QQuickItem* c : lena->childItems())
+            if (c->isVisible() && c->objectName() == QLatin1String("reservationCard1"))
+                shownCard = c;
+        QVERIFY(shownCard);
+        QCOMPARE(textOf(shownCard, "refLine"), lenasRefLine());
+        // Filtered away, nothing to tell.
+        model->setStatusFilter("confirmed");
+        told.clear();
+        QCOMPARE(m_store->addFolioCharge("spa", "Spa", 10.0), billing::PostingRefusal::None);
+        QCOMPARE(told.count(), 0);
+        model->setStatusFilter("all");
+        QCOMPARE(roleColumn(rows, "refLine").at(roleColumn(rows, "bookingRef").indexOf("BK-2026-001")), lenasRefLine());
+    }
+
+    // Ines Calloway's room 202 is held for her: her dialog offers it first and chooses
+    // it, then the available rooms. A room of another category is said so under the
+    // choice before anything is confirmed, and her card then names the room's own
+    // category with the one she booked, which the reservation keeps.
+    void checkInDialogOffersTheHeldRoomFirst_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("room");
+        QTest::newRow("held room") << 0 << "202" << QString() << "Executive Double Suite (Unit 202)";
+        QTest::newRow("another category")
+            << 1 << "101"
+            << "Unit 101 is a Deluxe Ocean King; the booking is for an Executive Double Suite."
+            << "Deluxe Ocean King (Unit 101) \u00B7 booked Executive Double Suite";
+        QTest::newRow("the last room")
+            << 2 << "PH-01"
+            << "Unit PH-01 is a Presidential Penthouse; the booking is for an Executive Double Suite."
+            << "Presidential Penthouse (Unit PH-01) \u00B7 booked Executive Double Suite";
+    }
+    void checkInDialogOffersTheHeldRoomFirst()
+    {
+        QFETCH(int, downs);
+        QFETCH(QString, unit);
+        QFETCH(QString, note);
+        QFETCH(QString, room);
         load("ReservationsView.qml");
         click(findItem(findItem(m_view.item, "reservationCard3"), "checkInButton"));
         QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
         QVERIFY(isOpen(m_view.item, "checkInDialog"));
         QObject* dialog = findByName(m_view.item, "checkInDialog");
         QCOMPARE(dialog->property("title").toString(), QString("Check-in: Ines Calloway"));
-        auto* box = findItem(m_view.item, "checkInRoomBox");
-        QVERIFY(box->isVisible());
-        QCOMPARE(box->property("currentIndex").toInt(), 0);
-        auto* model = vm<ui::ReservationsViewModel>();
-        QCOMPARE(
-            roleColumn(model->checkInOptions(), "text"),
-            (QStringList{"Room 101 (Deluxe Ocean King) - Floor 1", "Room PH-01 (Presidential Penthouse) - Floor 14"}));
         QCOMPARE(textOf(m_view.item, "checkInText"),
                  QString("Assign an available clean room for this stay (2026-10-14 to 2026-10-17):"));
-        QVERIFY(!findItem(m_view.item, "noRoomText")->isVisible());
-        // Cancel changes nothing.
-        click(findItem(m_view.item, "checkInCancelButton"));
+        auto* box = findItem(m_view.item, "checkInRoomBox");
+        QVERIFY(box->isVisible());
+        QVERIFY(box->hasActiveFocus());
+        auto* model = vm<ui::ReservationsViewModel>();
+        QCOMPARE(roleColumn(model->checkInOptions(), "text"),
+                 (QStringList{"Room 202 (Executive Double Suite) - Floor 2", "Room 101 (Deluxe Ocean King) - Floor 1",
+                              "Room PH-01 (Presidential Penthouse) - Floor 14"}));
+        // The held room is chosen, as drawn; its category is the one booked: no note.
+        QCOMPARE(box->property("currentIndex").toInt(), 0);
+        QQuickItem* shown = findItem(box, "shownEntry");
+        QCOMPARE(shown->property("text").toString(), QString("Room 202 (Executive Double Suite) - Floor 2"));
+        QQuickItem* heldText = findItem(m_view.item, "heldRoomText");
+        QVERIFY(heldText);
+        QCOMPARE(heldText->property("text").toString(), QString("Room 202 is held for this booking."));
+        QCOMPARE(notDrawnReason(heldText), QString());
+        QQuickItem* noteText = findItem(m_view.item, "categoryNoteText");
+        QVERIFY(noteText);
+        QVERIFY(!noteText->isVisible());
+
+        // Another room, chosen by keyboard: the note shows before anything is confirmed.
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(m_view.window.get(), Qt::Key_Down);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QCOMPARE(box->property("currentIndex").toInt(), downs);
+        QCOMPARE(heldText->isVisible(), downs == 0);
+        QCOMPARE(noteText->isVisible(), !note.isEmpty());
+        if (!note.isEmpty()) {
+            QCOMPARE(noteText->property("text").toString(), note);
+            QCOMPARE(notDrawnReason(noteText), QString());
+        }
+        QQuickItem* confirm = findItem(m_view.item, "confirmCheckInButton");
+        QCOMPARE(QAccessible::queryAccessibleInterface(confirm)->text(QAccessible::Description), note);
+        QCOMPARE(state().reservations()[2].status, std::string("confirmed"));
+
+        click(confirm);
         QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
         QVERIFY(!isOpen(m_view.item, "checkInDialog"));
-        QCOMPARE(state().reservations()[2].status, std::string("confirmed"));
+        QCOMPARE(ui::MessageService::instance()->text(),
+                 QString("\u2713 Checked in Ines Calloway to Room %1!").arg(unit));
+        const ReservationModel& r = state().reservations()[2];
+        QCOMPARE(r.status, std::string("checked_in"));
+        QCOMPARE(r.unitNumber, unit.toStdString());
+        QCOMPARE(r.roomType, std::string("Executive Double Suite"));
+        const UnitModel* taken = unitNumbered(state(), unit.toStdString());
+        QCOMPARE(taken->status, std::string("occupied"));
+        QCOMPARE(taken->occupantName, std::optional<std::string>("Ines Calloway"));
+        QCOMPARE(taken->reservationId, std::optional<std::int64_t>(3));
+        const QString detail = room + QStringLiteral(" \u2022 Dates: 2026-10-14 \u2192 2026-10-17");
+        QVERIFY2(visibleTexts(findItem(m_view.item, "reservationCard3")).contains(detail),
+                 qPrintable(visibleTexts(findItem(m_view.item, "reservationCard3")).join('|')));
+
+        // The dashboard's booking line names the room alike; the tape chart shows the
+        // unit's own category and its guest.
+        load("DashboardView.qml");
+        const QString line = room + QStringLiteral(" \u2022 Ref: BK-2026-003");
+        QVERIFY2(listTexts(m_view.item, "bookingsList").contains(line),
+                 qPrintable(listTexts(m_view.item, "bookingsList").join('|')));
+        load("TapeChartView.qml", 1400, 900);
+        const QStringList tile = visibleTexts(findItem(m_view.item, "unitCard_Unit " + unit));
+        QVERIFY(tile.contains("Guest: Ines Calloway"));
+        QVERIFY(tile.contains(ui::q(taken->categoryName)));
     }
 
     // Ines Calloway is checked in to the mall's G-14; choosing the mall again reloads
@@ -670,7 +903,16 @@ private slots:
             u.status = "inspected";
             state().updateUnit(u);
         }
-        click(findItem(findItem(m_view.item, "reservationCard3"), "checkInButton"));
+        auto* model = vm<ui::ReservationsViewModel>();
+        // Ines Calloway still has the room held for her.
+        QVERIFY(model->prepareCheckIn(3));
+        QCOMPARE(roleColumn(model->checkInOptions(), "text"),
+                 QStringList{"Room 202 (Executive Double Suite) - Floor 2"});
+        QCOMPARE(model->checkInHeldText(0), QString("Room 202 is held for this booking."));
+        // A new booking has none.
+        QVERIFY(model->createReservation("Hal Brisk", "", "", 2, "300"));
+        QVERIFY(waitForFrame(m_view.window.get()));
+        click(findItem(findItem(m_view.item, "reservationCard4"), "checkInButton"));
         QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
         QVERIFY(isOpen(m_view.item, "checkInDialog"));
         QVERIFY(findItem(m_view.item, "noRoomText")->isVisible());
@@ -682,7 +924,7 @@ private slots:
         QTest::keyClick(m_view.window.get(), Qt::Key_Return);
         QTRY_VERIFY(popupAtRest(m_view.item, "checkInDialog"));
         QVERIFY(waitForFrame(m_view.window.get()));
-        QCOMPARE(state().reservations()[2].status, std::string("confirmed"));
+        QCOMPARE(state().reservations()[0].status, std::string("confirmed"));
     }
 
     void newReservationDialog()
@@ -958,6 +1200,56 @@ private slots:
                                                QString::fromStdString(state().units().front().categoryName)));
     }
 
+    // The sheet's folio action, like the cards' "Folio": offered on the unit of the
+    // folio's guest only, disabled with the reason on every other occupied unit, and
+    // passed over by the keyboard.
+    void tapeChartFolioActionFollowsTheFolio_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("102, Lena Farrow's") << "102" << true << "Guest: Lena Farrow";
+        QTest::newRow("201, Ravi Dunmore's")
+            << "201" << false << "Guest: Ravi Dunmore \u2022 No open folio for this guest";
+    }
+    void tapeChartFolioActionFollowsTheFolio()
+    {
+        QFETCH(QString, unit);
+        QFETCH(bool, offered);
+        QFETCH(QString, subtitle);
+        load("TapeChartView.qml", 1400, 900);
+        click(findItem(m_view.item, "unitCard_Unit " + unit));
+        QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
+        QQuickItem* action = findItem(m_view.item, "sheetAction_folio");
+        QVERIFY(action && action->isVisible());
+        QCOMPARE(action->isEnabled(), offered);
+        QVERIFY2(visibleTexts(action).contains(subtitle), qPrintable(visibleTexts(action).join('|')));
+        QCOMPARE(QAccessible::queryAccessibleInterface(action)->text(QAccessible::Description), subtitle);
+        // The keyboard starts on the first action offered.
+        QQuickItem* focused = m_view.window->activeFocusItem();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), offered ? QString("sheetAction_folio") : QString("sheetAction_checkout"));
+        QTest::keyClick(m_view.window.get(), Qt::Key_Up);
+        QCOMPARE(m_view.window->activeFocusItem(), focused);
+
+        QSignalSpy changes(m_store.get(), &ui::Store::changed);
+        const QString before = m_shell->activeModule();
+        click(action);
+        if (offered) {
+            QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
+            QVERIFY(!isOpen(m_view.item, "unitActionSheet"));
+            QCOMPARE(m_shell->activeModule(), QString("folio"));
+        } else {
+            QVERIFY(isOpen(m_view.item, "unitActionSheet"));
+            QCOMPARE(m_shell->activeModule(), before);
+            // Even asked for directly, it opens no one else's bill.
+            QSignalSpy navigation(vm<ui::TapeChartViewModel>(), &ui::TapeChartViewModel::navigateRequested);
+            vm<ui::TapeChartViewModel>()->runAction("folio");
+            QCOMPARE(navigation.count(), 0);
+        }
+        QCOMPARE(changes.count(), 0);
+    }
+
     void tapeChartCheckOutWithoutLinkDoesNothing()
     {
         load("TapeChartView.qml", 1400, 900);
@@ -970,7 +1262,10 @@ private slots:
         auto* model = vm<ui::TapeChartViewModel>();
         click(findItem(m_view.item, "unitCard_Unit 102"));
         QTRY_VERIFY(popupAtRest(m_view.item, "unitActionSheet"));
-        QCOMPARE(model->sheetActions()->get(0, "actionSubtitle").toString(), QString("Guest: Active Guest"));
+        // No guest link, so no folio of its guest either.
+        QCOMPARE(model->sheetActions()->get(0, "actionSubtitle").toString(),
+                 QString("Guest: Active Guest \u2022 No open folio for this guest"));
+        QVERIFY(!model->sheetActions()->get(0, "actionEnabled").toBool());
         const int serial = ui::MessageService::instance()->serial();
         QSignalSpy changes(m_store.get(), &ui::Store::changed);
         click(findItem(m_view.item, "sheetAction_checkout"));
@@ -1116,7 +1411,7 @@ private slots:
         };
         auto* messages = ui::MessageService::instance();
 
-        // Check in reservation 3 from its card; 101 is preselected.
+        // Check in reservation 3 from its card; the room held for her, 202, is preselected.
         show("reservations");
         click(findItem(findItem(screen(), "reservationCard3"), "checkInButton"));
         QTRY_VERIFY(popupAtRest(screen(), "checkInDialog"));
@@ -1124,16 +1419,15 @@ private slots:
         click(findItem(screen(), "confirmCheckInButton"));
         QTRY_VERIFY(popupAtRest(screen(), "checkInDialog"));
         QVERIFY(!isOpen(screen(), "checkInDialog"));
-        QCOMPARE(messages->text(), QString("\u2713 Checked in Ines Calloway to Room 101!"));
+        QCOMPARE(messages->text(), QString("\u2713 Checked in Ines Calloway to Room 202!"));
         const QStringList card3 = visibleTexts(findItem(screen(), "reservationCard3"));
-        QVERIFY(card3.contains("Executive Double Suite (Unit 101) \u2022 Dates: 2026-10-14 \u2192 2026-10-17"));
+        QVERIFY(card3.contains("Executive Double Suite (Unit 202) \u2022 Dates: 2026-10-14 \u2192 2026-10-17"));
         QVERIFY(findItem(findItem(screen(), "reservationCard3"), "checkOutButton")->isVisible());
 
         show("tape_chart");
-        QVERIFY(visibleTexts(findItem(screen(), "unitCard_Unit 101")).contains("Guest: Ines Calloway"));
-        QVERIFY(visibleTexts(findItem(screen(), "unitCard_Unit 101")).contains("OCCUPIED"));
-        // The room held for her is free again.
-        QVERIFY(visibleTexts(findItem(screen(), "unitCard_Unit 202")).contains("AVAILABLE"));
+        QVERIFY(visibleTexts(findItem(screen(), "unitCard_Unit 202")).contains("Guest: Ines Calloway"));
+        QVERIFY(visibleTexts(findItem(screen(), "unitCard_Unit 202")).contains("OCCUPIED"));
+        QVERIFY(visibleTexts(findItem(screen(), "unitCard_Unit 101")).contains("AVAILABLE"));
 
         show("dashboard");
         QCOMPARE(textOf(screen(), "breakdownCount0"), QString("2 units"));
@@ -1150,8 +1444,10 @@ private slots:
         click(findItem(findItem(screen(), "reservationCard1"), "checkOutButton"));
         QCOMPARE(messages->text(),
                  QString("\u2713 Lena Farrow checked out successfully. Room marked Dirty for Housekeeping."));
-        QVERIFY(
-            visibleTexts(findItem(screen(), "reservationCard1")).contains("Ref: BK-2026-001 \u2022 Folio Bal: $0.00"));
+        // Her folio is still open: her card shows what it owes, in red.
+        QVERIFY(visibleTexts(findItem(screen(), "reservationCard1")).contains(lenasRefLine()));
+        QCOMPARE(findItem(findItem(screen(), "reservationCard1"), "refLine")->property("color").value<QColor>(),
+                 QColor(0xFFB91C1C));
 
         show("tape_chart");
         const QStringList unit102 = visibleTexts(findItem(screen(), "unitCard_Unit 102"));

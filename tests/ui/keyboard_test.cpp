@@ -237,20 +237,30 @@ private slots:
         key(Qt::Key_Space);
         QTRY_VERIFY(!isVisiblePopup(popup("checkInDialog")));
         QCOMPARE(statusOf3(), std::string("checked_in"));
-        // "Check In" is gone and "Check Out" shows; the focus went to the card's Folio,
-        // not to Check Out.
+        // "Check In" is gone and "Check Out" shows; the focus did not go to Check Out. Her
+        // card's Folio is not offered (she does not hold the open folio), so the search
+        // field has it.
         QTRY_VERIFY(!visibleTexts(card).contains("Check In"));
         QVERIFY(visibleTexts(card).contains("Check Out"));
-        QCOMPARE(focused(), findItem(card, "folioButton"));
+        QVERIFY(!findItem(card, "folioButton")->isEnabled());
+        QCOMPARE(focused(), item("searchField"));
 
-        // Checking out hides "Check Out" in turn: the card's Folio takes the focus.
+        // Checking out hides "Check Out" in turn: again not the next card's Check Out.
         QQuickItem* checkOut = findItem(card, "checkOutButton");
         QTRY_VERIFY(checkOut->isVisible());
         checkOut->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_Return);
         QCOMPARE(statusOf3(), std::string("checked_out"));
         QVERIFY(!checkOut->isVisible());
-        QCOMPARE(focused(), findItem(card, "folioButton"));
+        QCOMPARE(focused(), item("searchField"));
+
+        // The guest who holds the folio keeps the focus on her card's Folio.
+        QQuickItem* lena = waitForItem("reservationCard1");
+        QQuickItem* lenaOut = findItem(lena, "checkOutButton");
+        lenaOut->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
+        QVERIFY(!lenaOut->isVisible());
+        QCOMPARE(focused(), findItem(lena, "folioButton"));
     }
 
     void tabGoesThroughTheFieldsFirstThenTheButtons()
@@ -576,7 +586,8 @@ private slots:
                                                                   << "reservationCard1/checkOutButton"
                                                                   << "key Return"
                                                                   << "reservationCard2/checkOutButton"
-                                                                  << "reservationCard2/folioButton";
+                                                                  // Ravi Dunmore's Folio is not offered.
+                                                                  << "";
         QTest::newRow("reservations: checked in, no card left") << "reservations"
                                                                 << "statusFilter=confirmed"
                                                                 << "reservationCard3/checkInButton"
@@ -585,7 +596,7 @@ private slots:
                                                                 << "searchField";
         QTest::newRow("reservations: the search hides the card") << "reservations"
                                                                  << ""
-                                                                 << "reservationCard3/folioButton"
+                                                                 << "reservationCard3/checkInButton"
                                                                  << "set searchText=lena"
                                                                  << "reservationCard1/checkOutButton"
                                                                  << "reservationCard1/folioButton";
@@ -899,9 +910,14 @@ private slots:
             QVERIFY(tile->child(i)->text(QAccessible::Name) != QLatin1String("Tap for actions"));
 
         // The other repeated buttons name their row.
+        // Ines Calloway's Folio is not offered: it says whose it is and why.
         QQuickItem* folio = findItem(card, "folioButton");
         QVERIFY(folio);
-        QCOMPARE(QAccessible::queryAccessibleInterface(folio)->text(QAccessible::Description), guest);
+        QCOMPARE(QAccessible::queryAccessibleInterface(folio)->text(QAccessible::Description),
+                 guest + QStringLiteral(": No open folio for this guest"));
+        QQuickItem* lenaFolio = findItem(waitForItem("reservationCard1"), "folioButton");
+        QCOMPARE(QAccessible::queryAccessibleInterface(lenaFolio)->text(QAccessible::Description),
+                 QString("Lena Farrow"));
 
         open("housekeeping");
         QQuickItem* task = waitForItem("taskCard0");

@@ -182,7 +182,7 @@ TableShape shapeOf(const QString& table)
                                        text(m, r, "statusText"),
                                        money(m, r, "nightlyRate"),
                                        money(m, r, "totalAmount"),
-                                       money(m, r, "balanceDue")};
+                                       money(m, r, "cardBalance")};
                 },
                 {8, 9, 10}};
     if (table == "tasks")

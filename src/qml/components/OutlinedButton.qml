@@ -65,6 +65,8 @@ T.Button {
             text: control.text
             font: control.font
             color: control.textColor
+            // A disabled button reads as one in both themes.
+            opacity: control.enabled ? 1 : 0.45
             anchors.verticalCenter: parent.verticalCenter
         }
     }
@@ -74,7 +76,8 @@ T.Button {
         radius: 10
         color: control.down ? Theme.alpha(control.textColor, 0.12)
                             : control.hovered ? Theme.alpha(control.textColor, 0.06) : "transparent"
-        border.color: control.visualFocus ? Theme.primary : control.borderColor
+        border.color: control.visualFocus ? Theme.primary
+                                          : control.enabled ? control.borderColor : Theme.alpha(control.borderColor, 0.5)
         border.width: control.visualFocus ? 2 : 1
     }
 }

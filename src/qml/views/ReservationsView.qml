@@ -142,6 +142,8 @@ Rectangle {
                     required property string rateText
                     required property bool canCheckIn
                     required property bool canCheckOut
+                    required property bool holdsFolio
+                    required property string folioNote
                     objectName: "reservationCard" + reservationId
                     // A row put back in the pool for reuse is hidden, so neither Tab nor
                     // assistive technology reaches a row that is not on screen.
@@ -155,6 +157,7 @@ Rectangle {
                     Accessible.name: guestName
                     Accessible.description: (tierText.length > 0 ? tierText + ", " : "") + detailLine + ", "
                                             + refLine + ", " + totalText + ", " + rateText
+                                            + (folioNote.length > 0 ? ", " + folioNote : "")
 
                     // Placed by hand rather than by three layouts, which made a card
                     // cost a good part more to build; at the whole pixels the layouts put
@@ -299,21 +302,48 @@ Rectangle {
                                     }
                                     vm.checkOut(card.reservationId)
                                     // The button is gone now; the card's Folio keeps the focus.
-                                    if (folioButton.visible)
+                                    // Where Folio is not offered the search field takes it: the
+                                    // list would give it to the next card's Check Out.
+                                    if (!folioButton.visible)
+                                        return
+                                    if (folioButton.enabled)
                                         folioButton.forceActiveFocus(Qt.TabFocusReason)
+                                    else
+                                        searchField.forceActiveFocus(Qt.TabFocusReason)
                                 }
                             }
-                            OutlinedButton {
-                                id: folioButton
-                                objectName: "folioButton"
-                                Accessible.description: card.guestName
-                                text: "Folio"
-                                topPadding: Theme.buttonPaddingY
-                                bottomPadding: Theme.buttonPaddingY
-                                leftPadding: Theme.buttonPaddingX
-                                rightPadding: Theme.buttonPaddingX
-                                fontSize: Theme.fontBody
-                                onClicked: view.shell.navigateByIndex(3)
+                            // Opens the folio screen, which shows the store's one folio:
+                            // offered only to the guest who holds it, and disabled with the
+                            // reason on every other card. A disabled button takes no hover,
+                            // so the item around it shows the reason.
+                            Item {
+                                implicitWidth: folioButton.implicitWidth
+                                implicitHeight: folioButton.implicitHeight
+                                HoverHandler {
+                                    id: folioHover
+                                }
+                                OutlinedButton {
+                                    id: folioButton
+                                    objectName: "folioButton"
+                                    anchors.fill: parent
+                                    enabled: card.holdsFolio
+                                    Accessible.description: card.folioNote.length > 0
+                                                            ? card.guestName + ": " + card.folioNote
+                                                            : card.guestName
+                                    ToolTip.visible: card.folioNote.length > 0 && folioHover.hovered
+                                    ToolTip.delay: 300
+                                    ToolTip.text: card.folioNote
+                                    text: "Folio"
+                                    topPadding: Theme.buttonPaddingY
+                                    bottomPadding: Theme.buttonPaddingY
+                                    leftPadding: Theme.buttonPaddingX
+                                    rightPadding: Theme.buttonPaddingX
+                                    fontSize: Theme.fontBody
+                                    onClicked: {
+                                        if (card.holdsFolio)
+                                            view.shell.navigateByIndex(3)
+                                    }
+                                }
                             }
                         }
                     }
@@ -338,6 +368,7 @@ Rectangle {
 
     // After a check-in the card's Folio takes the focus: the button that opened the
     // dialog is gone, and the one after it (Check Out) must not be a key press away.
+    // Where Folio is not offered, the search field takes it instead, for the same reason.
     property Item afterCheckInFocus: null
     function openCheckIn(reservationId, afterwards) {
         afterCheckInFocus = afterwards
@@ -352,9 +383,14 @@ Rectangle {
         CheckInDialog {
             viewModel: vm
             onClosed: {
-                if (actionTaken && view.afterCheckInFocus && view.afterCheckInFocus.visible)
-                    view.afterCheckInFocus.forceActiveFocus(Qt.TabFocusReason)
+                const target = view.afterCheckInFocus
                 view.afterCheckInFocus = null
+                if (!actionTaken || !target || !target.visible)
+                    return
+                if (target.enabled)
+                    target.forceActiveFocus(Qt.TabFocusReason)
+                else
+                    searchField.forceActiveFocus(Qt.TabFocusReason)
             }
         }
     }

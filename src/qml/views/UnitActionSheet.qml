@@ -32,11 +32,14 @@ Popup {
         const window = parent ? parent.Window.window : null
         returnFocusItem = window ? window.activeFocusItem : null
     }
-    // The first action has the focus; Up/Down move, Enter or Space run it.
+    // The first action offered has the focus; Up/Down move over those offered, Enter or
+    // Space run it. An action not offered (a folio its guest does not hold) is passed over.
     onOpened: {
-        const first = actionsColumn.children.length > 0 ? sheetActionAt(0) : null
+        const first = offeredFrom(0, 1)
         if (first)
             first.forceActiveFocus(Qt.TabFocusReason)
+        else
+            closeButton.forceActiveFocus(Qt.TabFocusReason)
     }
     function sheetActionAt(i) {
         let n = 0
@@ -45,6 +48,13 @@ Popup {
             if (item.objectName.startsWith("sheetAction_") && n++ === i)
                 return item
         }
+        return null
+    }
+    // The first action offered from position `i` on, going by `step` (1 or -1).
+    function offeredFrom(i, step) {
+        for (let item = sheetActionAt(i); item; i += step, item = sheetActionAt(i))
+            if (item.enabled)
+                return item
         return null
     }
     // The action runs once the sheet has closed and handed the focus back to the
@@ -114,6 +124,7 @@ Popup {
                 elide: Text.ElideRight
             }
             IconButton {
+                id: closeButton
                 objectName: "sheetCloseButton"
                 iconName: "close"
                 tooltip: "Close"
@@ -144,7 +155,9 @@ Popup {
                 required property string actionSubtitle
                 required property string actionIcon
                 required property int actionTone
+                required property bool actionEnabled
                 objectName: "sheetAction_" + actionKey
+                enabled: actionEnabled
                 Layout.fillWidth: true
                 implicitHeight: Theme.barHeightLarge
                 required property int index
@@ -155,12 +168,12 @@ Popup {
                 Accessible.onPressAction: clicked()
                 onClicked: sheet.run(actionKey)
                 Keys.onUpPressed: {
-                    const previous = sheet.sheetActionAt(index - 1)
+                    const previous = sheet.offeredFrom(index - 1, -1)
                     if (previous)
                         previous.forceActiveFocus(Qt.TabFocusReason)
                 }
                 Keys.onDownPressed: {
-                    const next = sheet.sheetActionAt(index + 1)
+                    const next = sheet.offeredFrom(index + 1, 1)
                     if (next)
                         next.forceActiveFocus(Qt.TabFocusReason)
                 }
@@ -183,6 +196,8 @@ Popup {
                 }
                 contentItem: RowLayout {
                     spacing: Theme.spaceLg
+                    // An action not offered reads as one; its subtitle says why.
+                    opacity: action.enabled ? 1 : 0.55
                     Item { implicitWidth: 8 }
                     Rectangle {
                         implicitWidth: 40
