@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"CheckInThenProvisionedMall", checkInIntoFreeUnit, Target::NewMall, "1 unit change"},
         SummaryCase{"CheckOutThenHotel", checkOutLena, Target::Hotel, "1 check-out"},
         SummaryCase{"CheckOutThenMall", checkOutLena, Target::Mall, "1 unit change"},
-        SummaryCase{"RefusedCheckInChangesNothing", [](PmsState& s) { ASSERT_FALSE(s.checkIn(1, 1)); },
-                    Target::Hotel, ""},
+        SummaryCase{"RefusedCheckInChangesNothing", [](PmsState& s) { ASSERT_FALSE(s.checkIn(1, 1)); }, Target::Hotel,
+                    ""},
         SummaryCase{"NewReservationThenHotel", [](PmsState& s) { s.addReservation(walkIn(4)); }, Target::Hotel,
                     "1 new reservation"},
         SummaryCase{"NewReservationThenMall", [](PmsState& s) { s.addReservation(walkIn(4)); }, Target::Mall, ""},
@@ -131,11 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_EQ(s.updateHousekeepingStatus(1, "in_progress"), PmsState::TaskStep::TaskAndUnit);
                     },
                     Target::Mall, "1 unit change"},
-        SummaryCase{"TaskStepOfAnOccupiedRoomThenMall",
-                    [](PmsState& s) {
-                        ASSERT_EQ(s.updateHousekeepingStatus(2, "in_progress"), PmsState::TaskStep::TaskOnly);
-                    },
-                    Target::Mall, ""},
+        SummaryCase{
+            "TaskStepOfAnOccupiedRoomThenMall",
+            [](PmsState& s) { ASSERT_EQ(s.updateHousekeepingStatus(2, "in_progress"), PmsState::TaskStep::TaskOnly); },
+            Target::Mall, ""},
         SummaryCase{"FolioLinesThenHotel", chargeAndPayment, Target::Hotel, "2 folio lines"},
         SummaryCase{"FolioLinesThenMall", chargeAndPayment, Target::Mall, "2 folio lines"},
         SummaryCase{"RefusedPostingsChangeNothing",
