@@ -143,6 +143,7 @@ void PmsState::loadInitialMockData()
     }
     m_accounts = seed::accounts();
     m_activeFolio = seed::folio();
+    m_changesSinceLoad.loaded(listsLoadedFor(m_currentProperty));
 }
 
 void PmsState::indexReservations()
@@ -232,6 +233,7 @@ void PmsState::loadInventory(std::vector<UnitModel> units, std::deque<Housekeepi
     handOver(m_retiredTasks, m_housekeepingTasks);
     m_units = std::move(units);
     m_housekeepingTasks = std::move(tasks);
+    m_changesSinceLoad.loaded(LoadedList::Units | LoadedList::Tasks);
     notify({StoreChange::Units | StoreChange::Tasks, {}});
 }
 
@@ -334,6 +336,10 @@ bool PmsState::checkIn(std::int64_t reservationId, std::int64_t unitId)
             change.areas |= StoreChange::Units;
             change.rows.push_back({StoreChange::Units, StoreChange::RowKind::Replaced, i});
         }
+        // Without a unit to move into, the check-in changed the reservation only.
+        const LoadedLists lists = change.touches(StoreChange::Units) ? LoadedList::Reservations | LoadedList::Units
+                                                                     : LoadedLists{LoadedList::Reservations};
+        m_changesSinceLoad.record(ChangeKind::CheckIn, lists);
     }
     notify(std::move(change));
     return r.has_value();
@@ -372,6 +378,10 @@ bool PmsState::checkOut(std::int64_t reservationId)
                 change.rows.push_back({StoreChange::Tasks, StoreChange::RowKind::Inserted, 0});
             }
         }
+        const LoadedLists lists = change.touches(StoreChange::Units)
+                                      ? LoadedList::Reservations | LoadedList::Units | LoadedList::Tasks
+                                      : LoadedLists{LoadedList::Reservations};
+        m_changesSinceLoad.record(ChangeKind::CheckOut, lists);
     }
     notify(std::move(change));
     return r.has_value();
@@ -380,6 +390,7 @@ bool PmsState::checkOut(std::int64_t reservationId)
 void PmsState::addReservation(const ReservationModel& reservation)
 {
     addReservationInFront(reservation);
+    m_changesSinceLoad.record(ChangeKind::NewReservation, LoadedList::Reservations);
     notify({StoreChange::Reservations, {{StoreChange::Reservations, StoreChange::RowKind::Inserted, 0}}});
 }
 
@@ -389,6 +400,7 @@ void PmsState::updateUnit(const UnitModel& unit)
     if (!u)
         return;
     m_units[*u] = unit;
+    m_changesSinceLoad.record(ChangeKind::UnitChange, LoadedList::Units);
     notify({StoreChange::Units, {{StoreChange::Units, StoreChange::RowKind::Replaced, *u}}});
 }
 
@@ -398,6 +410,9 @@ void PmsState::markUnitClean(std::int64_t unitId)
     if (!u)
         return;
     UnitModel& unit = m_units[*u];
+    // Cleaning a room that is already free and clean changes nothing to discard.
+    if (unit.status != words::kAvailable || unit.occupantName || unit.reservationId)
+        m_changesSinceLoad.record(ChangeKind::UnitChange, LoadedList::Units);
     unit.status = words::kAvailable;
     unit.occupantName.reset();
     unit.reservationId.reset();
@@ -435,6 +450,9 @@ PmsState::TaskStep PmsState::updateHousekeepingStatus(std::int64_t taskId, const
             change.rows.push_back({StoreChange::Units, StoreChange::RowKind::Replaced, *u});
             step = TaskStep::TaskAndUnit;
         }
+        const LoadedLists lists =
+            step == TaskStep::TaskAndUnit ? LoadedList::Tasks | LoadedList::Units : LoadedLists{LoadedList::Tasks};
+        m_changesSinceLoad.record(ChangeKind::TaskStep, lists);
     }
     notify(std::move(change));
     return step;
@@ -465,6 +483,7 @@ billing::PostingRefusal PmsState::addFolioCharge(const std::string& category, co
     // leaves it settled.
     folio.status = billing::folioStatusFor(folio.balance);
     m_activeFolio = std::move(folio);
+    m_changesSinceLoad.record(ChangeKind::FolioLine, LoadedList::Folio);
     notify({StoreChange::Folio, {}});
     return billing::PostingRefusal::None;
 }
@@ -483,6 +502,7 @@ billing::PostingRefusal PmsState::addFolioPayment(const std::string& method, dou
     folio.balance = posting.balance;
     folio.status = billing::folioStatusFor(folio.balance);
     m_activeFolio = std::move(folio);
+    m_changesSinceLoad.record(ChangeKind::FolioLine, LoadedList::Folio);
     notify({StoreChange::Folio, {}});
     return billing::PostingRefusal::None;
 }
@@ -497,6 +517,7 @@ void PmsState::executeNightAudit()
 void PmsState::addMallLease(const MallLeaseModel& lease)
 {
     m_mallLeases.push_back(lease);
+    m_changesSinceLoad.record(ChangeKind::NewLease, LoadedList::Leases);
     notify({StoreChange::Leases, {{StoreChange::Leases, StoreChange::RowKind::Inserted, m_mallLeases.size() - 1}}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/billing_rules.h"
+#include "core/changes_since_load.h"
 #include "core/clock.h"
 #include "core/dashboard_metrics.h"
 #include "core/deployment_settings.h"
@@ -97,6 +98,9 @@ public:
     [[nodiscard]] const std::vector<UserModel>& staffUsers() const { return m_staffUsers; }
 
     [[nodiscard]] const Clock& clock() const { return *m_clock; }
+    // What was changed in the reloadable lists since each was last loaded; a property
+    // switch discards it (discardSummary says what a given switch would).
+    [[nodiscard]] const ChangesSinceLoad& changesSinceLoad() const { return m_changesSinceLoad; }
 
     // --- properties and theme ---
     void switchProperty(const PropertyModel& property);
@@ -198,6 +202,7 @@ private:
     std::vector<std::pair<ListenerId, Listener>> m_listeners;
     ListenerId m_nextListenerId = 1;
     StoreChange m_lastChange;
+    ChangesSinceLoad m_changesSinceLoad;
 };
 
 }  // namespace corvel

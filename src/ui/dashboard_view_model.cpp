@@ -208,6 +208,11 @@ bool DashboardViewModel::sideBySide(qreal width) const
     return theme::bookingsBesideBreakdown(width);
 }
 
+QString DashboardViewModel::switchNotice(int index) const
+{
+    return m_store ? m_store->switchDiscardNoticeAt(index) : QString();
+}
+
 void DashboardViewModel::switchProperty(int index)
 {
     if (m_store)

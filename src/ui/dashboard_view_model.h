@@ -68,6 +68,9 @@ public:
     Q_INVOKABLE int bannerColumns(qreal width) const;
     Q_INVOKABLE bool sideBySide(qreal width) const;
 
+    // Empty when choosing the property at `index` discards nothing; otherwise the
+    // sentence that asks first, and the selector switches only once it is answered.
+    Q_INVOKABLE QString switchNotice(int index) const;
     Q_INVOKABLE void switchProperty(int index);
     Q_INVOKABLE void runNightAudit();
     Q_INVOKABLE void chooseRole(int index);

@@ -150,19 +150,30 @@ QString ProvisioningViewModel::classificationAt(int index) const
     return QString::fromUtf8(kClassifications[inRange ? index : 0].key);
 }
 
-void ProvisioningViewModel::provision(const QString& name, const QString& dataId, const QString& classification)
+PropertyModel ProvisioningViewModel::propertyFor(const QString& name, const QString& dataId,
+                                                 const QString& classification) const
 {
-    if (!m_store)
-        return;
-    const PmsState& state = m_store->state();
     PropertyModel property;
-    property.id = static_cast<std::int64_t>(state.properties().size()) + 1;
+    property.id = static_cast<std::int64_t>(m_store->state().properties().size()) + 1;
     property.name = trimmed(s(name));
     property.code = s(q(trimmed(s(dataId))).toUpper());
     property.type = s(classification);
     property.currency = "USD";
     property.taxRate = 10.0;
-    m_store->provisionProperty(property);
+    return property;
+}
+
+QString ProvisioningViewModel::provisionNotice(const QString& name, const QString& dataId,
+                                               const QString& classification) const
+{
+    return m_store ? m_store->switchDiscardNotice(propertyFor(name, dataId, classification)) : QString();
+}
+
+void ProvisioningViewModel::provision(const QString& name, const QString& dataId, const QString& classification)
+{
+    if (!m_store)
+        return;
+    m_store->provisionProperty(propertyFor(name, dataId, classification));
     m_statusLine = QStringLiteral(
                        "\u2713 Success! Tenant \"%1\" created with DataID \"%2\". Tables "
                        "provisioned & admin credentials issued.")

@@ -94,6 +94,10 @@ public:
     Q_INVOKABLE QString defaultEmail() const { return QString::fromUtf8(kDefaultEmail); }
     Q_INVOKABLE QString defaultDataId() const { return QString::fromUtf8(kDefaultDataId); }
 
+    // Empty when provisioning such a property discards nothing of what was changed;
+    // otherwise the sentence that asks first.
+    Q_INVOKABLE QString provisionNotice(const QString& name, const QString& dataId,
+                                        const QString& classification) const;
     // Appends and selects a new property of the chosen kind; sets the status line.
     Q_INVOKABLE void provision(const QString& name, const QString& dataId, const QString& classification);
     Q_INVOKABLE void reset();
@@ -103,6 +107,7 @@ signals:
 
 private:
     void storeSet() override;
+    PropertyModel propertyFor(const QString& name, const QString& dataId, const QString& classification) const;
     RecordListModel* m_classifications;
     QString m_statusLine;
 };

@@ -389,6 +389,19 @@ void Store::switchPropertyAt(int index)
     m_state->switchProperty(chosen);
 }
 
+QString Store::switchDiscardNotice(const PropertyModel& target) const
+{
+    return q(discardNotice(m_state->changesSinceLoad(), target));
+}
+
+QString Store::switchDiscardNoticeAt(int index) const
+{
+    const auto& props = m_state->properties();
+    if (index < 0 || static_cast<std::size_t>(index) >= props.size())
+        return {};
+    return switchDiscardNotice(props[static_cast<std::size_t>(index)]);
+}
+
 void Store::setDemoRole(const QString& roleKey)
 {
     m_state->setDemoRole(s(roleKey));

@@ -104,6 +104,11 @@ public:
 
     Q_INVOKABLE void toggleTheme();
     Q_INVOKABLE void switchPropertyAt(int index);
+    // What a switch to `target` would discard, as the sentence that asks first; empty
+    // when it discards nothing and may go ahead at once.
+    QString switchDiscardNotice(const PropertyModel& target) const;
+    // The same for the property at `index` of properties(); empty for any other number.
+    QString switchDiscardNoticeAt(int index) const;
     Q_INVOKABLE void setDemoRole(const QString& roleKey);
     Q_INVOKABLE void switchStaffUserById(int userId);
     Q_INVOKABLE void executeNightAudit();

@@ -206,6 +206,13 @@ def choose_in_dropdown(name: str, entry: str, max_steps: int = 20) -> None:
     """On the focused drop-down `name`: opens its list with Space, moves with
     Down until the highlighted entry (announced as the description) is `entry`,
     and takes it with Enter."""
+    combo = take_in_dropdown(name, entry, max_steps)
+    wait_until(lambda: shown_entry(combo) == entry, f"{name!r} to show {entry!r}", lambda: shown_entry(combo))
+
+
+def take_in_dropdown(name: str, entry: str, max_steps: int = 20) -> ui.Node:
+    """As choose_in_dropdown, without waiting for the drop-down to show the entry
+    (a choice that asks first shows it only once answered)."""
     combo = wait_focus(is_node(role="combo box", name=name), f"the drop-down {name!r}")
     ui.key("space")
     ui.find_one(role="list", name=name, timeout=WAIT)
@@ -218,7 +225,7 @@ def choose_in_dropdown(name: str, entry: str, max_steps: int = 20) -> None:
     check(combo.description == entry, f"{name!r} has no entry {entry!r}")
     ui.key("Return")
     wait_until(lambda: not ui.exists(role="list", name=name), f"the list of {name!r} to close")
-    wait_until(lambda: shown_entry(combo) == entry, f"{name!r} to show {entry!r}", lambda: shown_entry(combo))
+    return combo
 
 
 # --------------------------------------------------------------------------- scenarios
@@ -467,6 +474,52 @@ def add_lease():
         check(part in row.description, f"the lease row lacks {part!r}: {row.description!r}")
     wait_value("Active Retail Leases", "4 Stores")
     wait_value("Contracted Base Rent", "$22800 / mo")
+
+
+APARTMENTS = "Azure Horizon Serviced Apartments"
+
+
+@scenario
+def switch_asks_before_discarding():
+    """A check-in, then another property in the dashboard's selector: the console
+    asks before the reload discards the check-in. Escape stays; "Switch and
+    discard" switches."""
+    guest = "Ines Calloway"
+    open_module("3", "Guest Reservations & Bookings")
+    activate(is_node(role="push button", name="Check In", description=guest))
+    title = f"Check-in: {guest}"
+    wait_dialog(title)
+    activate(is_node(role="push button", name="Confirm Check-In"))
+    wait_dialog_closed(title)
+    wait_until(lambda: not ui.exists(role="push button", name="Check In", description=guest),
+               "Check In to go away after the check-in")
+
+    ui.key("ctrl+1")
+    ui.find_one(role="heading", name=re.compile(r"^Good day, "), timeout=WAIT)
+    question = "Discard changes?"
+    notice = (f"Switching to {APARTMENTS} reloads its demonstration data and discards: 1 check-in.")
+    for answer in ("Escape", "Switch and discard"):
+        tab_to(is_node(role="combo box", name="Switch Property"))
+        combo = take_in_dropdown("Switch Property", APARTMENTS)
+        wait_dialog(question)
+        ui.find_one(role="label", name=notice, timeout=WAIT)
+        wait_focus(is_node(role="push button", name="Stay"), "Stay")
+        if answer == "Escape":
+            ui.key("Escape")
+            wait_dialog_closed(question)
+            check(shown_entry(combo) == HOTEL, f"the selector shows {shown_entry(combo)!r} after Escape")
+            check(ui.exists(role="label", name=HOTEL), "the top bar no longer names the hotel")
+        else:
+            activate(is_node(role="push button", name="Switch and discard"))
+            wait_dialog_closed(question)
+            wait_until(lambda: shown_entry(combo) == APARTMENTS, f"the selector to show {APARTMENTS!r}",
+                       lambda: shown_entry(combo))
+            ui.find_one(role="label", name=APARTMENTS, timeout=WAIT)
+        wait_focus(is_node(role="combo box", name="Switch Property"), "the selector after the question")
+
+    # The reloaded reservations offer the check-in again.
+    open_module("3", "Guest Reservations & Bookings")
+    ui.find_one(role="push button", name="Check In", description=guest, timeout=WAIT)
 
 
 def open_provisioning() -> ui.Node:

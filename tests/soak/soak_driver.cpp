@@ -136,6 +136,14 @@ void Driver::settle()
 
 // --- what is on screen ---
 
+bool Driver::showing(const QStringList& objectNames) const
+{
+    const QList<QObject*> all = popups();
+    return std::any_of(all.begin(), all.end(), [&](QObject* p) {
+        return objectNames.contains(p->objectName()) && p->property("visible").toBool();
+    });
+}
+
 QList<QObject*> Driver::popups() const
 {
     QList<QObject*> found;
@@ -624,7 +632,7 @@ QString Driver::dismissPopup(QObject* popup)
             if (!isButton(i) || !reachable(i))
                 return false;
             const QString t = i->property("text").toString();
-            return t == QLatin1String("Cancel") || t == QLatin1String("Close");
+            return t == QLatin1String("Cancel") || t == QLatin1String("Close") || t == QLatin1String("Stay");
         });
         if (!closers.isEmpty()) {
             QQuickItem* b = closers.at(pick(m_rng, int(closers.size())));

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +33,8 @@ public:
     static bool waitFor(const std::function<bool()>& done, int ms);
     // Until every pop-up has finished opening or closing (bounded).
     void settle();
+    // Whether a pop-up of one of these names is on screen (opening, open or closing).
+    bool showing(const QStringList& objectNames) const;
 
 private:
     // --- what is on screen ---

@@ -278,8 +278,26 @@ int main(int argc, char** argv)
 
     InvariantChecker checker;
     Driver driver(window, rng);
+
+    // A switch throws away what was changed since the last load only once the user
+    // has been asked: the question is on screen (closing) when its answer switches.
+    ChangesSinceLoad sinceLoad = store->state().changesSinceLoad();
+    std::vector<std::string> silentDiscards;
+    store->mutableState().addListener([&, st = &store->state()] {
+        if (st->lastChange().touches(StoreChange::CurrentProperty)) {
+            const std::string lost = discardSummary(sinceLoad, st->currentProperty());
+            if (!lost.empty() &&
+                !driver.showing({QStringLiteral("discardChangesDialog"), QStringLiteral("provisionDiscardDialog")}))
+                silentDiscards.push_back("switched to \"" + st->currentProperty().name + "\" and discarded " + lost +
+                                         " without asking");
+        }
+        sinceLoad = st->changesSinceLoad();
+    });
+
     const auto checkAfter = [&](const std::string& action) {
         std::vector<std::string> complaints = checker.check(Snapshot::of(store->state()));
+        complaints.insert(complaints.end(), silentDiscards.begin(), silentDiscards.end());
+        silentDiscards.clear();
         std::vector<std::string> messages;
         {
             std::lock_guard lock(run.mutex);

@@ -811,6 +811,7 @@ private slots:
         const QList<QPair<QString, QString>> dialogs{
             {"dashboard", "staffSwitcher"},
             {"dashboard", "provisioningDialog"},
+            {"dashboard", "discardChangesDialog"},
             {"reservations", "newReservationDialog"},
             {"reservations", "checkInDialog"},
             {"folio", "chargeDialog"},
@@ -853,6 +854,11 @@ private slots:
                 popup = candidate;
         }
         QVERIFY2(popup, qPrintable(dialog));
+        if (dialog == "discardChangesDialog")
+            popup->setProperty("bodyText",
+                               "Switching to Azure Horizon Serviced Apartments reloads its demonstration data and "
+                               "discards: 2 check-ins, 1 check-out, 3 new reservations, 4 unit changes, 5 "
+                               "housekeeping updates, 6 folio lines.");
         if (!popup->property("visible").toBool())
             QVERIFY(QMetaObject::invokeMethod(popup, "open"));
         QTRY_VERIFY(popup->property("opened").toBool());

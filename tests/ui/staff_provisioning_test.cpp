@@ -3,14 +3,18 @@
 #include "ui_test_support.h"
 
 #include "clipboard_service.h"
+#include "core/changes_since_load.h"
 #include "qt_convert.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 
 #include <functional>
+#include <tuple>
 
 using namespace corvel;
 using namespace corvel::test;
@@ -83,6 +87,90 @@ private:
         click(findItem(screen(), "addStaffButton"));
         QTRY_VERIFY(popupAtRest(dialog("credentialDialog")));
         QTRY_VERIFY_WITH_TIMEOUT(dialog("credentialDialog")->property("visible").toBool(), 5000);
+    }
+
+    // --- what a property switch discards ---
+
+    void key(int k) { QTest::keyClick(m_view.window.get(), Qt::Key(k)); }
+    // A check-in and two folio lines: what the reload of any property discards.
+    void changeTheHotel()
+    {
+        QVERIFY(m_store->checkIn(3, 1));
+        QCOMPARE(m_store->addFolioCharge("spa", "Wrap", 75.0), billing::PostingRefusal::None);
+        QCOMPARE(m_store->addFolioPayment("Cash", 20.0), billing::PostingRefusal::None);
+    }
+    std::size_t folioLines() const { return m_store->state().activeFolio()->transactions.size(); }
+    std::string reservationStatus(std::int64_t id) const
+    {
+        for (const auto& r : m_store->state().reservations())
+            if (r.id == id)
+                return r.status;
+        return "<none>";
+    }
+    QQuickItem* propertySelector() const { return screen() ? findItem(screen(), "propertySelector") : nullptr; }
+    QString selectorShows() const
+    {
+        QQuickItem* shown = propertySelector() ? findItem(propertySelector(), "shownEntry") : nullptr;
+        return shown ? shown->property("text").toString() : QStringLiteral("<no selector>");
+    }
+    // Chooses the property at `index` in the dashboard's selector by keyboard: Space
+    // opens its list, Down moves from the current entry, Return takes it.
+    void chooseWithKeyboard(int index)
+    {
+        QQuickItem* selector = propertySelector();
+        QVERIFY(selector);
+        const int from = selector->property("currentIndex").toInt();
+        QVERIFY(index > from);
+        selector->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Space);
+        auto* list = selector->property("popup").value<QObject*>();
+        QTRY_VERIFY(list && list->property("opened").toBool());
+        for (int i = from; i < index; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!list->property("visible").toBool());
+    }
+    // The open discard dialog named `name`, its sentence drawn whole and "Stay" focused.
+    QObject* waitForDiscardDialog(const char* name, const QString& notice)
+    {
+        QObject* d = dialog(QString::fromLatin1(name));
+        if (!d)
+            return nullptr;
+        [&] {
+            QTRY_VERIFY(d->property("opened").toBool());
+            QCOMPARE(d->property("title").toString(), QString("Discard changes?"));
+            QQuickItem* text = dialogItem(QString::fromLatin1(name), "discardNotice");
+            QVERIFY(text);
+            QCOMPARE(text->property("text").toString(), notice);
+            QTRY_COMPARE(notDrawnReason(text), QString());
+            QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), notice);
+            QQuickItem* stay = footerItem(QString::fromLatin1(name), "stayButton");
+            QQuickItem* discard = footerItem(QString::fromLatin1(name), "switchAndDiscardButton");
+            QVERIFY(stay && discard);
+            QCOMPARE(stay->property("text").toString(), QString("Stay"));
+            QCOMPARE(discard->property("text").toString(), QString("Switch and discard"));
+            QTRY_VERIFY(stay->hasActiveFocus());
+        }();
+        return d;
+    }
+    static QString noticeFor(const std::string& property, const QString& lost)
+    {
+        return QStringLiteral("Switching to %1 reloads its demonstration data and discards: %2.")
+            .arg(ui::q(property), lost);
+    }
+    // How the dialog is answered: Return on the focused "Stay", Escape, or Tab to
+    // "Switch and discard" and Space.
+    enum class Answer { StayByReturn, StayByEscape, SwitchAndDiscard };
+    void answer(Answer a)
+    {
+        switch (a) {
+        case Answer::StayByReturn: key(Qt::Key_Return); break;
+        case Answer::StayByEscape: key(Qt::Key_Escape); break;
+        case Answer::SwitchAndDiscard:
+            key(Qt::Key_Tab);
+            key(Qt::Key_Space);
+            break;
+        }
     }
 
 private slots:
@@ -456,6 +544,161 @@ private slots:
         QCOMPARE(m_store->state().units().size(), std::size_t{5});
         QCOMPARE(m_store->state().mallLeases().size(), std::size_t{3});
         QCOMPARE(m_store->state().reservations().size(), std::size_t{3});
+    }
+    // --- a property switch asks before it discards ---
+
+    void selectorAsksBeforeDiscarding_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("lost");
+        QTest::addColumn<int>("answer");
+        const int stay = int(Answer::StayByReturn), escape = int(Answer::StayByEscape),
+                  discard = int(Answer::SwitchAndDiscard);
+        // The mall keeps the reservations; what the check-in did to the units goes.
+        for (const auto& [name, target, lost] : {std::tuple{"apartments", 1, "1 check-in, 2 folio lines"},
+                                                 std::tuple{"mall", 2, "1 unit change, 2 folio lines"}}) {
+            QTest::addRow("%s, Stay", name) << target << QString(lost) << stay;
+            QTest::addRow("%s, Escape", name) << target << QString(lost) << escape;
+            QTest::addRow("%s, Switch and discard", name) << target << QString(lost) << discard;
+        }
+    }
+    void selectorAsksBeforeDiscarding()
+    {
+        QFETCH(int, target);
+        QFETCH(QString, lost);
+        QFETCH(int, answer);
+        changeTheHotel();
+        QVERIFY(waitForFrame(m_view.window.get()));
+        const PmsState& st = m_store->state();
+        const std::size_t lines = folioLines();
+        const std::string hotel = st.currentProperty().name;
+        const std::string chosen = st.properties().at(std::size_t(target)).name;
+
+        chooseWithKeyboard(target);
+        QObject* d = waitForDiscardDialog("discardChangesDialog", noticeFor(chosen, lost));
+        QVERIFY(d);
+        // Nothing has happened yet, and the selector shows the property in use.
+        QCOMPARE(st.currentProperty().name, hotel);
+        QCOMPARE(selectorShows(), ui::q(hotel));
+
+        this->answer(Answer(answer));
+        QTRY_VERIFY(popupAtRest(d));
+        QVERIFY(!d->property("visible").toBool());
+        QVERIFY(waitForFrame(m_view.window.get()));
+        if (Answer(answer) == Answer::SwitchAndDiscard) {
+            QCOMPARE(st.currentProperty().name, chosen);
+            QCOMPARE(selectorShows(), ui::q(chosen));
+            // The folio is the seed's again; the check-in is gone unless the mall kept it.
+            QCOMPARE(folioLines(), lines - 2);
+            QCOMPARE(reservationStatus(3), std::string(target == 2 ? "checked_in" : "confirmed"));
+            QCOMPARE(discardSummary(st.changesSinceLoad(), st.currentProperty()), std::string());
+        } else {
+            QCOMPARE(st.currentProperty().name, hotel);
+            QCOMPARE(st.properties().size(), std::size_t{3});
+            QCOMPARE(selectorShows(), ui::q(hotel));
+            QCOMPARE(folioLines(), lines);
+            QCOMPARE(reservationStatus(3), std::string("checked_in"));
+            QCOMPARE(ui::q(discardSummary(st.changesSinceLoad(), st.properties().at(std::size_t(target)))), lost);
+            // Asked again, it asks again.
+            chooseWithKeyboard(target);
+            QVERIFY(waitForDiscardDialog("discardChangesDialog", noticeFor(chosen, lost)));
+            key(Qt::Key_Escape);
+            QTRY_VERIFY(popupAtRest(d));
+            QCOMPARE(st.currentProperty().name, hotel);
+        }
+    }
+
+    void selectorSwitchesAtOnceWithNothingChanged()
+    {
+        // A switch, a cleaned room that was clean already and a refused charge leave
+        // nothing to discard.
+        m_store->switchPropertyAt(0);
+        m_store->markUnitClean(1);
+        QVERIFY(m_store->addFolioCharge("spa", "", 0.0) != billing::PostingRefusal::None);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        chooseWithKeyboard(1);
+        QCOMPARE(m_store->state().currentProperty().id, m_store->state().properties().at(1).id);
+        QTRY_COMPARE(selectorShows(), ui::q(m_store->state().properties().at(1).name));
+        QObject* d = dialog("discardChangesDialog");
+        QVERIFY(!d || !d->property("visible").toBool());
+    }
+
+    void provisioningAsksBeforeDiscarding_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Stay") << int(Answer::StayByReturn);
+        QTest::newRow("Escape") << int(Answer::StayByEscape);
+    }
+    void provisioningAsksBeforeDiscarding()
+    {
+        QFETCH(int, answer);
+        changeTheHotel();
+        const PmsState& st = m_store->state();
+        const std::size_t lines = folioLines();
+        click(findItem(m_view.item, "provisioningButton"));
+        QObject* d = dialog("provisioningDialog");
+        QTRY_VERIFY(popupAtRest(d));
+        QVERIFY(d->property("visible").toBool());
+        typeInto("provisioningDialog", "provisionName", "Harbourlight <b>Suites</b>");
+        typeInto("provisioningDialog", "provisionDataId", "d_harbour");
+        QQuickItem* provision = footerItem("provisioningDialog", "provisionButton");
+        provision->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Space);
+
+        // Markup in the name is shown as typed.
+        const QString notice = noticeFor("Harbourlight <b>Suites</b>", "1 check-in, 2 folio lines");
+        QObject* ask = waitForDiscardDialog("provisionDiscardDialog", notice);
+        QVERIFY(ask);
+        QVERIFY(visibleTexts(dialog("provisionDiscardDialog")->property("contentItem").value<QQuickItem*>())
+                    .contains(notice));
+        this->answer(Answer(answer));
+        QTRY_VERIFY(popupAtRest(ask));
+        QVERIFY(!ask->property("visible").toBool());
+        QVERIFY(waitForFrame(m_view.window.get()));
+
+        // Nothing provisioned, nothing discarded; the provisioning dialog stays as it was.
+        QCOMPARE(st.properties().size(), std::size_t{3});
+        QCOMPARE(st.currentProperty().id, 1);
+        QCOMPARE(folioLines(), lines);
+        QCOMPARE(reservationStatus(3), std::string("checked_in"));
+        QVERIFY(d->property("opened").toBool());
+        QCOMPARE(fieldText("provisioningDialog", "provisionName"), QString("Harbourlight <b>Suites</b>"));
+        QCOMPARE(fieldText("provisioningDialog", "provisionDataId"), QString("d_harbour"));
+        QQuickItem* status = dialogItem("provisioningDialog", "provisionStatus");
+        QVERIFY(status->property("text").toString().isEmpty());
+        QTRY_VERIFY(provision->hasActiveFocus());
+
+        // Provisioning again asks again; this time the switch goes ahead.
+        key(Qt::Key_Space);
+        QVERIFY(waitForDiscardDialog("provisionDiscardDialog", notice));
+        this->answer(Answer::SwitchAndDiscard);
+        QTRY_COMPARE(st.properties().size(), std::size_t{4});
+        QCOMPARE(st.currentProperty().id, 4);
+        QCOMPARE(st.currentProperty().name, std::string("Harbourlight <b>Suites</b>"));
+        QCOMPARE(folioLines(), lines - 2);
+        QCOMPARE(reservationStatus(3), std::string("confirmed"));
+        QTRY_VERIFY(status->property("text").toString().startsWith(QString("\u2713 Success! Tenant")));
+        QTRY_VERIFY(!ask->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!d->property("visible").toBool(), 5000);
+    }
+
+    void provisioningWithNothingChangedDoesNotAsk()
+    {
+        // The charge went with the switch to the mall; the lease added there stays
+        // with a hotel, which does not reload the leases: nothing to discard.
+        QCOMPARE(m_store->addFolioCharge("spa", "", 5.0), billing::PostingRefusal::None);
+        m_store->switchPropertyAt(2);
+        m_store->addMallLease(
+            {"G-14", "Quayside Tea Atelier", "Hollis Brandt", 40.0, 4100.0, 300.0, "2028-01-31", "active"});
+        click(findItem(m_view.item, "provisioningButton"));
+        QObject* d = dialog("provisioningDialog");
+        QTRY_VERIFY(popupAtRest(d));
+        click(footerItem("provisioningDialog", "provisionButton"));
+        QCOMPARE(m_store->state().properties().size(), std::size_t{4});
+        QCOMPARE(m_store->state().currentProperty().id, 4);
+        QCOMPARE(m_store->state().mallLeases().size(), std::size_t{4});
+        QObject* ask = dialog("provisionDiscardDialog");
+        QVERIFY(!ask || !ask->property("visible").toBool());
     }
 };
 

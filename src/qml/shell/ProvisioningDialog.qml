@@ -42,12 +42,37 @@ AppDialog {
     }
     onConfirmed: provision()
 
+    // What provisioning would discard of the changes made since the last load.
+    property string discardNotice
+
+    // Provisions at once when nothing would be discarded; otherwise asks first, and
+    // "Stay" leaves this dialog open as it was.
     function provision() {
+        if (settled)
+            return
+        const notice = vm.provisionNotice(nameField.text, dataIdField.text, classification)
+        if (notice.length > 0) {
+            discardNotice = notice
+            discardDialog.open()
+            return
+        }
+        provisionNow()
+    }
+    function provisionNow() {
         attempt(() => {
             vm.provision(nameField.text, dataIdField.text, classification)
             closeTimer.restart()
             return true
         }, true)
+    }
+    LazyDialog {
+        id: discardDialog
+        host: dialog.contentItem
+        dialogName: "provisionDiscardDialog"
+        DiscardChangesDialog {
+            bodyText: dialog.discardNotice
+            onDiscardConfirmed: dialog.provisionNow()
+        }
     }
 
     // Closes two seconds after a provisioning, unless closed by hand before.

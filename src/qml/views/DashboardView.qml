@@ -22,6 +22,22 @@ Rectangle {
         store: view.store
     }
 
+    // The property chosen while the switch waits for an answer, and what it discards.
+    property int pendingPropertyIndex: -1
+    property string pendingDiscardNotice
+
+    // Switches at once when nothing would be discarded; otherwise asks first.
+    function choosePropertyAt(index: int) {
+        const notice = vm.switchNotice(index)
+        if (notice.length === 0) {
+            vm.switchProperty(index)
+            return
+        }
+        pendingPropertyIndex = index
+        pendingDiscardNotice = notice
+        discardDialog.open()
+    }
+
     ScreenPage {
         id: page
         objectName: "dashboardPage"
@@ -127,8 +143,9 @@ Rectangle {
                         currentIndex: vm.propertyIndex
                         fillColor: Theme.card
                         onActivated: function(index) {
-                            vm.switchProperty(index)
+                            // The selector shows the current property until the switch is made.
                             currentIndex = Qt.binding(() => vm.propertyIndex)
+                            view.choosePropertyAt(index)
                         }
                     }
                 }
@@ -477,4 +494,14 @@ Rectangle {
                 }
             }
         }
+
+    LazyDialog {
+        id: discardDialog
+        host: view
+        dialogName: "discardChangesDialog"
+        DiscardChangesDialog {
+            bodyText: view.pendingDiscardNotice
+            onDiscardConfirmed: vm.switchProperty(view.pendingPropertyIndex)
+        }
+    }
 }
