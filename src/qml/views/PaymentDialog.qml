@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import CorvelPms
 
 // Collects a payment on the active folio. The amount starts at the balance read
-// when the dialog opens; an amount too large to count leaves the dialog open with
-// the reason under it.
+// when the dialog opens and is read as it is typed: one the view-model refuses is
+// told under the field, and the payment waits with the dialog open and the text as
+// typed.
 AppDialog {
     id: dialog
     required property FolioViewModel viewModel
@@ -20,7 +21,7 @@ AppDialog {
         methodBox.currentIndex = 0
         method = viewModel.methodValueAt(0)
         amountField.text = viewModel.paymentPrefill()
-        viewModel.clearPaymentRefusal()
+        viewModel.checkPaymentAmount(amountField.text)
         amountField.forceInputFocus()
     }
     onConfirmed: apply()
@@ -44,17 +45,16 @@ AppDialog {
         Layout.fillWidth: true
         label: "Payment Amount ($)"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        message: paymentMessage.text
         // A new amount is a new attempt: the last refusal no longer applies.
-        onTextChanged: dialog.viewModel.clearPaymentRefusal()
+        onTextChanged: dialog.viewModel.checkPaymentAmount(text)
     }
-    AppText {
+    FieldMessage {
+        id: paymentMessage
         objectName: "paymentRefusalText"
         Layout.fillWidth: true
-        visible: text.length > 0
-        text: dialog.viewModel.paymentRefusal
-        wrapMode: Text.Wrap
-        color: Theme.tone(Theme.Danger).text
-        font.pixelSize: Theme.fontBody
+        refusal: dialog.viewModel.paymentRefusal
+        note: dialog.viewModel.paymentNote
     }
 
     footerItems: [
