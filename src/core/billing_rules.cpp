@@ -69,7 +69,7 @@ NumberFieldReading readLeaseRent(std::string_view text, const std::vector<MallLe
     if (n.kind == TypedNumber::Kind::Refused) {
         r.refusal = n.refusal == TypedNumber::Refusal::TooLarge
                         ? "This rent is too large to count."
-                        : "Enter a rent such as 3500.00 (digits and one \".\", a \"-\" in front if negative).";
+                        : "Enter a rent such as 3500.00 (digits and one \".\", \"-\" first if negative).";
         return r;
     }
     if (n.kind == TypedNumber::Kind::Empty) {

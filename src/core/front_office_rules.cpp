@@ -17,7 +17,7 @@ NumberFieldReading readNightlyRate(std::string_view text, int nights)
     if (n.kind == TypedNumber::Kind::Refused) {
         r.refusal = n.refusal == TypedNumber::Refusal::TooLarge
                         ? "This rate is too large to count."
-                        : "Enter a rate such as 280.00 (digits and one \".\", a \"-\" in front if negative).";
+                        : "Enter a rate such as 280.00 (digits and one \".\", \"-\" first if negative).";
         return r;
     }
     if (n.kind == TypedNumber::Kind::Empty) {

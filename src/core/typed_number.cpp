@@ -57,8 +57,8 @@ TypedNumber readTypedNumber(std::string_view text, NumberSign sign)
     double value = 0.0;
     // The form is a subset of what the reader takes in fixed notation, which is the
     // same in every locale.
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                           std::chars_format::fixed);
+    const auto [end, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     if (end != digits.data() + digits.size())
         return refused(TypedNumber::Refusal::Form);
     if (ec == std::errc::result_out_of_range) {

@@ -3,10 +3,10 @@
 // number, or the reason it is refused, and the note an accepted text comes with. Every
 // case runs in the C locale and in one whose decimal mark is a comma.
 
+#include "core/typed_number.h"
 #include "core/billing_rules.h"
 #include "core/format.h"
 #include "core/front_office_rules.h"
-#include "core/typed_number.h"
 
 #include "case_text.h"
 
@@ -191,8 +191,8 @@ NumberFieldReading readField(Field f, const std::string& text)
 
 const char* const kAmountForm = "Enter an amount such as 42.50 (digits and one \".\" only).";
 const char* const kAmountAboveZero = "Enter an amount greater than 0.";
-const char* const kRateForm = "Enter a rate such as 280.00 (digits and one \".\", a \"-\" in front if negative).";
-const char* const kRentForm = "Enter a rent such as 3500.00 (digits and one \".\", a \"-\" in front if negative).";
+const char* const kRateForm = "Enter a rate such as 280.00 (digits and one \".\", \"-\" first if negative).";
+const char* const kRentForm = "Enter a rent such as 3500.00 (digits and one \".\", \"-\" first if negative).";
 
 struct FieldCase {
     const char* name;

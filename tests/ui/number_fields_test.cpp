@@ -7,6 +7,8 @@
 
 #include "ui_test_support.h"
 
+#include "theme/tokens.h"
+
 #include <QAccessible>
 #include <QColor>
 #include <QLocale>
@@ -40,17 +42,22 @@ FieldPlace placeOf(Field f)
 {
     switch (f) {
     case Field::Charge:
-        return {"views/FolioView.qml", "postChargeButton",  "chargeDialog",      "chargeAmountField",
+        return {"views/FolioView.qml", "postChargeButton",    "chargeDialog", "chargeAmountField",
                 "chargeRefusalText",   "confirmChargeButton", nullptr};
     case Field::Payment:
-        return {"views/FolioView.qml", "collectPaymentButton", "paymentDialog",     "paymentAmountField",
+        return {"views/FolioView.qml", "collectPaymentButton", "paymentDialog", "paymentAmountField",
                 "paymentRefusalText",  "applyPaymentButton",   nullptr};
     case Field::Rate:
-        return {"views/ReservationsView.qml", "addReservationButton", "newReservationDialog", "rateField",
-                "rateRefusalText",            "createBookingButton",  "guestNameField"};
+        return {"views/ReservationsView.qml",
+                "addReservationButton",
+                "newReservationDialog",
+                "rateField",
+                "rateRefusalText",
+                "createBookingButton",
+                "guestNameField"};
     case Field::Rent:
-        return {"views/MallView.qml", "addStoreLeaseButton", "newLeaseDialog", "leaseRentField",
-                "leaseRentRefusalText", "addLeaseButton",    "leaseNameField"};
+        return {"views/MallView.qml",   "addStoreLeaseButton", "newLeaseDialog", "leaseRentField",
+                "leaseRentRefusalText", "addLeaseButton",      "leaseNameField"};
     }
     return {};
 }
@@ -104,8 +111,8 @@ double storedNumber(Field f, const PmsState& state)
 
 const char* const kAmountForm = "Enter an amount such as 42.50 (digits and one \".\" only).";
 const char* const kAmountAboveZero = "Enter an amount greater than 0.";
-const char* const kRateForm = "Enter a rate such as 280.00 (digits and one \".\", a \"-\" in front if negative).";
-const char* const kRentForm = "Enter a rent such as 3500.00 (digits and one \".\", a \"-\" in front if negative).";
+const char* const kRateForm = "Enter a rate such as 280.00 (digits and one \".\", \"-\" first if negative).";
+const char* const kRentForm = "Enter a rent such as 3500.00 (digits and one \".\", \"-\" first if negative).";
 
 const char* formReason(Field f)
 {
@@ -236,7 +243,7 @@ private slots:
         } else {
             QTRY_VERIFY2(notDrawnReason(message).isEmpty(), qPrintable(notDrawnReason(message)));
             QCOMPARE(message->property("text").toString(), told);
-            const QColor error = themeSingleton()->property("error").value<QColor>();
+            const QColor error = QColor::fromRgba(theme::toneColours(Tone::Danger).text.light);
             QCOMPARE(message->property("color").value<QColor>() == error, !reason.isEmpty());
             QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(input(view.item, place.field));
             QVERIFY(heard);
@@ -381,8 +388,8 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, reason);
         m_store->switchPropertyAt(kMallPropertyIndex);
-        auto view = loadView(screen, {{"store", QVariant::fromValue(m_store.get())},
-                                      {"shell", QVariant::fromValue(m_shell.get())}});
+        auto view = loadView(
+            screen, {{"store", QVariant::fromValue(m_store.get())}, {"shell", QVariant::fromValue(m_shell.get())}});
         QVERIFY(view.item);
         const QByteArray dialogName = dialog.toLatin1();
         click(findItem(view.item, openButton));
