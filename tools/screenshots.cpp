@@ -9,6 +9,10 @@
 // "module#property=value" first sets a property of the screen's view-model, to show
 // another section or tab (for example "booking_site#activeSection=branding" or
 // "accounting#currentTab=2"), and writes <...>-<module>-<property>-<value>.png.
+// "module:dialog@field=text" puts the text into the dialog's field with that object
+// name once it is open, to show what the dialog says about it (for example
+// "folio:chargeDialog@chargeAmountField=42,50"); "," and blanks in the file name
+// become "_".
 
 #include "core/navigation.h"
 #include "engine_setup.h"
@@ -114,7 +118,9 @@ int main(int argc, char** argv)
                 const QString target = entry.section(':', 0, 0);
                 const QString module = target.section('#', 0, 0);
                 const QString setting = target.section('#', 1);
-                const QString dialogName = entry.section(':', 1);
+                const QString dialogPart = entry.section(':', 1);
+                const QString dialogName = dialogPart.section('@', 0, 0);
+                const QString typed = dialogPart.section('@', 1);
                 shell->navigateToModule(module);
                 settle(450);
                 if (!setting.isEmpty()) {
@@ -157,6 +163,20 @@ int main(int argc, char** argv)
                     }
                     // Its opening transition over, then a few more frames.
                     settleUntil([dialog] { return dialog->property("opened").toBool(); });
+                    if (!typed.isEmpty()) {
+                        const QString fieldName = typed.section('=', 0, 0);
+                        const QString value = typed.section('=', 1);
+                        QObject* field = nullptr;
+                        for (QObject* candidate : window->findChildren<QObject*>(fieldName))
+                            field = candidate;
+                        if (!field)
+                            for (QObject* candidate : dialog->findChildren<QObject*>(fieldName))
+                                field = candidate;
+                        if (!field || !field->setProperty("text", value)) {
+                            std::fprintf(stderr, "no field %s\n", qPrintable(fieldName));
+                            return 1;
+                        }
+                    }
                     settle(150);
                 }
                 const QImage image = stableGrab(window);
@@ -169,8 +189,13 @@ int main(int argc, char** argv)
                                          .arg(folder)
                                          .arg(size.width())
                                          .arg(size.height())
-                                         .arg(dark ? "dark" : "light",
-                                              QString(entry).replace(':', '-').replace('#', '-').replace('=', '-'));
+                                         .arg(dark ? "dark" : "light", QString(entry)
+                                                                           .replace(':', '-')
+                                                                           .replace('#', '-')
+                                                                           .replace('=', '-')
+                                                                           .replace('@', '-')
+                                                                           .replace(',', '_')
+                                                                           .replace(' ', '_'));
                 if (!image.save(path)) {
                     std::fprintf(stderr, "could not write %s\n", qPrintable(path));
                     return 1;

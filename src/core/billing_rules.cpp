@@ -33,20 +33,65 @@ IncomeLine lineFor(const IncomeRow& row, const std::vector<AccountModel>& accoun
 
 }  // namespace
 
-std::optional<double> parsePostingAmount(std::string_view text)
+NumberFieldReading readPostingAmount(std::string_view text)
 {
-    const auto value = parseNumber(text);
-    if (!value || !std::isfinite(*value) || !(*value > 0.0))
-        return std::nullopt;
-    return value;
+    NumberFieldReading r;
+    const TypedNumber n = readTypedNumber(text, NumberSign::PositiveOnly);
+    if (n.kind == TypedNumber::Kind::Refused && n.refusal == TypedNumber::Refusal::Minus) {
+        r.refusal = "Enter an amount greater than 0.";
+    } else if (n.kind == TypedNumber::Kind::Refused && n.refusal == TypedNumber::Refusal::TooLarge) {
+        r.refusal = "This amount is too large to count.";
+    } else if (n.kind != TypedNumber::Kind::Number) {
+        r.refusal = "Enter an amount such as 42.50 (digits and one \".\" only).";
+    } else if (!(n.value > 0.0)) {
+        r.refusal = "Enter an amount greater than 0.";
+    } else if (!(roundMoney(n.value) > 0.0)) {
+        r.refusal = "Enter an amount of at least 0.01.";
+    } else {
+        r.value = n.value;
+        // Postings are kept in whole cents.
+        if (roundMoney(n.value) != n.value)
+            r.note = "Will be posted as " + formatMoney(n.value) + ".";
+    }
+    return r;
 }
 
-double parseLeaseRent(std::string_view text)
+std::optional<double> parsePostingAmount(std::string_view text)
 {
-    const auto value = parseNumber(text);
-    if (!value || !std::isfinite(*value))
-        return kDefaultLeaseRent;
-    return *value;
+    return readPostingAmount(text).value;
+}
+
+NumberFieldReading readLeaseRent(std::string_view text, const std::vector<MallLeaseModel>& existing)
+{
+    NumberFieldReading r;
+    const TypedNumber n = readTypedNumber(text, NumberSign::MinusAllowed);
+    double rent = kDefaultLeaseRent;
+    if (n.kind == TypedNumber::Kind::Refused) {
+        r.refusal = n.refusal == TypedNumber::Refusal::TooLarge
+                        ? "This rent is too large to count."
+                        : "Enter a rent such as 3500.00 (digits and one \".\", \"-\" first if negative).";
+        return r;
+    }
+    if (n.kind == TypedNumber::Kind::Empty) {
+        r.note = "Empty: " + formatMoney(kDefaultLeaseRent) + " per month";
+    } else {
+        rent = n.value;
+        if (rent < 0.0)
+            r.note = "A negative rent will be stored as typed.";
+    }
+    // A finite rent can still make the screen's monthly total infinite.
+    if (!std::isfinite(leaseTotals(existing).rent + rent)) {
+        r.note.clear();
+        r.refusal = "This rent is too large: the monthly rent total could not be counted.";
+        return r;
+    }
+    r.value = rent;
+    return r;
+}
+
+std::string leaseNameRefusal(std::string_view tradeName)
+{
+    return tradeName.empty() ? "Enter the store's trade name." : std::string();
 }
 
 Tone categoryTone(std::string_view key)
@@ -276,7 +321,8 @@ std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName, c
                                                  const std::string& unitIdentifier, std::string_view rentText,
                                                  const std::vector<MallLeaseModel>& existing)
 {
-    if (tradeName.empty())
+    const NumberFieldReading rent = readLeaseRent(rentText, existing);
+    if (!leaseNameRefusal(tradeName).empty() || !rent.value)
         return std::nullopt;
     MallLeaseModel lease;
     lease.unitNumber = unitIdentifier;
@@ -284,10 +330,7 @@ std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName, c
     lease.contactPerson = contactPerson;
     lease.areaSqm = 85.0;
     lease.camFee = 350.0;
-    lease.monthlyRent = parseLeaseRent(rentText);
-    const LeaseTotals totals = leaseTotals(existing);
-    if (!std::isfinite(totals.rent + lease.monthlyRent))
-        lease.monthlyRent = kDefaultLeaseRent;
+    lease.monthlyRent = *rent.value;
     lease.expiryDate = "2028-09-30";
     lease.status = words::kActive;
     return lease;

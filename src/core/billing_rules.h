@@ -6,6 +6,7 @@
 
 #include "core/models.h"
 #include "core/tone.h"
+#include "core/typed_number.h"
 
 #include <cstddef>
 #include <optional>
@@ -17,14 +18,25 @@ namespace corvel::billing {
 
 // --- typed amounts ---
 
-// A charge or payment amount: a finite number greater than 0, else nullopt.
-// Infinity and NaN are refused too: either would poison the folio's balance.
+// The amount field of the charge and payment dialogs: the form of typed_number.h
+// without a "-", and an amount of at least one cent. An empty field, any other text,
+// 0, a negative amount and less than a cent are refused with the reason to show
+// under the field; an amount with more than two decimals is accepted and told what it
+// will be posted as.
+NumberFieldReading readPostingAmount(std::string_view text);
+// The amount of an accepted text, nullopt for a refused one.
 std::optional<double> parsePostingAmount(std::string_view text);
 
-// Base rent of a new lease: text that is not a finite number gives 3500.0; zero and
-// negative numbers are kept.
+// The rent field of the lease dialog: the form of typed_number.h with a leading "-"
+// allowed. An empty field is a rent of 3500 and a negative rent is kept, each told
+// under the field; any other text, and a rent that would make the monthly total of
+// `existing` plus the new lease too large to count, are refused with the reason.
 inline constexpr double kDefaultLeaseRent = 3500.0;
-double parseLeaseRent(std::string_view text);
+NumberFieldReading readLeaseRent(std::string_view text, const std::vector<MallLeaseModel>& existing = {});
+
+// Why the lease dialog may not add a lease with this trade name: only an empty name
+// is refused (blanks alone are a name). Empty when the name will do.
+std::string leaseNameRefusal(std::string_view tradeName);
 
 // --- folio ---
 
@@ -146,9 +158,7 @@ std::string monthlyFigureText(double value);
 std::string areaText(double areaSqm);
 
 // A lease from the dialog's texts with the fixed area, fee, expiry and status;
-// nullopt when the trade name is empty (blanks alone are a name). A rent that would
-// make the monthly total of `existing` plus the new lease infinite counts as 3500,
-// like a rent that is not a number.
+// nullopt when leaseNameRefusal or readLeaseRent refuses what was typed.
 std::optional<MallLeaseModel> newLeaseFromDialog(const std::string& tradeName, const std::string& contactPerson,
                                                  const std::string& unitIdentifier, std::string_view rentText,
                                                  const std::vector<MallLeaseModel>& existing = {});

@@ -6,43 +6,6 @@
 #include <system_error>
 
 namespace corvel {
-namespace {
-
-// Decimal order of magnitude of a plain decimal text ("0.0012" -> -3, "450" -> 2)
-// plus its exponent; only used to tell an overflow from an underflow.
-long long magnitudeOf(std::string_view number)
-{
-    long long exponent = 0;
-    const auto e = number.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        std::string_view exp = number.substr(e + 1);
-        if (!exp.empty() && exp.front() == '+')
-            exp.remove_prefix(1);
-        // Exponents past any digit count are held at a bound, so the sums below
-        // cannot overflow: only the sign of the result is used.
-        constexpr long long kBound = 1'000'000'000'000;
-        const auto parsed = std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
-        if (parsed.ec == std::errc::result_out_of_range)
-            exponent = !exp.empty() && exp.front() == '-' ? -kBound : kBound;
-        exponent = std::clamp(exponent, -kBound, kBound);
-        number = number.substr(0, e);
-    }
-    if (!number.empty() && number.front() == '-')
-        number.remove_prefix(1);
-    const auto point = number.find('.');
-    const std::string_view whole = number.substr(0, point);
-    const auto firstDigit = whole.find_first_not_of('0');
-    if (firstDigit != std::string_view::npos)
-        return exponent + static_cast<long long>(whole.size() - firstDigit) - 1;
-    if (point == std::string_view::npos)
-        return exponent;
-    const std::string_view fraction = number.substr(point + 1);
-    const auto firstFraction = fraction.find_first_not_of('0');
-    return exponent -
-           static_cast<long long>(firstFraction == std::string_view::npos ? fraction.size() : firstFraction) - 1;
-}
-
-}  // namespace
 
 std::string formatFixed(double value, int decimals)
 {
@@ -174,31 +137,6 @@ std::string trimmed(std::string_view text)
         return {};
     const auto last = text.find_last_not_of(ws);
     return std::string(text.substr(first, last - first + 1));
-}
-
-std::optional<double> parseNumber(std::string_view text)
-{
-    const std::string t = trimmed(text);
-    std::string_view digits = t;
-    // from_chars takes no leading '+'; a second sign after it stays an error.
-    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+')
-        digits.remove_prefix(1);
-    if (digits.empty())
-        return std::nullopt;
-    double value = 0.0;
-    const auto [end, ec] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
-    if (end != digits.data() + digits.size())
-        return std::nullopt;
-    if (ec == std::errc::result_out_of_range) {
-        const bool negative = digits.front() == '-';
-        if (magnitudeOf(digits) < 0)
-            return negative ? -0.0 : 0.0;
-        return negative ? -HUGE_VAL : HUGE_VAL;
-    }
-    if (ec != std::errc())
-        return std::nullopt;
-    return value;
 }
 
 }  // namespace corvel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -46,10 +45,6 @@ std::string toLowerAscii(std::string_view text);
 // Leading and trailing white space removed.
 std::string trimmed(std::string_view text);
 
-// The number in a typed text: blanks around it ignored, an optional leading '+', the
-// decimal point always '.'. nullopt when the text is not one decimal number. A number
-// too large for a double reads as +/-infinity and one too small as +/-0, so callers
-// decide what a non-finite number means for them.
-std::optional<double> parseNumber(std::string_view text);
+// How a typed number is read: typed_number.h.
 
 }  // namespace corvel

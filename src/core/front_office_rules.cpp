@@ -11,12 +11,37 @@
 #include <unordered_set>
 
 namespace corvel {
-double parseNightlyRate(std::string_view text)
+NumberFieldReading readNightlyRate(std::string_view text, int nights)
 {
-    // Letters, an empty field, "inf", "nan" and overflowing numbers all count as the
-    // default: a non-finite rate would put infinity or NaN into the stay's total.
-    const auto value = parseNumber(text);
-    return value && std::isfinite(*value) ? *value : kDefaultNightlyRate;
+    NumberFieldReading r;
+    const TypedNumber n = readTypedNumber(text, NumberSign::MinusAllowed);
+    double rate = kDefaultNightlyRate;
+    if (n.kind == TypedNumber::Kind::Refused) {
+        r.refusal = n.refusal == TypedNumber::Refusal::TooLarge
+                        ? "This rate is too large to count."
+                        : "Enter a rate such as 280.00 (digits and one \".\", \"-\" first if negative).";
+        return r;
+    }
+    if (n.kind == TypedNumber::Kind::Empty) {
+        r.note = "Empty: " + formatMoney(kDefaultNightlyRate) + " per night";
+    } else {
+        rate = n.value;
+        if (rate < 0.0)
+            r.note = "A negative rate will be stored as typed.";
+    }
+    // A finite rate can still make an infinite stay total (1e308 x 3 nights).
+    if (!std::isfinite(nights * rate)) {
+        r.note.clear();
+        r.refusal = "This rate is too large: the stay's total could not be counted.";
+        return r;
+    }
+    r.value = rate;
+    return r;
+}
+
+std::string guestNameRefusal(std::string_view guestName)
+{
+    return guestName.empty() ? "Enter the guest's full name." : std::string();
 }
 
 std::string bookingReference(int year, std::int64_t id)
@@ -50,8 +75,8 @@ ReservationModel buildNewReservation(const PmsState& state, const NewReservation
     r.guestPhone = input.guestPhone;
     r.checkInDate = formatDate(today);
     r.checkOutDate = formatDate(clock.toLocal(now + stayMs));
-    // A finite rate can still make an infinite stay total (1e308 x 3 nights); it then
-    // counts as the default rate, like a rate that is not a number at all.
+    // The dialog refuses a rate whose stay total would be infinite (readNightlyRate);
+    // one handed in anyway counts as the default, so no total is ever infinite.
     r.nightlyRate = std::isfinite(input.nights * input.nightlyRate) ? input.nightlyRate : kDefaultNightlyRate;
     r.totalAmount = input.nights * r.nightlyRate;
     r.status = words::kConfirmed;

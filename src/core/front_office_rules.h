@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/models.h"
 #include "core/tone.h"
+#include "core/typed_number.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +22,15 @@ class PmsState;
 
 inline constexpr double kDefaultNightlyRate = 280.0;
 
-// The rate field of the new-reservation dialog: blanks around the text are ignored,
-// a sign and an exponent are read. Anything that is not a finite number (letters,
-// empty, "inf", "nan", an overflow such as 1e400) counts as 280, so no total can
-// become infinite or NaN. An underflow (1e-400) reads as zero, as usual for reals.
-double parseNightlyRate(std::string_view text);
+// The rate field of the new-reservation dialog, for a stay of `nights`: the form of
+// typed_number.h with a leading "-" allowed. An empty field is a rate of 280 and a
+// negative rate is kept, each told under the field; any other text, and a rate whose
+// stay total would be too large to count, are refused with the reason.
+NumberFieldReading readNightlyRate(std::string_view text, int nights);
+
+// Why the new-reservation dialog may not book for this guest name: only an empty
+// name is refused (blanks alone are a name). Empty when the name will do.
+std::string guestNameRefusal(std::string_view guestName);
 
 // "BK-{year}-{id padded with zeros to at least three digits}".
 std::string bookingReference(int year, std::int64_t id);
@@ -36,7 +41,7 @@ inline constexpr int kDefaultStayNights = 3;
 
 // A new reservation as the dialog makes it: the next id, today's date, the date
 // `nights` x 24 h from now (local), no unit, status "confirmed", balance 0. A rate
-// whose stay total would not be finite counts as 280.
+// whose stay total would not be finite (the dialog refuses it) counts as 280.
 struct NewReservationInput {
     std::string guestName;
     std::string guestEmail;

@@ -213,8 +213,8 @@ void FolioViewModel::copyTable()
 
 namespace {
 
-// What the dialog tells when a posting is refused for its size; empty for a refusal
-// the dialog leaves silent (an amount that is not a positive number).
+// What the dialog tells when the store refuses a posting for its size; empty for the
+// refusals the amount's own reading has already told.
 QString sizeRefusalText(billing::PostingRefusal refusal, const char* posting, const char* totals)
 {
     switch (refusal) {
@@ -233,32 +233,41 @@ QString sizeRefusalText(billing::PostingRefusal refusal, const char* posting, co
 
 }  // namespace
 
-void FolioViewModel::setRefusal(QString& slot, const QString& text, void (FolioViewModel::*changed)())
+void FolioViewModel::setField(QString& refusal, QString& note, const QString& nextRefusal, const QString& nextNote,
+                              void (FolioViewModel::*changed)())
 {
-    if (text == slot)
+    if (nextRefusal == refusal && nextNote == note)
         return;
-    slot = text;
+    refusal = nextRefusal;
+    note = nextNote;
     emit(this->*changed)();
 }
 
-void FolioViewModel::clearChargeRefusal()
+void FolioViewModel::checkChargeAmount(const QString& amountText)
 {
-    setRefusal(m_chargeRefusal, {}, &FolioViewModel::chargeRefusalChanged);
+    const NumberFieldReading reading = billing::readPostingAmount(s(amountText));
+    setField(m_chargeRefusal, m_chargeNote, q(reading.refusal), q(reading.note), &FolioViewModel::chargeRefusalChanged);
 }
 
-void FolioViewModel::clearPaymentRefusal()
+void FolioViewModel::checkPaymentAmount(const QString& amountText)
 {
-    setRefusal(m_paymentRefusal, {}, &FolioViewModel::paymentRefusalChanged);
+    const NumberFieldReading reading = billing::readPostingAmount(s(amountText));
+    setField(m_paymentRefusal, m_paymentNote, q(reading.refusal), q(reading.note),
+             &FolioViewModel::paymentRefusalChanged);
 }
 
 bool FolioViewModel::postCharge(const QString& categoryKey, const QString& description, const QString& amountText)
 {
     if (!folio())
         return false;
-    const auto amount = billing::parsePostingAmount(s(amountText));
-    const auto refusal = amount ? m_store->addFolioCharge(s(categoryKey), s(description), *amount)
-                                : billing::PostingRefusal::InvalidAmount;
-    setRefusal(m_chargeRefusal, sizeRefusalText(refusal, "charge", "charges"), &FolioViewModel::chargeRefusalChanged);
+    const NumberFieldReading reading = billing::readPostingAmount(s(amountText));
+    // The store is asked only for an amount the field accepts; its refusal, for the
+    // charge's size, is told where the field's own would be.
+    const auto refusal = reading.value ? m_store->addFolioCharge(s(categoryKey), s(description), *reading.value)
+                                       : billing::PostingRefusal::InvalidAmount;
+    setField(m_chargeRefusal, m_chargeNote,
+             reading.value ? sizeRefusalText(refusal, "charge", "charges") : q(reading.refusal), q(reading.note),
+             &FolioViewModel::chargeRefusalChanged);
     if (refusal != billing::PostingRefusal::None)
         return false;
     MessageService::instance()->showSuccess(QStringLiteral("\u2713 Charge posted to guest folio!"));
@@ -269,15 +278,16 @@ bool FolioViewModel::collectPayment(const QString& method, const QString& amount
 {
     if (!folio())
         return false;
-    const auto amount = billing::parsePostingAmount(s(amountText));
+    const NumberFieldReading reading = billing::readPostingAmount(s(amountText));
     const std::string methodValue = s(method);
     const auto refusal =
-        amount ? m_store->addFolioPayment(methodValue, *amount) : billing::PostingRefusal::InvalidAmount;
-    setRefusal(m_paymentRefusal, sizeRefusalText(refusal, "payment", "payments"),
-               &FolioViewModel::paymentRefusalChanged);
+        reading.value ? m_store->addFolioPayment(methodValue, *reading.value) : billing::PostingRefusal::InvalidAmount;
+    setField(m_paymentRefusal, m_paymentNote,
+             reading.value ? sizeRefusalText(refusal, "payment", "payments") : q(reading.refusal), q(reading.note),
+             &FolioViewModel::paymentRefusalChanged);
     if (refusal != billing::PostingRefusal::None)
         return false;
-    MessageService::instance()->showSuccess(q(billing::paymentMessage(*amount, methodValue)));
+    MessageService::instance()->showSuccess(q(billing::paymentMessage(*reading.value, methodValue)));
     return true;
 }
 

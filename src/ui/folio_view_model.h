@@ -42,11 +42,16 @@ class FolioViewModel : public corvel::ui::ScreenViewModel {
     // The charge dialog's categories and the payment dialog's methods (ChoiceRole).
     Q_PROPERTY(corvel::ui::RecordListModel* chargeCategories READ chargeCategories CONSTANT)
     Q_PROPERTY(corvel::ui::RecordListModel* paymentMethods READ paymentMethods CONSTANT)
-    // Why the charge dialog's last amount was refused when the user must be told (a
-    // charge past the balance ceiling); empty otherwise.
+    // Why the charge dialog's amount is refused, shown under the field: the text is
+    // not an amount of the one form or not above 0 (told as it is typed, see
+    // checkChargeAmount), or the charge would pass the balance ceiling (told when
+    // posted). Empty while the amount may be posted.
     Q_PROPERTY(QString chargeRefusal READ chargeRefusal NOTIFY chargeRefusalChanged)
-    // The same for the payment dialog (payments adding up past what a folio can count).
+    // What an accepted charge amount will be posted as, when that is not what was typed.
+    Q_PROPERTY(QString chargeNote READ chargeNote NOTIFY chargeRefusalChanged)
+    // The same for the payment dialog (also payments adding up past what a folio can count).
     Q_PROPERTY(QString paymentRefusal READ paymentRefusal NOTIFY paymentRefusalChanged)
+    Q_PROPERTY(QString paymentNote READ paymentNote NOTIFY paymentRefusalChanged)
 
 public:
     // The computed roles of the rows, beside the store list's own roles.
@@ -96,13 +101,15 @@ public:
     Q_INVOKABLE void copyTable();
 
     QString chargeRefusal() const { return m_chargeRefusal; }
-    Q_INVOKABLE void clearChargeRefusal();
+    QString chargeNote() const { return m_chargeNote; }
+    // Reads the amount as it is typed: `chargeRefusal` and `chargeNote` tell it.
+    Q_INVOKABLE void checkChargeAmount(const QString& amountText);
     QString paymentRefusal() const { return m_paymentRefusal; }
-    Q_INVOKABLE void clearPaymentRefusal();
+    QString paymentNote() const { return m_paymentNote; }
+    Q_INVOKABLE void checkPaymentAmount(const QString& amountText);
 
-    // True when posted (the dialog closes); false leaves the dialog open: silently for
-    // an amount that is not a positive number, with `chargeRefusal` / `paymentRefusal`
-    // for one too large.
+    // True when posted (the dialog closes); false leaves the dialog open with the
+    // reason in `chargeRefusal` / `paymentRefusal`.
     Q_INVOKABLE bool postCharge(const QString& categoryKey, const QString& description, const QString& amountText);
     Q_INVOKABLE bool collectPayment(const QString& method, const QString& amountText);
     // Says that the invoice is being made; the screen then shows its preview.
@@ -121,14 +128,18 @@ private:
     const FolioModel* folio() const;
 
     void storeSet() override;
-    void setRefusal(QString& slot, const QString& text, void (FolioViewModel::*changed)());
+    // Sets the reason and the note under one dialog's amount, told once when either changes.
+    void setField(QString& refusal, QString& note, const QString& nextRefusal, const QString& nextNote,
+                  void (FolioViewModel::*changed)());
 
     DerivedRolesModel* m_lines = nullptr;
     RecordListModel* m_chargeCategories;
     RecordListModel* m_paymentMethods;
     InvoicePreview* m_invoice = nullptr;
     QString m_chargeRefusal;
+    QString m_chargeNote;
     QString m_paymentRefusal;
+    QString m_paymentNote;
 };
 
 }  // namespace corvel::ui

@@ -94,10 +94,45 @@ QString MallViewModel::camTotalText() const
     return q(billing::monthlyFigureText(totals.cam));
 }
 
+bool MallViewModel::readRent(const QString& rentText)
+{
+    const NumberFieldReading reading =
+        billing::readLeaseRent(s(rentText), m_store ? m_store->state().mallLeases() : std::vector<MallLeaseModel>{});
+    const QString refusal = q(reading.refusal);
+    const QString note = q(reading.note);
+    if (refusal != m_rentRefusal || note != m_rentNote) {
+        m_rentRefusal = refusal;
+        m_rentNote = note;
+        emit leaseDialogChanged();
+    }
+    return reading.value.has_value();
+}
+
+void MallViewModel::checkRent(const QString& rentText)
+{
+    readRent(rentText);
+}
+
+void MallViewModel::clearTradeNameRefusal()
+{
+    if (m_tradeNameRefusal.isEmpty())
+        return;
+    m_tradeNameRefusal.clear();
+    emit leaseDialogChanged();
+}
+
 bool MallViewModel::addLease(const QString& tradeName, const QString& contactPerson, const QString& unitIdentifier,
                              const QString& rentText)
 {
     if (!m_store)
+        return false;
+    const bool rentAccepted = readRent(rentText);
+    const QString nameRefusal = q(billing::leaseNameRefusal(s(tradeName)));
+    if (nameRefusal != m_tradeNameRefusal) {
+        m_tradeNameRefusal = nameRefusal;
+        emit leaseDialogChanged();
+    }
+    if (!rentAccepted || !nameRefusal.isEmpty())
         return false;
     const auto lease = billing::newLeaseFromDialog(s(tradeName), s(contactPerson), s(unitIdentifier), s(rentText),
                                                    m_store->state().mallLeases());

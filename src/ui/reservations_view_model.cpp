@@ -224,21 +224,64 @@ int ReservationsViewModel::defaultNightsIndex() const
     return -1;
 }
 
+namespace {
+
+int nightsAt(int nightsIndex)
+{
+    const auto& choices = stayDurationChoices();
+    return nightsIndex >= 0 && nightsIndex < int(choices.size()) ? choices[static_cast<std::size_t>(nightsIndex)]
+                                                                 : kDefaultStayNights;
+}
+
+}  // namespace
+
+std::optional<double> ReservationsViewModel::readRate(const QString& rateText, int nights)
+{
+    const NumberFieldReading reading = readNightlyRate(s(rateText), nights);
+    const QString refusal = q(reading.refusal);
+    const QString note = q(reading.note);
+    if (refusal != m_rateRefusal || note != m_rateNote) {
+        m_rateRefusal = refusal;
+        m_rateNote = note;
+        emit newReservationChanged();
+    }
+    return reading.value;
+}
+
+void ReservationsViewModel::checkRate(const QString& rateText, int nightsIndex)
+{
+    readRate(rateText, nightsAt(nightsIndex));
+}
+
+void ReservationsViewModel::clearGuestNameRefusal()
+{
+    if (m_guestNameRefusal.isEmpty())
+        return;
+    m_guestNameRefusal.clear();
+    emit newReservationChanged();
+}
+
 bool ReservationsViewModel::createReservation(const QString& guestName, const QString& guestEmail,
                                               const QString& guestPhone, int nightsIndex, const QString& rateText)
 {
-    // Only an empty name is refused; a name of blanks is a name.
-    if (!m_store || guestName.isEmpty())
+    if (!m_store)
         return false;
-    const auto& choices = stayDurationChoices();
+    const int nights = nightsAt(nightsIndex);
+    const auto rate = readRate(rateText, nights);
+    // Only an empty name is refused; a name of blanks is a name.
+    const QString nameRefusal = q(corvel::guestNameRefusal(s(guestName)));
+    if (nameRefusal != m_guestNameRefusal) {
+        m_guestNameRefusal = nameRefusal;
+        emit newReservationChanged();
+    }
+    if (!rate || !nameRefusal.isEmpty())
+        return false;
     NewReservationInput input;
     input.guestName = s(guestName);
     input.guestEmail = s(guestEmail);
     input.guestPhone = s(guestPhone);
-    input.nights = nightsIndex >= 0 && nightsIndex < int(choices.size())
-                       ? choices[static_cast<std::size_t>(nightsIndex)]
-                       : kDefaultStayNights;
-    input.nightlyRate = parseNightlyRate(s(rateText));
+    input.nights = nights;
+    input.nightlyRate = *rate;
     const ReservationModel reservation = buildNewReservation(m_store->state(), input);
     m_store->addReservation(reservation);
     MessageService::instance()->showSuccess(

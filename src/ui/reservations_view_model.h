@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace corvel::ui {
@@ -44,6 +45,13 @@ class ReservationsViewModel : public corvel::ui::ScreenViewModel {
     Q_PROPERTY(corvel::ui::RecordListModel* nightOptions READ nightOptions CONSTANT)
     Q_PROPERTY(int defaultNightsIndex READ defaultNightsIndex CONSTANT)
     Q_PROPERTY(QString defaultRateText READ defaultRateText CONSTANT)
+    // Why the rate field's text is refused (told as it is typed, see checkRate), and
+    // what an accepted one will do (an empty field's default, a negative rate kept).
+    Q_PROPERTY(QString rateRefusal READ rateRefusal NOTIFY newReservationChanged)
+    Q_PROPERTY(QString rateNote READ rateNote NOTIFY newReservationChanged)
+    // Why the booking waits on the guest name: told when "Create Booking" is pressed
+    // with an empty name, until the name changes.
+    Q_PROPERTY(QString guestNameRefusal READ guestNameRefusal NOTIFY newReservationChanged)
 
 public:
     // A unit of the check-in dialog: "text" ("Room 101 (Deluxe Ocean King) - Floor 1"),
@@ -91,7 +99,15 @@ public:
     // The reservations the search and filter show, in their order, to the clipboard;
     // rates and amounts as plain numbers.
     Q_INVOKABLE void copyTable();
-    // False and nothing created when the name is empty; the dialog stays open.
+    QString rateRefusal() const { return m_rateRefusal; }
+    QString rateNote() const { return m_rateNote; }
+    QString guestNameRefusal() const { return m_guestNameRefusal; }
+    // Reads the rate as it is typed, for the stay chosen: `rateRefusal` and `rateNote`.
+    Q_INVOKABLE void checkRate(const QString& rateText, int nightsIndex);
+    // A new name is a new attempt: the last refusal of the name no longer applies.
+    Q_INVOKABLE void clearGuestNameRefusal();
+    // False and nothing created when the name is empty or the rate refused; the
+    // dialog stays open with the reasons in `guestNameRefusal` and `rateRefusal`.
     Q_INVOKABLE bool createReservation(const QString& guestName, const QString& guestEmail, const QString& guestPhone,
                                        int nightsIndex, const QString& rateText);
 
@@ -100,6 +116,7 @@ signals:
     void countChanged();
     void permissionsChanged();
     void checkInChanged();
+    void newReservationChanged();
 
 private:
     struct CheckInOption {
@@ -111,6 +128,8 @@ private:
         bool operator==(const CheckInOption&) const = default;
     };
     void storeSet() override;
+    // Reads the rate into `rateRefusal` and `rateNote`; the rate when accepted.
+    std::optional<double> readRate(const QString& rateText, int nights);
     ReservationRowsModel* m_rows = nullptr;
     RecordListModel* m_statusOptions;
     RecordListModel* m_nightOptions;
@@ -123,6 +142,10 @@ private:
     QString m_checkInText;
     std::vector<CheckInOption> m_checkInRows;
     RecordListModel* m_checkInOptions;
+
+    QString m_rateRefusal;
+    QString m_rateNote;
+    QString m_guestNameRefusal;
 };
 
 }  // namespace corvel::ui

@@ -23,73 +23,6 @@ using corvel::testing::numberOrNone;
 using corvel::testing::numberText;
 using corvel::testing::toneName;
 
-// --- typed amounts ---
-
-struct AmountCase {
-    const char* name;
-    const char* text;
-    std::optional<double> posted;  // nullopt: refused
-};
-
-void PrintTo(const AmountCase& c, std::ostream* os)
-{
-    *os << "text=" << literal(c.text) << ", posted=" << numberOrNone(c.posted);
-}
-
-class PostingAmountTest : public ::testing::TestWithParam<AmountCase> {};
-
-TEST_P(PostingAmountTest, AcceptsOnlyFiniteNumbersAboveZero)
-{
-    const AmountCase& c = GetParam();
-    const auto value = parsePostingAmount(c.text);
-    ASSERT_EQ(value.has_value(), c.posted.has_value()) << "text: '" << c.text << "'";
-    if (c.posted) {
-        EXPECT_DOUBLE_EQ(*value, *c.posted);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PostingAmountTest,
-    ::testing::Values(AmountCase{"Plain", "75.00", 75.0}, AmountCase{"PaddedWithSpaces", " 12.5 ", 12.5},
-                      AmountCase{"PaddedWithTabAndNewline", "\t120\n", 120.0}, AmountCase{"LeadingPlus", "+8", 8.0},
-                      AmountCase{"OneCent", "0.01", 0.01}, AmountCase{"Letters", "abc", std::nullopt},
-                      AmountCase{"Empty", "", std::nullopt}, AmountCase{"Blank", "   ", std::nullopt},
-                      AmountCase{"Zero", "0", std::nullopt}, AmountCase{"ZeroWithDecimals", "0.00", std::nullopt},
-                      AmountCase{"Negative", "-5", std::nullopt}, AmountCase{"Inf", "inf", std::nullopt},
-                      AmountCase{"MinusInf", "-inf", std::nullopt}, AmountCase{"Infinity", "infinity", std::nullopt},
-                      AmountCase{"NaN", "nan", std::nullopt}, AmountCase{"Overflow", "1e400", std::nullopt},
-                      AmountCase{"TrailingLetters", "12abc", std::nullopt},
-                      AmountCase{"InnerSpace", "12 5", std::nullopt}, AmountCase{"Comma", "12,5", std::nullopt},
-                      AmountCase{"PlusMinus", "+-5", std::nullopt}, AmountCase{"DollarSign", "$75", std::nullopt}),
-    [](const auto& info) { return caseName(info.param.name); });
-
-struct RentCase {
-    const char* name;
-    const char* text;
-    double rent;
-};
-
-void PrintTo(const RentCase& c, std::ostream* os)
-{
-    *os << "text=" << literal(c.text) << ", rent=" << numberText(c.rent);
-}
-
-class LeaseRentTest : public ::testing::TestWithParam<RentCase> {};
-
-TEST_P(LeaseRentTest, FallsBackOnlyForTextThatIsNoFiniteNumber)
-{
-    EXPECT_DOUBLE_EQ(parseLeaseRent(GetParam().text), GetParam().rent) << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, LeaseRentTest,
-                         ::testing::Values(RentCase{"Plain", "3500.00", 3500.0},
-                                           RentCase{"PaddedWithSpaces", " 4200.5 ", 4200.5},
-                                           RentCase{"Letters", "letters", 3500.0}, RentCase{"Empty", "", 3500.0},
-                                           RentCase{"Zero", "0", 0.0}, RentCase{"Negative", "-100", -100.0},
-                                           RentCase{"Inf", "inf", 3500.0}, RentCase{"NaN", "nan", 3500.0},
-                                           RentCase{"Overflow", "1e400", 3500.0}, RentCase{"Underflow", "1e-400", 0.0}),
-                         [](const auto& info) { return caseName(info.param.name); });
-
 // --- folio ---
 
 struct BadgeCase {
@@ -491,25 +424,10 @@ TEST(NewLease, FixedValuesAndRefusals)
     ASSERT_TRUE(blanks);
     EXPECT_EQ(blanks->tenantName, "   ");
     EXPECT_DOUBLE_EQ(blanks->monthlyRent, -100.0);
-    EXPECT_DOUBLE_EQ(newLeaseFromDialog("X", "", "", "abc")->monthlyRent, 3500.0);
-}
-
-TEST(NewLease, RentThatWouldMakeTheMonthlyTotalInfiniteCountsAs3500)
-{
-    std::vector<MallLeaseModel> leases(1);
-    leases[0].monthlyRent = 1e308;
-    // Alone, 1e308 is a rent; beside another 1e308 the total would be infinite.
-    EXPECT_EQ(newLeaseFromDialog("A", "", "", "1e308")->monthlyRent, 1e308);
-    const auto second = newLeaseFromDialog("B", "", "", "1e308", leases);
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->monthlyRent, 3500.0);
-    leases.push_back(*second);
-    EXPECT_TRUE(std::isfinite(leaseTotals(leases).rent));
-    EXPECT_EQ(monthlyFigureText(leaseTotals(leases).rent).find("inf"), std::string::npos);
-    // A negative rent that would overflow downwards is refused the same way.
-    leases[0].monthlyRent = -1.7e308;
-    EXPECT_EQ(newLeaseFromDialog("C", "", "", "-1.7e308", leases)->monthlyRent, 3500.0);
-    EXPECT_EQ(newLeaseFromDialog("D", "", "", "4200", leases)->monthlyRent, 4200.0);
+    // An empty rent is the default; a rent that is not of the one form adds nothing.
+    EXPECT_DOUBLE_EQ(newLeaseFromDialog("X", "", "", "")->monthlyRent, 3500.0);
+    for (const char* rent : {"abc", "4.500,00", "1e9", "inf"})
+        EXPECT_FALSE(newLeaseFromDialog("X", "", "", rent)) << rent;
 }
 
 }  // namespace

@@ -15,45 +15,6 @@
 namespace corvel::testing {
 namespace {
 
-// --- rate field ---
-
-struct RateCase {
-    const char* name;
-    const char* text;
-    double expected;
-};
-
-void PrintTo(const RateCase& c, std::ostream* os)
-{
-    *os << "text=" << literal(c.text) << ", expected=" << numberText(c.expected);
-}
-
-class NightlyRateTest : public ::testing::TestWithParam<RateCase> {};
-
-TEST_P(NightlyRateTest, ReadsFiniteNumbersAndFallsBackTo280)
-{
-    const double value = parseNightlyRate(GetParam().text);
-    EXPECT_TRUE(std::isfinite(value));
-    EXPECT_DOUBLE_EQ(value, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NightlyRateTest,
-    ::testing::Values(RateCase{"Plain", "280.0", 280.0}, RateCase{"Empty", "", 280.0}, RateCase{"Blank", "   ", 280.0},
-                      RateCase{"Letters", "abc", 280.0}, RateCase{"TrailingLetters", "12abc", 280.0},
-                      RateCase{"Inf", "inf", 280.0}, RateCase{"MinusInf", "-inf", 280.0},
-                      RateCase{"Infinity", "Infinity", 280.0}, RateCase{"LowerCaseNan", "nan", 280.0},
-                      RateCase{"NaN", "NaN", 280.0}, RateCase{"Overflow", "1e400", 280.0},
-                      RateCase{"NegativeOverflow", "-1e400", 280.0}, RateCase{"PaddedWithSpaces", " 12.5 ", 12.5},
-                      RateCase{"PaddedWithTabAndNewline", "\t99\n", 99.0}, RateCase{"Negative", "-5", -5.0},
-                      RateCase{"LeadingPlus", "+7", 7.0}, RateCase{"Exponent", "1.5e2", 150.0},
-                      RateCase{"UpperCaseNegativeExponent", "2E-1", 0.2}, RateCase{"NoDigitBeforePoint", ".5", 0.5},
-                      RateCase{"NoDigitAfterPoint", "5.", 5.0}, RateCase{"Underflow", "1e-400", 0.0},
-                      RateCase{"Hex", "0x10", 280.0}, RateCase{"InnerSpace", "1 000", 280.0},
-                      RateCase{"Comma", "1,5", 280.0}, RateCase{"PlusMinus", "+-5", 280.0},
-                      RateCase{"DoubleMinus", "--5", 280.0}, RateCase{"DollarSign", "$280", 280.0}),
-    [](const ::testing::TestParamInfo<RateCase>& info) { return caseName(info.param.name); });
-
 // --- booking reference ---
 
 struct RefCase {
@@ -106,7 +67,7 @@ TEST_F(StoreTest, NewReservationTakesTheNextIdTodayAndTheStay)
 
 TEST_F(StoreTest, NewReservationWithAnEmptyRateFieldTotals1960ForSevenNights)
 {
-    const ReservationModel r = buildNewReservation(store, {"A", "", "", 7, parseNightlyRate("")});
+    const ReservationModel r = buildNewReservation(store, {"A", "", "", 7, *readNightlyRate("", 7).value});
     EXPECT_DOUBLE_EQ(r.nightlyRate, 280.0);
     EXPECT_DOUBLE_EQ(r.totalAmount, 1960.0);
     EXPECT_EQ(formatMoney(r.totalAmount), "$1960.00");
@@ -119,9 +80,10 @@ TEST_F(StoreTest, NewReservationWhoseTotalWouldBeInfiniteTakesTheDefaultRate)
         int nights;
         double expectedRate;
     };
-    // 1e308 is a finite rate, but three nights of it are not.
+    // 1e308 is a finite rate, but three nights of it are not. The dialog refuses such
+    // a rate (readNightlyRate); one handed in anyway still makes no infinite total.
     for (const Case c : {Case{1e308, 3, 280.0}, Case{1e308, 1, 1e308}, Case{-1e308, 2, 280.0},
-                         Case{parseNightlyRate("1.7976931348623157e308"), 14, 280.0}, Case{8.9e307, 2, 8.9e307}}) {
+                         Case{1.7976931348623157e308, 14, 280.0}, Case{8.9e307, 2, 8.9e307}}) {
         const ReservationModel r = buildNewReservation(store, {"A", "", "", c.nights, c.rate});
         EXPECT_EQ(r.nightlyRate, c.expectedRate) << c.rate << " x " << c.nights;
         EXPECT_TRUE(std::isfinite(r.totalAmount)) << c.rate << " x " << c.nights;

@@ -57,8 +57,8 @@ TEST_F(CommaDecimalLocale, PrefilledBalanceReadsBackAsTheAmount)
         ASSERT_TRUE(read.has_value()) << prefill;
         EXPECT_EQ(formatMoney(*read), "$" + prefill);
     }
-    EXPECT_EQ(parseNightlyRate("450.5"), 450.5);
-    EXPECT_EQ(billing::parseLeaseRent("4200.75"), 4200.75);
+    EXPECT_EQ(readNightlyRate("450.5", 3).value, 450.5);
+    EXPECT_EQ(billing::readLeaseRent("4200.75").value, 4200.75);
     // A comma is not a decimal mark anywhere in the program.
     EXPECT_FALSE(billing::parsePostingAmount("120,00").has_value());
 }

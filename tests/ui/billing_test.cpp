@@ -263,16 +263,18 @@ private slots:
         ui::FolioViewModel vm;
         vm.setStore(m_store.get());
         QSignalSpy refusalChanged(&vm, &ui::FolioViewModel::chargeRefusalChanged);
-        for (const char* text : {"1.7e308", "1e308", "100000000"}) {
-            QVERIFY2(!vm.postCharge("spa", "x", text), text);
+        const QString huge = QString::fromStdString(formatReal(1e308));
+        for (const QString& text : {huge, QString("100000000"), QString("10000000.01")}) {
+            QVERIFY2(!vm.postCharge("spa", "x", text), qPrintable(text));
             QCOMPARE(vm.chargeRefusal(), QString("This charge is too large: a folio balance cannot pass $9999999.00."));
         }
         QCOMPARE(refusalChanged.size(), 1);
         QCOMPARE(m_store->state().activeFolio()->transactions.size(), std::size_t{4});
-        // An amount that is no number is refused silently, and the last reason goes.
+        // An amount that is no number has a reason of its own, which replaces the last.
         QVERIFY(!vm.postCharge("spa", "x", "abc"));
-        QCOMPARE(vm.chargeRefusal(), QString());
+        QCOMPARE(vm.chargeRefusal(), QString("Enter an amount such as 42.50 (digits and one \".\" only)."));
         QVERIFY(vm.postCharge("spa", "x", "10"));
+        QCOMPARE(vm.chargeRefusal(), QString());
         QCOMPARE(vm.balanceText(), QString("$205.60"));
     }
 
@@ -320,7 +322,7 @@ private slots:
     {
         auto view = loadView("views/FolioView.qml", {{"store", QVariant::fromValue(m_store.get())}});
         QVERIFY(view.item);
-        QVERIFY(staysOpenOn(view.item, "collectPaymentButton", "paymentDialog", "paymentAmountField", "1e308",
+        QVERIFY(staysOpenOn(view.item, "collectPaymentButton", "paymentDialog", "paymentAmountField", "1000000000000",
                             "applyPaymentButton"));
         QCOMPARE(m_store->state().activeFolio()->transactions.size(), std::size_t{4});
         QQuickItem* reason = findItem(view.item, "paymentRefusalText");
@@ -350,7 +352,10 @@ private slots:
         QVERIFY(!popupVisible(view.item, "paymentDialog"));
         click(findItem(view.item, "collectPaymentButton"));
         QTRY_VERIFY(popupAtRest(view.item, "paymentDialog"));
-        QVERIFY(!findItem(view.item, "paymentRefusalText")->isVisible());
+        // The folio is settled now: the prefill of 0.00 is told for itself.
+        QCOMPARE(fieldText(view.item, "paymentAmountField"), QString("0.00"));
+        QCOMPARE(findItem(view.item, "paymentRefusalText")->property("text").toString(),
+                 QString("Enter an amount greater than 0."));
     }
 
     // 12 % of 18.54 is 2.2248: the lines show $18.54 and $2.22, and the totals move
@@ -1049,12 +1054,9 @@ private slots:
         QTest::newRow("default") << "3500.00"
                                  << "$3500.00"
                                  << "$22200 / mo";
-        QTest::newRow("letters") << "abc"
-                                 << "$3500.00"
-                                 << "$22200 / mo";
-        QTest::newRow("infinite") << "inf"
-                                  << "$3500.00"
-                                  << "$22200 / mo";
+        QTest::newRow("empty") << ""
+                               << "$3500.00"
+                               << "$22200 / mo";
         QTest::newRow("negative") << "-100"
                                   << "$-100.00"
                                   << "$18600 / mo";

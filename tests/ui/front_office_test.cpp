@@ -978,13 +978,10 @@ private slots:
     {
         QTest::addColumn<QString>("rate");
         QTest::addColumn<double>("total");
-        QTest::newRow("letters") << "abc" << 840.0;
-        QTest::newRow("inf") << "inf" << 840.0;
-        QTest::newRow("nan") << "nan" << 840.0;
-        QTest::newRow("overflow") << "1e400" << 840.0;
+        QTest::newRow("empty") << "" << 840.0;
         QTest::newRow("blanks") << " 12.5 " << 37.5;
         QTest::newRow("negative") << "-5" << -15.0;
-        QTest::newRow("exponent") << "1e2" << 300.0;
+        QTest::newRow("no digit before the point") << ".5" << 1.5;
     }
     void newReservationRateField()
     {

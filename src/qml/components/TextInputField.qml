@@ -16,6 +16,9 @@ Item {
     // A validator of the field's own; it sees the text with line breaks made spaces.
     property alias validator: oneLine.next
     property alias inputMethodHints: field.inputMethodHints
+    // What the line under the field tells (a FieldMessage: why the text is refused, or
+    // a note): assistive technology hears it as the field's description, before the hint.
+    property string message
     readonly property bool floating: field.activeFocus || field.text.length > 0 || field.preeditText.length > 0
     signal accepted()
 
@@ -56,7 +59,7 @@ Item {
         // One line shown, one line kept: a pasted line break becomes a space.
         validator: OneLineValidator { id: oneLine }
         Accessible.name: root.label
-        Accessible.description: root.hint
+        Accessible.description: root.message.length > 0 ? root.message : root.hint
         Accessible.passwordEdit: root.password
         // Read by the program's accessibility layer: a password field is exposed by
         // its label and never with its text.

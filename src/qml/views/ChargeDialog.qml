@@ -3,9 +3,9 @@ import QtQuick
 import QtQuick.Layouts
 import CorvelPms
 
-// Posts a charge to the active folio. Each opening starts from the defaults; an
-// amount the view-model refuses leaves the dialog open with the text as typed, and
-// with the reason under it when the amount is too large.
+// Posts a charge to the active folio. Each opening starts from the defaults. The
+// amount is read as it is typed: one the view-model refuses is told under the field,
+// and the charge waits with the dialog open and the text as typed.
 AppDialog {
     id: dialog
     required property FolioViewModel viewModel
@@ -21,7 +21,7 @@ AppDialog {
         categoryKey = viewModel.categoryKeyAt(0)
         descriptionField.text = viewModel.defaultDescription()
         amountField.text = viewModel.defaultChargeAmount()
-        viewModel.clearChargeRefusal()
+        viewModel.checkChargeAmount(amountField.text)
         amountField.forceInputFocus()
     }
     onConfirmed: post()
@@ -51,17 +51,16 @@ AppDialog {
         Layout.fillWidth: true
         label: "Base Amount ($)"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        message: chargeMessage.text
         // A new amount is a new attempt: the last refusal no longer applies.
-        onTextChanged: dialog.viewModel.clearChargeRefusal()
+        onTextChanged: dialog.viewModel.checkChargeAmount(text)
     }
-    AppText {
+    FieldMessage {
+        id: chargeMessage
         objectName: "chargeRefusalText"
         Layout.fillWidth: true
-        visible: text.length > 0
-        text: dialog.viewModel.chargeRefusal
-        wrapMode: Text.Wrap
-        color: Theme.tone(Theme.Danger).text
-        font.pixelSize: Theme.fontBody
+        refusal: dialog.viewModel.chargeRefusal
+        note: dialog.viewModel.chargeNote
     }
 
     footerItems: [

@@ -3,8 +3,10 @@ import QtQuick
 import QtQuick.Layouts
 import CorvelPms
 
-// Adds a retail lease. Each opening starts from the defaults; an empty trade name
-// keeps the dialog open.
+// Adds a retail lease. Each opening starts from the defaults. The rent is read as it
+// is typed (an empty field is the default rent, told under it); a refused rent or an
+// empty trade name is told under its field, and the lease waits with the texts as
+// typed.
 AppDialog {
     id: dialog
     required property MallViewModel viewModel
@@ -18,6 +20,8 @@ AppDialog {
         contactField.text = ""
         unitField.text = viewModel.defaultUnit()
         rentField.text = viewModel.defaultRent()
+        viewModel.clearTradeNameRefusal()
+        viewModel.checkRent(rentField.text)
         nameField.forceInputFocus()
     }
     onConfirmed: add()
@@ -34,6 +38,14 @@ AppDialog {
         Layout.topMargin: Theme.spaceXs
         label: "Store Trade Name"
         hint: "e.g. Zara Home Boutique"
+        message: nameMessage.text
+        onTextChanged: dialog.viewModel.clearTradeNameRefusal()
+    }
+    FieldMessage {
+        id: nameMessage
+        objectName: "leaseNameRefusalText"
+        Layout.fillWidth: true
+        refusal: dialog.viewModel.tradeNameRefusal
     }
     TextInputField {
         id: contactField
@@ -54,6 +66,15 @@ AppDialog {
         Layout.fillWidth: true
         label: "Base Monthly Rent ($)"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        message: rentMessage.text
+        onTextChanged: dialog.viewModel.checkRent(text)
+    }
+    FieldMessage {
+        id: rentMessage
+        objectName: "leaseRentRefusalText"
+        Layout.fillWidth: true
+        refusal: dialog.viewModel.rentRefusal
+        note: dialog.viewModel.rentNote
     }
 
     footerItems: [

@@ -4,9 +4,9 @@ import QtQuick.Layouts
 import CorvelPms
 
 // Collects a payment on the active folio. The amount starts at the balance read
-// when the dialog opens; an amount above the balance says under it how much will be
-// kept as guest credit; an amount too large to count leaves the dialog open with the
-// reason under it.
+// when the dialog opens and is read as it is typed: one the view-model refuses is
+// told under the field, and the payment waits with the dialog open and the text as
+// typed; an amount above the balance says how much will be kept as guest credit.
 AppDialog {
     id: dialog
     required property FolioViewModel viewModel
@@ -21,7 +21,7 @@ AppDialog {
         methodBox.currentIndex = 0
         method = viewModel.methodValueAt(0)
         amountField.text = viewModel.paymentPrefill()
-        viewModel.clearPaymentRefusal()
+        viewModel.checkPaymentAmount(amountField.text)
         amountField.forceInputFocus()
     }
     onConfirmed: apply()
@@ -45,11 +45,14 @@ AppDialog {
         Layout.fillWidth: true
         label: "Payment Amount ($)"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        // Screen readers hear the reason or note and the credit the amount would leave.
+        message: [paymentMessage.text, creditNote.text].filter(t => t.length > 0).join(" ")
         // A new amount is a new attempt: the last refusal no longer applies.
-        onTextChanged: dialog.viewModel.clearPaymentRefusal()
+        onTextChanged: dialog.viewModel.checkPaymentAmount(text)
     }
     // Said before the payment is applied: what of the amount goes beyond the balance.
     AppText {
+        id: creditNote
         objectName: "paymentCreditText"
         Layout.fillWidth: true
         visible: text.length > 0
@@ -58,14 +61,12 @@ AppDialog {
         color: Theme.textSecondary
         font.pixelSize: Theme.fontBody
     }
-    AppText {
+    FieldMessage {
+        id: paymentMessage
         objectName: "paymentRefusalText"
         Layout.fillWidth: true
-        visible: text.length > 0
-        text: dialog.viewModel.paymentRefusal
-        wrapMode: Text.Wrap
-        color: Theme.tone(Theme.Danger).text
-        font.pixelSize: Theme.fontBody
+        refusal: dialog.viewModel.paymentRefusal
+        note: dialog.viewModel.paymentNote
     }
 
     footerItems: [

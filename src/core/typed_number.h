@@ -1,0 +1,50 @@
+#pragma once
+
+// What a number field of a dialog holds. Every such field reads one form, the same in
+// every locale: blanks around it, then digits with at most one "." among them (".5"
+// reads as 0.5 and "5." as 5), and a leading "-" only in a field that takes negative
+// numbers. Anything else ("+5", "$42.50", "1,007.60", "42,50", "1e9", "0x10", "inf",
+// "nan", inner blanks) is refused, never read as something else.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvel {
+
+// Whether a field takes a leading "-".
+enum class NumberSign { PositiveOnly, MinusAllowed };
+
+struct TypedNumber {
+    enum class Kind {
+        Number,   // `value` holds what was typed
+        Empty,    // nothing but blanks
+        Refused,  // see `refusal`
+    };
+    enum class Refusal {
+        None,
+        Form,      // not of the form above
+        Minus,     // a number of the form with a "-" in front, in a PositiveOnly field
+        TooLarge,  // of the form, but too large for a double
+    };
+    Kind kind = Kind::Empty;
+    // Finite, and never -0: "-0.00" reads as 0. A number too small for a double
+    // (a "0." followed by hundreds of zeros and a digit) reads as 0 too.
+    double value = 0.0;
+    Refusal refusal = Refusal::None;
+};
+
+TypedNumber readTypedNumber(std::string_view text, NumberSign sign);
+
+// A number field as its dialog tells it under the field.
+struct NumberFieldReading {
+    // What the dialog's action takes; none while the text is refused.
+    std::optional<double> value;
+    // Why the action waits: set exactly when `value` is none.
+    std::string refusal;
+    // What an accepted text will do that the user may not expect: the default an
+    // empty field stands for, a negative number kept. Empty otherwise.
+    std::string note;
+};
+
+}  // namespace corvel
