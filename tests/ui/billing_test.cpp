@@ -665,6 +665,12 @@ private slots:
         QTRY_VERIFY2(notDrawnReason(note).isEmpty(), qPrintable(notDrawnReason(note)));
         QCOMPARE(note->property("text").toString(), kept + " will be kept as guest credit");
         QCOMPARE(kept, QString("$1005.60"));
+        // A screen reader on the amount hears it too.
+        QQuickItem* amountInput = findItem(view.item, "paymentAmountField")->property("field").value<QQuickItem*>();
+        QVERIFY(amountInput);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(amountInput);
+        QVERIFY(heard);
+        QTRY_COMPARE(heard->text(QAccessible::Description), kept + " will be kept as guest credit");
         QCOMPARE(m_store->state().activeFolio()->transactions.size(), std::size_t{4});
 
         // Enter applies at once: no question in between.

@@ -46,7 +46,8 @@ AppDialog {
         label: "Payment Amount ($)"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         // Screen readers hear the reason or note and the credit the amount would leave.
-        message: [paymentMessage.text, creditNote.text].filter(t => t.length > 0).join(" ")
+        message: paymentMessage.text.length > 0 && creditNote.text.length > 0
+                 ? paymentMessage.text + " " + creditNote.text : paymentMessage.text + creditNote.text
         // A new amount is a new attempt: the last refusal no longer applies.
         onTextChanged: dialog.viewModel.checkPaymentAmount(text)
     }
