@@ -13,21 +13,24 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Digits with at most one "." among them and at least one digit.
+// Digits, optionally followed by one "." and more digits.
 bool isUnsignedForm(std::string_view text)
 {
-    bool point = false;
-    bool digit = false;
-    for (const char c : text) {
-        if (isDigit(c)) {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
+    const auto digitsFrom = [text](std::size_t from) {
+        std::size_t i = from;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        return i;
+    };
+    const std::size_t whole = digitsFrom(0);
+    if (whole == 0)
+        return false;
+    if (whole == text.size())
+        return true;
+    if (text[whole] != '.')
+        return false;
+    const std::size_t fraction = digitsFrom(whole + 1);
+    return fraction > whole + 1 && fraction == text.size();
 }
 
 TypedNumber refused(TypedNumber::Refusal why)

@@ -1,10 +1,10 @@
 #pragma once
 
 // What a number field of a dialog holds. Every such field reads one form, the same in
-// every locale: blanks around it, then digits with at most one "." among them (".5"
-// reads as 0.5 and "5." as 5), and a leading "-" only in a field that takes negative
-// numbers. Anything else ("+5", "$42.50", "1,007.60", "42,50", "1e9", "0x10", "inf",
-// "nan", inner blanks) is refused, never read as something else.
+// every locale: blanks around it, then digits, optionally one "." and more digits,
+// and a leading "-" only in a field that takes negative numbers. Anything else ("+5",
+// "$42.50", "1,007.60", "42,50", "1e9", "0x10", "inf", "nan", ".5", "5.", inner
+// blanks) is refused, never read as something else.
 
 #include <optional>
 #include <string>

@@ -13,25 +13,21 @@ using namespace corvel;
 
 namespace {
 
-// The one form: blanks around digits with at most one "." among them, and a "-" in
-// front where `minus` allows it.
+// The one form: blanks around digits, optionally one "." and more digits, and a "-"
+// in front where `minus` allows it.
 bool isOfTheForm(std::string_view text, bool minus)
 {
     const std::string t = trimmed(text);
     std::string_view rest = t;
     if (minus && !rest.empty() && rest.front() == '-')
         rest.remove_prefix(1);
-    bool point = false;
-    bool digit = false;
-    for (const char c : rest) {
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
+    const auto allDigits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::size_t point = rest.find('.');
+    if (point == std::string_view::npos)
+        return allDigits(rest);
+    return allDigits(rest.substr(0, point)) && allDigits(rest.substr(point + 1));
 }
 
 // A field's reading is either a value or a reason, never both, never neither.

@@ -981,7 +981,7 @@ private slots:
         QTest::newRow("empty") << "" << 840.0;
         QTest::newRow("blanks") << " 12.5 " << 37.5;
         QTest::newRow("negative") << "-5" << -15.0;
-        QTest::newRow("no digit before the point") << ".5" << 1.5;
+        QTest::newRow("a point between digits") << "0.5" << 1.5;
     }
     void newReservationRateField()
     {

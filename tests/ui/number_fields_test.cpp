@@ -190,9 +190,9 @@ private slots:
                  {"199,99", "4.500,00", "four thousand", "1e9", "42,50", "$42.50", "1,007.60", "inf", "0x10"})
                 QTest::addRow("%s %s", n, bad) << int(f) << bad << form << 0.0 << QString();
             QTest::addRow("%s blanks around", n) << int(f) << " 12.5 " << QString() << 12.5 << QString();
-            // A "." with digits on one side only is still the point: ".5" and "5.".
-            QTest::addRow("%s no digit before the point", n) << int(f) << ".5" << QString() << 0.5 << QString();
-            QTest::addRow("%s no digit after the point", n) << int(f) << "5." << QString() << 5.0 << QString();
+            // The point needs digits on both sides: ".5" and "5." are not the form.
+            QTest::addRow("%s no digit before the point", n) << int(f) << ".5" << form << 0.0 << QString();
+            QTest::addRow("%s no digit after the point", n) << int(f) << "5." << form << 0.0 << QString();
             if (isAmount(f)) {
                 QTest::addRow("%s negative", n) << int(f) << "-20" << QString(kAmountAboveZero) << 0.0 << QString();
                 QTest::addRow("%s empty", n) << int(f) << "" << form << 0.0 << QString();
