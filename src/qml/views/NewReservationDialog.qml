@@ -70,8 +70,8 @@ AppDialog {
             objectName: "nightsBox"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
+            // Its box lines up with the rate's; the rate's message hangs below.
             Layout.alignment: Qt.AlignTop
-            Layout.topMargin: Theme.gapIcon
             label: "Stay Duration"
             model: dialog.viewModel.nightOptions
             // The rate's limit depends on the nights: a longer stay re-reads it.
