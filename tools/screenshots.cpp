@@ -157,6 +157,16 @@ int main(int argc, char** argv)
                         if (view->metaObject()->indexOfMethod("openSheet(int)") >= 0 &&
                             view->property("visible").toBool() && !units.empty())
                             QMetaObject::invokeMethod(view, "openSheet", Q_ARG(int, int(units.front().id)));
+                    // The check-in dialog shows the first reservation that can be checked in.
+                    if (dialogName == QLatin1String("checkInDialog"))
+                        for (const auto& r : store->state().reservations())
+                            if (r.status == "confirmed") {
+                                for (QObject* o : window->findChildren<QObject*>())
+                                    if (o->metaObject()->indexOfMethod("prepareCheckIn(int)") >= 0 &&
+                                        o->property("store").value<QObject*>())
+                                        QMetaObject::invokeMethod(o, "prepareCheckIn", Q_ARG(int, int(r.id)));
+                                break;
+                            }
                     if (!dialog || !QMetaObject::invokeMethod(dialog, "open")) {
                         std::fprintf(stderr, "no dialog %s on %s\n", qPrintable(dialogName), qPrintable(module));
                         return 1;
