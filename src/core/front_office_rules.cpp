@@ -207,8 +207,9 @@ bool unitHoldsActiveFolio(const PmsState& state, const UnitModel& unit)
 CardBalance cardBalance(const PmsState& state, const ReservationModel& reservation)
 {
     if (holdsActiveFolio(state, reservation)) {
-        const double balance = state.activeFolio()->balance;
-        return {balance, billing::balanceOwed(balance), true};
+        const FolioModel& folio = *state.activeFolio();
+        return {folio.balance, billing::balanceOwed(folio.balance), true,
+                billing::folioCredit(folio.totalCharges, folio.totalPayments)};
     }
     return {reservation.balanceDue, reservation.balanceDue > 0, false};
 }

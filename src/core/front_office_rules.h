@@ -99,6 +99,9 @@ struct CardBalance {
     double balance = 0.0;
     bool owed = false;
     bool fromFolio = false;
+    // The guest's credit on the folio's own card (its payments above its charges):
+    // the balance then reads 0, so the card tells the credit beside it.
+    double credit = 0.0;
 };
 CardBalance cardBalance(const PmsState& state, const ReservationModel& reservation);
 

@@ -1,5 +1,6 @@
 #include "front_office_models.h"
 
+#include "core/billing_rules.h"
 #include "core/format.h"
 #include "core/front_office_rules.h"
 #include "core/status_words.h"
@@ -425,8 +426,13 @@ QList<RoleTable::Role> ReservationRowsModel::roles()
                  .arg(q(roomText(r, "Unassigned")), kBullet, q(r.checkInDate), q(r.checkOutDate));
          })},
         {RefLineRole, "refLine", text([this](const ReservationModel& r) {
-             return QStringLiteral("Ref: %1%2Folio Bal: %3")
-                 .arg(q(r.bookingRef), kBullet, q(formatMoney(cardBalance(m_store->state(), r).balance)));
+             const CardBalance b = cardBalance(m_store->state(), r);
+             QString line =
+                 QStringLiteral("Ref: %1%2Folio Bal: %3").arg(q(r.bookingRef), kBullet, q(formatMoney(b.balance)));
+             // A settled balance may stand for the guest's money: told beside it.
+             if (b.credit > 0.0)
+                 line += kBullet + q(billing::guestCreditText(b.credit));
+             return line;
          })},
         {BalanceOwedRole, "balanceOwed",
          text([this](const ReservationModel& r) { return cardBalance(m_store->state(), r).owed; })},

@@ -396,6 +396,18 @@ TEST_F(StoreTest, OnlyTheFoliosOwnReservationShowsItsLiveBalance)
     lena = cardBalance(store, reservation(1));
     EXPECT_DOUBLE_EQ(lena.balance, 0.0);
     EXPECT_FALSE(lena.owed);
+    EXPECT_DOUBLE_EQ(lena.credit, 0.0);
+
+    // Overpaid: the card keeps the guest's credit beside its $0.00; the others have none.
+    ASSERT_EQ(store.addFolioPayment("cash", 250.0), billing::PostingRefusal::None);
+    const FolioModel& folio = *store.activeFolio();
+    lena = cardBalance(store, reservation(1));
+    EXPECT_DOUBLE_EQ(lena.balance, 0.0);
+    EXPECT_FALSE(lena.owed);
+    EXPECT_NEAR(lena.credit, folio.totalPayments - folio.totalCharges, 0.005);
+    EXPECT_NEAR(lena.credit, 250.0, 0.005);
+    for (std::int64_t id : {2, 3})
+        EXPECT_DOUBLE_EQ(cardBalance(store, reservation(id)).credit, 0.0);
 }
 
 TEST_F(StoreTest, ACardOwesItsOwnBalanceAboveZero)

@@ -732,6 +732,33 @@ private slots:
         QCOMPARE(folioBalance(), 0.0);
         QCOMPARE(shownLine(), QString("Ref: BK-2026-001 \u2022 Folio Bal: $0.00"));
         QCOMPARE(shownColour(), green);
+
+        // Overpaid: the balance still reads $0.00, and the guest's money is told beside
+        // it, on the card and to a screen reader, until the next charges use it up.
+        const auto credit = [&] {
+            const FolioModel& f = *state().activeFolio();
+            return f.totalPayments - f.totalCharges;
+        };
+        const auto creditLine = [&] {
+            return QStringLiteral("Ref: BK-2026-001 \u2022 Folio Bal: $0.00 \u2022 Guest credit ") +
+                   ui::q(formatMoney(credit()));
+        };
+        QCOMPARE(m_store->addFolioPayment("card", 1000.0), billing::PostingRefusal::None);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QCOMPARE(formatMoney(credit()), std::string("$1000.00"));
+        QCOMPARE(shownLine(), creditLine());
+        QCOMPARE(shownColour(), green);
+        QVERIFY(QAccessible::queryAccessibleInterface(card)->text(QAccessible::Description).contains(creditLine()));
+        QCOMPARE(m_store->addFolioCharge("spa", "Massage", 100.0), billing::PostingRefusal::None);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        const double spaTax = std::round(100.0 * state().currentProperty().taxRate) / 100.0;
+        QCOMPARE(formatMoney(credit()), formatMoney(1000.0 - 100.0 - spaTax));
+        QCOMPARE(shownLine(), creditLine());
+        QCOMPARE(m_store->addFolioCharge("room_rent", "Night", 1000.0), billing::PostingRefusal::None);
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QVERIFY(credit() < 0.0);
+        QCOMPARE(shownLine(), lenasRefLine());
+        QCOMPARE(shownColour(), red);
     }
 
     // A filtered list tells the folio's card too, and only while it is shown.

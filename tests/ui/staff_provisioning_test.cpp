@@ -150,6 +150,8 @@ private:
             QCOMPARE(stay->property("text").toString(), QString("Stay"));
             QCOMPARE(discard->property("text").toString(), QString("Switch and discard"));
             QTRY_VERIFY(stay->hasActiveFocus());
+            // And it shows: the focus ring is drawn on the answer Enter takes.
+            QVERIFY(stay->property("visualFocus").toBool());
         }();
         return d;
     }

@@ -17,7 +17,8 @@ AppDialog {
     titleIconColor: Theme.warning.color
     bodyWidth: 440
     enterRunsDefault: false
-    onAboutToShow: stayButton.forceActiveFocus()
+    // With the reason a key gives: the focus ring shows which answer Enter takes.
+    onAboutToShow: stayButton.forceActiveFocus(Qt.TabFocusReason)
 
     function confirm() {
         attempt(() => {
