@@ -112,12 +112,16 @@ Rectangle {
     }
     // Where the control sits in the innermost of them, and that one in the next, and
     // how tall each one's content is: none of it changes when one of them is scrolled.
+    // A list is left out: it builds, reuses and measures its rows as it scrolls, which
+    // is no layout settling.
     function layoutOf(item) {
         let key = ""
         let inner = item
         for (const p of shell.scrollersOf(item)) {
-            const r = inner.mapToItem(p.contentItem, 0, 0, inner.width, inner.height)
-            key += r.y + "," + r.height + "," + p.contentHeight + "," + p.height + ";"
+            if (!(p instanceof ListView || p instanceof GridView)) {
+                const r = inner.mapToItem(p.contentItem, 0, 0, inner.width, inner.height)
+                key += r.y + "," + r.height + "," + p.contentHeight + "," + p.height + ";"
+            }
             inner = p
         }
         return key
