@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -54,6 +55,17 @@ QStringList listTexts(QQuickItem* root, const QString& objectName)
     auto* item = findItem(root, objectName);
     return item ? visibleTexts(item) : QStringList{QStringLiteral("<missing>")};
 }
+
+// Builds delegates made asynchronously only when told: a list's rows past the screen
+// (its cache buffer) stay half-built until then, as they do on a busy machine.
+class HeldIncubation : public QQmlIncubationController {
+public:
+    void finish()
+    {
+        for (int i = 0; i < 1000 && incubatingObjectCount() > 0; ++i)
+            incubateFor(50);
+    }
+};
 
 }  // namespace
 
@@ -473,6 +485,62 @@ private slots:
         QCOMPARE(shown, refs);
         QCOMPARE(textOf(m_view.item, "screenSubtitle"), QString("%1 Bookings Found").arg(refs.size()));
         QCOMPARE(findItem(m_view.item, "noReservationsText")->isVisible(), refs.isEmpty());
+    }
+
+    // A search and a filter that leave no row while the list is still building a row
+    // past the screen, then a theme switch: the list gives up that row quietly (the
+    // warning guard hears any complaint from the toolkit).
+    void reservationsEmptiedWhileARowIsBuilt()
+    {
+        for (int i = 0; i < 20; ++i) {
+            NewReservationInput input;
+            input.guestName = "Guest " + std::to_string(i);
+            input.nights = 1;
+            input.nightlyRate = 150.0;
+            state().addReservation(buildNewReservation(state(), input));
+        }
+        HeldIncubation held;
+        QQmlEngine& engine = sharedEngine();
+        QQmlIncubationController* before = engine.incubationController();
+        engine.setIncubationController(&held);
+        const auto restore = qScopeGuard([&] {
+            held.finish();
+            engine.setIncubationController(before);
+        });
+        load("ReservationsView.qml", 1280, 500);
+        auto* model = vm<ui::ReservationsViewModel>();
+        QVERIFY(model);
+        QVERIFY(model->reservations()->count() > 10);
+        // The list reaches for rows past the screen (built, or being built) a moment
+        // after the first rows are shown.
+        auto* list = findItem(m_view.item, "reservationList");
+        QVERIFY(list);
+        const auto rowPastTheScreen = [list] {
+            auto* content = list->property("contentItem").value<QQuickItem*>();
+            for (QQuickItem* row : content->childItems())
+                if (row->objectName().startsWith("reservationCard") && row->isVisible() &&
+                    row->mapToItem(list, QPointF(0, 0)).y() >= list->height())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(held.incubatingObjectCount() > 0 || rowPastTheScreen());
+
+        auto* field = findItem(m_view.item, "searchField");
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (QChar c : QStringLiteral("zzz"))
+            QTest::keyClick(m_view.window.get(), c.toLatin1());
+        model->chooseStatus(2);
+        QCOMPARE(model->reservations()->count(), 0);
+        setDarkTheme(!themeSingleton()->property("dark").toBool());
+        QVERIFY(waitForFrame(m_view.window.get()));
+        QVERIFY(findItem(m_view.item, "noReservationsText")->isVisible());
+        // The screen is left (another module shown) while the row is still unbuilt.
+        m_view = {};
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList warnings = m_guard->take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        setDarkTheme(false);
     }
 
     void reservationCardTexts()

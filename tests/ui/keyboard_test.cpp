@@ -725,23 +725,28 @@ private slots:
     void focusBelowTheFoldIsScrolledIntoViewAndPageKeysScroll()
     {
         loadShell(1280, 600);
-        open("settings");
-        QQuickItem* page = screen()->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY(page);
-        // The last control of the page, reached by Shift+Tab from the top.
-        QQuickItem* first = screen()->nextItemInFocusChain(true);
-        QVERIFY(first);
-        first->forceActiveFocus(Qt::TabFocusReason);
         const auto shown = [this] {
             QQuickItem* f = focused();
             const QPointF top = f->mapToItem(screen(), QPointF(0, 0));
             return top.y() >= 0 && top.y() + f->height() <= screen()->height();
         };
+        // The focus reaches the last control of the page before the screen just opened
+        // is laid out (no frame yet): it is shown once the layout settles.
+        open("settings");
+        QQuickItem* last = item("copyCurlButton");
+        QVERIFY(last);
+        last->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY2(shown(), qPrintable(accessibleName(focused())));
+
+        // Every control reached by Tab from the top is shown, the last one included.
+        QQuickItem* first = screen()->nextItemInFocusChain(true);
+        QVERIFY(first);
+        first->forceActiveFocus(Qt::TabFocusReason);
         for (int i = 0; i < 40; ++i) {
             key(Qt::Key_Tab);
             if (!isInside(focused(), screen()))
                 break;
-            QVERIFY2(shown(), qPrintable(accessibleName(focused())));
+            QTRY_VERIFY2(shown(), qPrintable(accessibleName(focused())));
         }
         // Page keys scroll the page from a control on it.
         first->forceActiveFocus(Qt::TabFocusReason);

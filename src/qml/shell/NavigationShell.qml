@@ -93,15 +93,48 @@ Rectangle {
     }
 
     // A control that takes the focus below the fold (or above it) is scrolled into
-    // view in every scrolling area around it.
+    // view in every scrolling area around it. The focus may come before the screen is
+    // laid out (a screen just opened, a section just built, a text that wraps once it
+    // has its width): the control is then revealed again on the first frame whose
+    // layout has moved it or resized the page, until the focus moves on. A scroll by the
+    // user changes neither, so it is left alone.
+    property Item revealedItem: null
+    property string revealedLayout: ""
+
+    // The scrolling areas around the focused control, innermost first.
+    function scrollersOf(item) {
+        const found = []
+        for (let p = item.parent; p && p !== screenLoader; p = p.parent) {
+            if (p.contentItem !== undefined && typeof p.contentY === "number" && typeof p.flick === "function")
+                found.push(p)
+        }
+        return found
+    }
+    // Where the control sits in the innermost of them, and that one in the next, and
+    // how tall each one's content is: none of it changes when one of them is scrolled.
+    // A list is left out: it builds, reuses and measures its rows as it scrolls, which
+    // is no layout settling.
+    function layoutOf(item) {
+        let key = ""
+        let inner = item
+        for (const p of shell.scrollersOf(item)) {
+            if (!(p instanceof ListView || p instanceof GridView)) {
+                const r = inner.mapToItem(p.contentItem, 0, 0, inner.width, inner.height)
+                key += r.y + "," + r.height + "," + p.contentHeight + "," + p.height + ";"
+            }
+            inner = p
+        }
+        return key
+    }
     function revealFocus() {
         const window = shell.Window.window
         const item = window ? window.activeFocusItem : null
-        if (!item || !contains(screenLoader, item))
+        if (!item || !contains(screenLoader, item)) {
+            shell.revealedItem = null
             return
-        for (let p = item.parent; p && p !== screenLoader; p = p.parent) {
-            if (p.contentItem === undefined || typeof p.contentY !== "number"
-                    || typeof p.flick !== "function" || p.contentHeight <= p.height)
+        }
+        for (const p of shell.scrollersOf(item)) {
+            if (p.contentHeight <= p.height)
                 continue
             const r = item.mapToItem(p.contentItem, 0, 0, item.width, item.height)
             const margin = 12
@@ -111,10 +144,22 @@ Rectangle {
                 p.contentY = Math.min(p.originY + p.contentHeight - p.height,
                                       r.y + r.height + margin - p.height)
         }
+        shell.revealedItem = item
+        shell.revealedLayout = shell.layoutOf(item)
     }
     Connections {
         target: shell.Window.window
         function onActiveFocusItemChanged() { shell.revealFocus() }
+    }
+    // Layouts are settled when a frame is prepared: the control is revealed again if
+    // it moved in its page or the page changed size since.
+    Connections {
+        target: shell.revealedItem !== null ? shell.Window.window : null
+        function onAfterAnimating() {
+            const item = shell.revealedItem
+            if (item && shell.layoutOf(item) !== shell.revealedLayout)
+                shell.revealFocus()
+        }
     }
 
     // Page Up / Page Down scroll the screen's page by most of its height.

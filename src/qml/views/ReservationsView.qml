@@ -121,6 +121,15 @@ Rectangle {
                 clip: true
                 spacing: Theme.spaceMd
                 reuseItems: true
+                // The rows just past the screen (where Tab goes next) are built with the
+                // ones on it, at once, rather than in the cache buffer, which builds them
+                // in the background: a search or filter that removed such a row while it
+                // was being built left the view holding its old position, which it then
+                // cancelled against the shorter list when the screen went
+                // ("DelegateModel::cancel: index out range").
+                cacheBuffer: 0
+                displayMarginBeginning: 320
+                displayMarginEnd: 320
                 boundsBehavior: Flickable.StopAtBounds
                 model: vm.reservations
                 ScrollBar.vertical: ScrollBar {}
