@@ -682,6 +682,22 @@ private slots:
         QTRY_VERIFY(status->property("text").toString().startsWith(QString("\u2713 Success! Tenant")));
         QTRY_VERIFY(!ask->property("visible").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!d->property("visible").toBool(), 5000);
+
+        // A closed pop-up's content leaves the window; the question is held outside it,
+        // so it stays in the window to be asked again (a pop-up whose parent has no
+        // window cannot be centred on the window's overlay, and the toolkit says so).
+        auto* askParent = ask->property("parent").value<QQuickItem*>();
+        QVERIFY(askParent);
+        QCOMPARE(askParent->window(), m_view.window.get());
+        QCOMPARE(m_store->addFolioCharge("spa", "", 5.0), billing::PostingRefusal::None);
+        click(findItem(m_view.item, "provisioningButton"));
+        QTRY_VERIFY(popupAtRest(d));
+        typeInto("provisioningDialog", "provisionName", "Second Wing");
+        click(footerItem("provisioningDialog", "provisionButton"));
+        QVERIFY(waitForDiscardDialog("provisionDiscardDialog", noticeFor("Second Wing", "1 folio line")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupAtRest(ask));
+        QCOMPARE(st.properties().size(), std::size_t{4});
     }
 
     void provisioningWithNothingChangedDoesNotAsk()

@@ -65,9 +65,11 @@ AppDialog {
             return true
         }, true)
     }
+    // Held by the item that holds this dialog, not by this dialog's content: a pop-up
+    // inside a pop-up is taken out of the window with it whenever it closes.
     LazyDialog {
         id: discardDialog
-        host: dialog.contentItem
+        host: dialog.parent
         dialogName: "provisionDiscardDialog"
         DiscardChangesDialog {
             bodyText: dialog.discardNotice
