@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace corvel::soak {
@@ -204,9 +205,32 @@ QQuickItem* Driver::layerRoot(QObject* popup) const
     return m_window->contentItem();
 }
 
+std::optional<QPoint> Driver::aimAt(QQuickItem* item) const
+{
+    if (!item || !m_window)
+        return std::nullopt;
+    // Whole pixels of the window: an event at x == width is outside it.
+    QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                       .intersected(QRectF(0, 0, m_window->width(), m_window->height()));
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+        if (p->clip())
+            shown = shown.intersected(p->mapRectToScene(QRectF(0, 0, p->width(), p->height())));
+    const QRect pixels(QPoint(int(std::ceil(shown.left())), int(std::ceil(shown.top()))),
+                       QPoint(int(std::ceil(shown.right())) - 1, int(std::ceil(shown.bottom())) - 1));
+    if (shown.isEmpty() || pixels.isEmpty())
+        return std::nullopt;
+    return pixels.center();
+}
+
 QPointF Driver::centre(QQuickItem* item) const
 {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // Controls the caller found are aimed at where they show; one that shows nowhere
+    // is aimed at its middle, kept inside the window.
+    if (const auto at = aimAt(item))
+        return QPointF(*at);
+    const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return QPointF(std::clamp(c.x(), 0.0, std::max(0.0, m_window->width() - 1.0)),
+                   std::clamp(c.y(), 0.0, std::max(0.0, m_window->height() - 1.0)));
 }
 
 bool Driver::reachable(QQuickItem* item) const
@@ -216,14 +240,7 @@ bool Driver::reachable(QQuickItem* item) const
     for (QQuickItem* p = item; p; p = p->parentItem())
         if (p->opacity() < 0.05)
             return false;
-    const QPointF c = centre(item);
-    if (!QRectF(0, 0, m_window->width(), m_window->height()).contains(c))
-        return false;
-    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-        if (p->clip() && !p->mapRectToScene(QRectF(0, 0, p->width(), p->height())).contains(c))
-            return false;
-    }
-    return true;
+    return aimAt(item).has_value();
 }
 
 QList<QQuickItem*> Driver::collect(QQuickItem* root, const std::function<bool(QQuickItem*)>& wanted) const

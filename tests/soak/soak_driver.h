@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 class QQuickItem;
@@ -28,6 +29,11 @@ public:
     // Performs one action and lets its effects settle; returns what was done, or an
     // empty text when the chosen action was not possible on this screen.
     QString step();
+
+    // Where a click on `item` goes: the middle of the part of it a user sees (inside
+    // the window and every clipping area around it), on a whole pixel of the window.
+    // None when no part of it shows, so no input is ever sent outside the window.
+    std::optional<QPoint> aimAt(QQuickItem* item) const;
 
     // Runs events until `done` holds or `ms` have passed; false on timeout.
     static bool waitFor(const std::function<bool()>& done, int ms);
