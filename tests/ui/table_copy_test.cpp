@@ -564,9 +564,11 @@ private slots:
         QCOMPARE(clipboard()->text(), QString("before"));
         QCOMPARE(ui::MessageService::instance()->serial(), serial);
 
-        // On a button of a row the table is focused: it copies.
+        // On a button of a row the table is focused: it copies. Lena Farrow's "Folio",
+        // the one a card offers (the other guests' are disabled and take no focus).
         QQuickItem* folioButton = nullptr;
-        QTRY_VERIFY((folioButton = findShown(screen(), "folioButton")) != nullptr);
+        QTRY_VERIFY((folioButton = findShown(findShown(screen(), "reservationCard1"), "folioButton")) != nullptr);
+        QVERIFY(folioButton->isEnabled());
         folioButton->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_C, Qt::ControlModifier);
         QTRY_VERIFY(clipboard()->mimeData()->hasHtml());
