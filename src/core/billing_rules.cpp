@@ -63,29 +63,13 @@ std::optional<double> parsePostingAmount(std::string_view text)
 
 NumberFieldReading readLeaseRent(std::string_view text, const std::vector<MallLeaseModel>& existing)
 {
-    NumberFieldReading r;
-    const TypedNumber n = readTypedNumber(text, NumberSign::MinusAllowed);
-    double rent = kDefaultLeaseRent;
-    if (n.kind == TypedNumber::Kind::Refused) {
-        r.refusal = n.refusal == TypedNumber::Refusal::TooLarge
-                        ? "This rent is too large to count."
-                        : "Enter a rent such as 3500.00 (digits and one \".\", \"-\" first if negative).";
-        return r;
-    }
-    if (n.kind == TypedNumber::Kind::Empty) {
-        r.note = "Empty: " + formatMoney(kDefaultLeaseRent) + " per month";
-    } else {
-        rent = n.value;
-        if (rent < 0.0)
-            r.note = "A negative rent will be stored as typed.";
-    }
+    NumberFieldReading r = readSignedField(
+        text, {kDefaultLeaseRent, "Enter a rent such as 3500.00 (digits and one \".\", \"-\" first if negative).",
+               "This rent is too large to count.", "Empty: " + formatMoney(kDefaultLeaseRent) + " per month",
+               "A negative rent will be stored as typed."});
     // A finite rent can still make the screen's monthly total infinite.
-    if (!std::isfinite(leaseTotals(existing).rent + rent)) {
-        r.note.clear();
-        r.refusal = "This rent is too large: the monthly rent total could not be counted.";
-        return r;
-    }
-    r.value = rent;
+    if (r.value && !std::isfinite(leaseTotals(existing).rent + *r.value))
+        refuseReading(r, "This rent is too large: the monthly rent total could not be counted.");
     return r;
 }
 

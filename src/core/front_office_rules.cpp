@@ -13,29 +13,13 @@
 namespace corvel {
 NumberFieldReading readNightlyRate(std::string_view text, int nights)
 {
-    NumberFieldReading r;
-    const TypedNumber n = readTypedNumber(text, NumberSign::MinusAllowed);
-    double rate = kDefaultNightlyRate;
-    if (n.kind == TypedNumber::Kind::Refused) {
-        r.refusal = n.refusal == TypedNumber::Refusal::TooLarge
-                        ? "This rate is too large to count."
-                        : "Enter a rate such as 280.00 (digits and one \".\", \"-\" first if negative).";
-        return r;
-    }
-    if (n.kind == TypedNumber::Kind::Empty) {
-        r.note = "Empty: " + formatMoney(kDefaultNightlyRate) + " per night";
-    } else {
-        rate = n.value;
-        if (rate < 0.0)
-            r.note = "A negative rate will be stored as typed.";
-    }
+    NumberFieldReading r = readSignedField(
+        text, {kDefaultNightlyRate, "Enter a rate such as 280.00 (digits and one \".\", \"-\" first if negative).",
+               "This rate is too large to count.", "Empty: " + formatMoney(kDefaultNightlyRate) + " per night",
+               "A negative rate will be stored as typed."});
     // A finite rate can still make an infinite stay total (1e308 x 3 nights).
-    if (!std::isfinite(nights * rate)) {
-        r.note.clear();
-        r.refusal = "This rate is too large: the stay's total could not be counted.";
-        return r;
-    }
-    r.value = rate;
+    if (r.value && !std::isfinite(nights * *r.value))
+        refuseReading(r, "This rate is too large: the stay's total could not be counted.");
     return r;
 }
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 namespace corvel {
 namespace {
@@ -79,6 +80,32 @@ TypedNumber readTypedNumber(std::string_view text, NumberSign sign)
     // 0 - 0.0 would be -0: a zero carries no sign.
     n.value = negative && value != 0.0 ? -value : value;
     return n;
+}
+
+NumberFieldReading readSignedField(std::string_view text, const SignedFieldTexts& texts)
+{
+    NumberFieldReading r;
+    const TypedNumber n = readTypedNumber(text, NumberSign::MinusAllowed);
+    if (n.kind == TypedNumber::Kind::Refused) {
+        r.refusal = n.refusal == TypedNumber::Refusal::TooLarge ? texts.tooLarge : texts.form;
+        return r;
+    }
+    if (n.kind == TypedNumber::Kind::Empty) {
+        r.note = texts.emptyNote;
+        r.value = texts.fallback;
+        return r;
+    }
+    if (n.value < 0.0)
+        r.note = texts.negativeNote;
+    r.value = n.value;
+    return r;
+}
+
+void refuseReading(NumberFieldReading& reading, std::string reason)
+{
+    reading.value.reset();
+    reading.note.clear();
+    reading.refusal = std::move(reason);
 }
 
 }  // namespace corvel

@@ -47,4 +47,18 @@ struct NumberFieldReading {
     std::string note;
 };
 
+// What a field that takes a leading "-" and stands for a default when empty (the
+// nightly rate, the lease rent) says about its text.
+struct SignedFieldTexts {
+    double fallback = 0.0;     // what an empty field stands for
+    std::string form;          // the refusal of a text not of the form
+    std::string tooLarge;      // the refusal of a number too large to count
+    std::string emptyNote;     // the note of an empty field
+    std::string negativeNote;  // the note of a negative number
+};
+NumberFieldReading readSignedField(std::string_view text, const SignedFieldTexts& texts);
+
+// Refuses an accepted reading with `reason` (a total it would make too large).
+void refuseReading(NumberFieldReading& reading, std::string reason);
+
 }  // namespace corvel
